@@ -1,0 +1,22 @@
+// Command-line options of the wordgame executable.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string dataDir;          // empty: the default data folder
+  bool headless = false;
+  std::optional<double> seconds;  // headless: run this much game time, then exit
+  std::string backend;          // a backend base URL to use instead of the shipped one
+  std::string screenshot;       // window: save a screenshot here before exiting
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+// wordgame: picks a front-end, opens the player's store, builds the first scene and runs frames.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/App.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/Time.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "wordgame: %s\n%s", error.c_str(), app::Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::Usage(), stdout);
+    return 0;
+  }
+  std::string dataDir = options->dataDir.empty() ? engine::DataDir::Default() : options->dataDir;
+  if (!engine::DataDir::Use(dataDir, error)) {
+    std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+    return 2;
+  }
+  engine::Log::SetFile(engine::DataDir::PathOf("logs/wordgame.log"));
+  engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+  engine::Prefs::Open(engine::DataDir::PathOf("prefs.db"));
+  engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
+
+  engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+  engine::SceneManager::LoadScene("Empty");
+
+  if (!options->headless) {
+    std::fprintf(stderr, "wordgame: the window front-end is not built yet; use --headless\n");
+    return 2;
+  }
+  double seconds = options->seconds.value_or(0);
+  engine::App::Advance(seconds);
+  engine::App::Quit();
+  std::printf("wordgame: ran %lld frames, %.2f s of game time, data in %s\n",
+              static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
+              engine::DataDir::Current().c_str());
+  engine::Prefs::Close();
+  return 0;
+}

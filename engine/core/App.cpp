@@ -1,0 +1,158 @@
+#include "engine/core/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct LoopState {
+  std::unique_ptr<FrontEnd> frontEnd = std::make_unique<HeadlessFrontEnd>();
+  std::map<int, std::pair<App::Phase, std::function<void()>>> phases;
+  int nextPhase = 1;
+  bool inFrame = false;
+  bool paused = false;
+  bool quitRequested = false;
+  bool quitDone = false;
+};
+
+LoopState& L() {
+  static LoopState s;
+  return s;
+}
+
+void RunPhase(App::Phase phase) {
+  std::vector<std::function<void()>> work;
+  for (auto& [id, p] : L().phases)
+    if (p.first == phase) work.push_back(p.second);
+  for (auto& w : work) w();
+}
+
+}  // namespace
+
+void App::SetFrontEnd(std::unique_ptr<FrontEnd> frontEnd) { L().frontEnd = std::move(frontEnd); }
+FrontEnd& App::frontEnd() { return *L().frontEnd; }
+bool App::headless() { return L().frontEnd->headless(); }
+
+int App::AddPhase(Phase phase, std::function<void()> work) {
+  int id = L().nextPhase++;
+  L().phases[id] = {phase, std::move(work)};
+  return id;
+}
+
+void App::RemovePhase(int id) { L().phases.erase(id); }
+
+bool App::InFrame() { return L().inFrame; }
+
+void App::Step(double realDelta) {
+  LoopState& s = L();
+  Time::BeginFrame(realDelta);
+  s.inFrame = true;
+  SceneManager::SetInFrame(true);
+  SceneManager::ProcessPendingLoads();
+
+  s.frontEnd->PollInput();
+  RunPhase(Phase::Input);
+
+  std::vector<Component*> comps;
+  SceneManager::CollectActiveComponents(comps);
+  for (Component* c : comps) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (Component* c : comps)
+    if (c->isActiveAndEnabled() && c->started_) c->Update();
+
+  Routines::StopInactive();
+  Routines::ResumeFrame();
+  MainThreadQueue::Drain();
+
+  for (Component* c : comps)
+    if (c->isActiveAndEnabled() && c->started_) c->LateUpdate();
+  RunPhase(Phase::Late);
+  RunPhase(Phase::Render);
+  s.frontEnd->Present();
+  Routines::ResumeEndOfFrame();
+
+  SceneManager::FlushDestroyed();
+  SceneManager::TickAsync();
+  SceneManager::FlushDestroyed();
+  SceneManager::SetInFrame(false);
+  s.inFrame = false;
+}
+
+void App::Advance(double seconds) {
+  int frames = static_cast<int>(seconds / kFixedStep + 0.5);
+  AdvanceFrames(frames);
+}
+
+void App::AdvanceFrames(int frames) {
+  for (int i = 0; i < frames && !L().quitRequested; ++i) Step(kFixedStep);
+}
+
+void App::Pause(double seconds) {
+  LoopState& s = L();
+  s.paused = true;
+  SceneManager::NotifyPause(true);
+  Time::AddPausedRealTime(seconds);
+  s.paused = false;
+  SceneManager::NotifyPause(false);
+}
+
+bool App::paused() { return L().paused; }
+
+void App::Run() {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!L().quitRequested && !L().frontEnd->QuitRequested()) {
+    int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    auto frameLen = std::chrono::duration<double>(1.0 / fps);
+    auto now = clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A long stall (a debugger, a suspended laptop) must not become one giant step.
+    Step(std::clamp(dt, 0.0, 0.25));
+    auto spent = clock::now() - now;
+    if (spent < frameLen) std::this_thread::sleep_for(frameLen - spent);
+  }
+  Quit();
+}
+
+void App::RequestQuit() { L().quitRequested = true; }
+bool App::quitRequested() { return L().quitRequested; }
+
+void App::Quit() {
+  if (L().quitDone) return;
+  L().quitDone = true;
+  SceneManager::NotifyQuit();
+}
+
+void App::Reset() {
+  SceneManager::UnloadAll();
+  Routines::Clear();
+  MainThreadQueue::Drain();
+  LoopState& s = L();
+  s.phases.clear();
+  s.inFrame = false;
+  s.paused = false;
+  s.quitRequested = false;
+  s.quitDone = false;
+  s.frontEnd = std::make_unique<HeadlessFrontEnd>();
+  Time::Reset();
+}
+
+bool App::Screenshot(const std::string& path) { return L().frontEnd->SaveScreenshot(path); }
+
+}  // namespace engine

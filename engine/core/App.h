@@ -1,0 +1,59 @@
+// The frame loop. One frame: input -> Update -> routines -> main-thread queue -> LateUpdate
+// -> late phase (tweens) -> render -> end-of-frame routines -> deferred destroys -> scene loads.
+// Headless runs step a fixed 1/60 s so tests are deterministic; the window front-end steps
+// by the real time between frames.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  virtual bool headless() const = 0;
+  virtual void PollInput() {}
+  virtual bool QuitRequested() const { return false; }
+  virtual void Present() {}
+  virtual bool SaveScreenshot(const std::string& path) { return false; }
+};
+
+class HeadlessFrontEnd : public FrontEnd {
+ public:
+  bool headless() const override { return true; }
+};
+
+class App {
+ public:
+  enum class Phase { Input, Late, Render };
+  static constexpr double kFixedStep = 1.0 / 60.0;
+
+  static void SetFrontEnd(std::unique_ptr<FrontEnd> frontEnd);
+  static FrontEnd& frontEnd();
+  static bool headless();
+
+  // Engine layers above core (ui, render) hook their per-frame work here.
+  static int AddPhase(Phase phase, std::function<void()> work);
+  static void RemovePhase(int id);
+
+  static void Step(double realDelta = kFixedStep);
+  // Steps whole fixed frames covering `seconds` of game time.
+  static void Advance(double seconds);
+  static void AdvanceFrames(int frames);
+  // The application is sent to the background for `seconds` of real time, then comes back.
+  static void Pause(double seconds);
+  static bool paused();
+  // Runs frames at the target rate until a quit is asked for; then OnApplicationQuit.
+  static void Run();
+  static void RequestQuit();
+  static bool quitRequested();
+  // OnApplicationQuit to every component (once).
+  static void Quit();
+  static bool InFrame();
+  // Tests: forget scenes, routines, queue and phases; the clock starts again.
+  static void Reset();
+  static bool Screenshot(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+// Resumable routines as C++20 coroutines. A routine is started on a component
+// (Component::StartRoutine), runs at once up to its first wait, and is resumed by the
+// frame loop on the main thread; it ends with its component or when the component's
+// object goes inactive. A wait is never satisfied in the frame it was set, except
+// EndOfFrame, which resumes after this frame's drawing.
+//
+//   Routine Blink(Widget* w) { while (true) { w->Toggle(); co_await Seconds(0.5f); } }
+//   co_await OtherRoutine();   // runs the other routine to its end first
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class Component;
+
+struct RoutineWait {
+  enum class Kind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until };
+  Kind kind = Kind::None;
+  double target = 0;
+  int64_t setFrame = 0;
+  std::function<bool()> until;
+};
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct promise_type {
+    RoutineWait wait;
+    Handle child;   // the routine this one is awaiting, owned by this one
+    Handle parent;  // set while this routine is awaited
+    ~promise_type();
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+
+  Routine() = default;
+  explicit Routine(Handle h) : h_(h) {}
+  Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  bool valid() const { return static_cast<bool>(h_); }
+  Handle Release() { Handle h = h_; h_ = {}; return h; }
+
+  // Awaiting a routine runs it as a child until it ends.
+  bool await_ready() const noexcept { return !h_ || h_.done(); }
+  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_resume() noexcept;
+
+ private:
+  Handle h_;
+  Handle awaitedBy_;
+};
+
+// Waits.
+struct Seconds {       // game seconds (stand still while paused)
+  float seconds;
+  explicit Seconds(float s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+struct RealSeconds {   // real seconds
+  float seconds;
+  explicit RealSeconds(float s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+struct Until {         // tested once a frame from the next frame on
+  std::function<bool()> condition;
+  explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) noexcept;
+  void await_resume() const noexcept {}
+};
+// Waits while the condition holds (tested from the next frame).
+Until While(std::function<bool()> condition);
+
+using RoutineId = uint64_t;
+
+// The scheduler behind Component::StartRoutine. Main thread only.
+class Routines {
+ public:
+  static RoutineId Start(Component* owner, Routine routine);
+  static void Stop(RoutineId id);
+  static void StopAll(const Component* owner);
+  static bool IsRunning(RoutineId id);
+  static int CountFor(const Component* owner);
+  static int Count();
+  // Frame loop: resume routines whose wait is over (not EndOfFrame ones).
+  static void ResumeFrame();
+  // Frame loop: resume the routines that wait for the end of this frame.
+  static void ResumeEndOfFrame();
+  // Frame loop: end routines whose owner's object is inactive.
+  static void StopInactive();
+  static void Clear();
+};
+
+}  // namespace engine

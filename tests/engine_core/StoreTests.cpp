@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SecureStore.h"
+
+using namespace engine;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  void TearDown() override { Prefs::Close(); }
+};
+
+TEST_F(StoreTest, EveryKindSurvivesCloseAndReopen) {
+  std::string path = dir.file("prefs.db");
+  ASSERT_TRUE(Prefs::Open(path));
+  Prefs::SetInt("coin", 300);
+  Prefs::SetInt("negative", -7);
+  Prefs::SetFloat("ratio", 2.5f);
+  Prefs::SetString("name", "بازیکن");
+  Prefs::SetString("empty", "");
+  Prefs::SetString("winGameStart ", "trailing blank key");
+  Prefs::SetInt("gone", 1);
+  Prefs::DeleteKey("gone");
+  Prefs::Close();
+
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 300);
+  EXPECT_EQ(Prefs::GetInt("negative", 0), -7);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("ratio", 0), 2.5f);
+  EXPECT_EQ(Prefs::GetString("name"), "بازیکن");
+  EXPECT_TRUE(Prefs::HasKey("empty"));
+  EXPECT_EQ(Prefs::GetString("winGameStart "), "trailing blank key");
+  EXPECT_FALSE(Prefs::HasKey("winGameStart"));
+  EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(StoreTest, ReadOfAnotherKindGivesTheDefault) {
+  Prefs::OpenInMemory();
+  Prefs::SetString("coin", "300");
+  Prefs::SetInt("ratio", 3);
+  Prefs::SetFloat("name", 1.5f);
+  EXPECT_EQ(Prefs::GetInt("coin", -1), -1);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("ratio", -1), -1);
+  EXPECT_EQ(Prefs::GetString("name", "def"), "def");
+  EXPECT_EQ(Prefs::GetInt("absent", 42), 42);
+  Prefs::SetInt("coin", 5);  // a rewrite may change the kind
+  EXPECT_EQ(Prefs::GetInt("coin", -1), 5);
+}
+
+TEST_F(StoreTest, DeleteAllEmptiesTheFileToo) {
+  std::string path = dir.file("prefs.db");
+  Prefs::Open(path);
+  Prefs::SetInt("a", 1);
+  Prefs::SetInt("b", 2);
+  Prefs::DeleteAll();
+  Prefs::Close();
+  Prefs::Open(path);
+  EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+TEST_F(StoreTest, CorruptFileIsSetAsideAndAFreshStoreStarts) {
+  std::string path = dir.file("prefs.db");
+  Prefs::Open(path);
+  Prefs::SetInt("coin", 999);
+  Prefs::Close();
+  {
+    // Overwrite the header and first pages with garbage.
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string junk(8192, '\x5a');
+    f.write(junk.data(), junk.size());
+  }
+  LogCapture log;
+  Prefs::Open(path);
+  EXPECT_TRUE(log.Contains("damaged", LogLevel::Error));
+  EXPECT_FALSE(Prefs::SetAsidePath().empty());
+  EXPECT_TRUE(std::filesystem::exists(Prefs::SetAsidePath()));
+  EXPECT_EQ(Prefs::GetInt("coin", 300), 300);
+  Prefs::SetInt("coin", 10);
+  Prefs::Close();
+  Prefs::Open(path);
+  EXPECT_EQ(Prefs::GetInt("coin", 300), 10);
+}
+
+TEST_F(StoreTest, UnwritableFolderKeepsWorkingInMemory) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+  std::filesystem::create_directories(dir.path / "ro");
+  ::chmod((dir.path / "ro").c_str(), 0500);
+  LogCapture log;
+  EXPECT_FALSE(Prefs::Open(dir.file("ro/prefs.db")));
+  Prefs::SetInt("coin", 5);
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 5);
+  EXPECT_GT(log.Count(LogLevel::Error), 0);
+  ::chmod((dir.path / "ro").c_str(), 0700);
+}
+
+TEST_F(StoreTest, SecureStoreFilesAreOwnerOnly) {
+  SecureStore::SetFolder(dir.file("secure"));
+  ASSERT_TRUE(SecureStore::Write("token", "abc.def"));
+  EXPECT_EQ(SecureStore::Read("token"), "abc.def");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("secure/token").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(dir.file("secure").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(SecureStore::Read("missing", "none"), "none");
+  EXPECT_FALSE(SecureStore::Write("../escape", "x"));
+}
+
+TEST_F(StoreTest, ResourcesByNameAndMissingOnes) {
+  std::filesystem::create_directories(dir.path / "LevelData");
+  std::ofstream(dir.file("LevelData/3.json")) << "{\"levelNumber\":\"3\"}";
+  std::string old = Resources::Root();
+  Resources::SetRoot(dir.path.string());
+  EXPECT_EQ(Resources::LoadText("LevelData/3"), "{\"levelNumber\":\"3\"}");
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadText("LevelData/4"), "");
+  EXPECT_TRUE(log.Contains("LevelData/4", LogLevel::Error));
+  EXPECT_EQ(Resources::LoadText("../etc/passwd"), "");
+  Resources::SetRoot(old);
+}
+
+TEST_F(StoreTest, JsonKeepsMemberOrderAndReadsLeniently) {
+  auto j = ParseJson(R"({"b":"1","a":2,"c":true,"d":"x"})");
+  ASSERT_TRUE(j);
+  EXPECT_EQ(ToCompactJson(*j), R"({"b":"1","a":2,"c":true,"d":"x"})");
+  EXPECT_EQ(JsonInt(*j, "b"), 1);
+  EXPECT_EQ(JsonInt(*j, "a"), 2);
+  EXPECT_EQ(JsonInt(*j, "d", -1), -1);
+  EXPECT_TRUE(JsonBool(*j, "c"));
+  EXPECT_EQ(JsonText(*j, "a"), "2");
+  LogCapture log;
+  EXPECT_FALSE(ParseJson("{broken", "level file"));
+  EXPECT_TRUE(log.Contains("level file", LogLevel::Error));
+  Json o;
+  o["x"] = "1";
+  o["y"] = "2";
+  EXPECT_EQ(ToIndentedJson(o), "{\n  \"x\": \"1\",\n  \"y\": \"2\"\n}");
+}
+
+}  // namespace
