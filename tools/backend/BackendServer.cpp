@@ -1,0 +1,521 @@
+#include "tools/backend/BackendServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/net/AesEcb.h"
+
+namespace backend {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// Request kinds, by their numbers on the wire.
+enum Kind {
+  kRegister = 0, kLogin = 1, kGetUserProfile = 2, kSetUserProfile = 3, kGetLeaderboard = 4, kGetFriends = 5,
+  kSetFriend = 6, kGetConfig = 7, kBuy = 8, kPush = 9, kRemote = 10, kGift = 11, kCollectReward = 12,
+  kMessagesOrEvents = 14, kJoinEvent = 15, kGetEventData = 16, kPushConfirm = 17, kStatistics = 18,
+  kInvestment = 19, kReferral = 20,
+};
+
+BackendReply Ok(std::string data) { return {200, std::move(data), "200", ""}; }
+BackendReply Fail(int status, std::string data) { return {status, std::move(data), std::to_string(status), ""}; }
+
+// A field as text: strings as they are, embedded JSON as its compact text.
+std::string Field(const json& fields, const char* key, const std::string& fallback = "") {
+  auto it = fields.find(key);
+  if (it == fields.end() || it->is_null()) return fallback;
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+bool Has(const json& fields, const char* key) { return fields.contains(key); }
+
+std::int64_t ToInt(const std::string& text, std::int64_t fallback = 0) {
+  try {
+    size_t used = 0;
+    const auto v = std::stoll(text, &used);
+    return used == text.size() ? v : fallback;
+  } catch (...) {
+    return fallback;
+  }
+}
+
+// JSON text of a stored object, "{}" when it is not an object.
+json ObjectOrEmpty(const std::string& text) {
+  auto parsed = json::parse(text, nullptr, false);
+  return parsed.is_object() ? parsed : json::object();
+}
+
+std::tm Local(std::int64_t t) {
+  const std::time_t tt = static_cast<std::time_t>(t);
+  std::tm tm{};
+  localtime_r(&tt, &tm);
+  return tm;
+}
+
+std::int64_t FromLocal(std::tm tm) {
+  tm.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::string Format(const std::tm& tm, const char* fmt) {
+  char buf[64];
+  std::strftime(buf, sizeof buf, fmt, &tm);
+  return buf;
+}
+
+// Board periods: a day, a week starting on Saturday, a Gregorian month.
+struct Period {
+  std::string key;
+  std::int64_t start = 0;  // Unix seconds
+  std::int64_t end = 0;
+};
+
+Period PeriodOf(const std::string& type, std::int64_t now) {
+  std::tm tm = Local(now);
+  tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+  if (type == "weekly") {
+    const int sinceSaturday = (tm.tm_wday + 1) % 7;
+    tm.tm_mday -= sinceSaturday;
+    const std::int64_t start = FromLocal(tm);
+    std::tm startTm = Local(start);
+    std::tm endTm = startTm;
+    endTm.tm_mday += 7;
+    return {"W" + Format(startTm, "%Y-%m-%d"), start, FromLocal(endTm)};
+  }
+  if (type == "monthly") {
+    tm.tm_mday = 1;
+    std::tm endTm = tm;
+    endTm.tm_mon += 1;
+    return {Format(tm, "%Y-%m"), FromLocal(tm), FromLocal(endTm)};
+  }
+  std::tm endTm = tm;
+  endTm.tm_mday += 1;
+  return {Format(tm, "%Y-%m-%d"), FromLocal(tm), FromLocal(endTm)};
+}
+
+std::vector<std::int64_t> DefaultPrizes(const std::string& type) {
+  if (type == "weekly") return {2000, 1000, 500, 250, 100};
+  if (type == "monthly") return {5000, 3000, 1000, 500, 250};
+  return {500, 300, 200, 100, 50};
+}
+
+const char* kBoardTypes[] = {"daily", "weekly", "monthly"};
+
+std::string BanData(const Player& p) { return json{{"banned", true}, {"client_id", p.clientId}}.dump(); }
+
+}  // namespace
+
+// ---- settings ---------------------------------------------------------------
+
+BackendSettings BackendSettings::FromJsonText(const std::string& text) {
+  const auto doc = json::parse(text, nullptr, false);
+  if (!doc.is_object()) throw std::runtime_error("settings are not a JSON object");
+  BackendSettings s;
+  if (!doc.contains("cryptKey") || !doc["cryptKey"].is_string()) throw std::runtime_error("settings lack \"cryptKey\"");
+  s.cryptKey = doc["cryptKey"].get<std::string>();
+  if (doc.contains("api") && doc["api"].is_array()) {
+    for (const auto& row : doc["api"]) {
+      if (!row.is_object() || !row.contains("requestType") || !row.contains("link")) continue;
+      if (!row["requestType"].is_number_integer() || !row["link"].is_string()) continue;
+      s.routes.push_back({row["requestType"].get<int>(), row["link"].get<std::string>()});
+    }
+  }
+  // Longest links first, so "push/confirm/" is not taken for "push/".
+  std::stable_sort(s.routes.begin(), s.routes.end(),
+                   [](const Route& a, const Route& b) { return a.link.size() > b.link.size(); });
+  return s;
+}
+
+BackendSettings BackendSettings::FromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read settings file " + path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return FromJsonText(ss.str());
+}
+
+std::string BackendReply::ToJson() const {
+  return json{{"data", data}, {"redirect_uri", ""}, {"response_type", responseType}, {"scope", ""}, {"token", token}}.dump();
+}
+
+// ---- transport --------------------------------------------------------------
+
+BackendServer::BackendServer(BackendStore& store, BackendSettings settings, Clock clock)
+    : store_(store), settings_(std::move(settings)), codec_(settings_.cryptKey), clock_(std::move(clock)) {}
+
+BackendServer::~BackendServer() { Stop(); }
+
+std::int64_t BackendServer::Now() const {
+  if (clock_) return clock_();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+bool BackendServer::Route(const std::string& path, int* requestType, std::string* uid, bool* hasUid) const {
+  for (const auto& route : settings_.routes) {
+    const std::string prefix = "/" + route.link;
+    if (path.compare(0, prefix.size(), prefix) != 0) continue;
+    std::vector<std::string> parts;
+    std::stringstream rest(path.substr(prefix.size()));
+    std::string part;
+    while (std::getline(rest, part, '/')) parts.push_back(part);
+    if (!path.empty() && path.back() == '/') parts.push_back("");
+    // app id part, version, and (for every kind but register) the client id
+    if (parts.size() == 2 || parts.size() == 3) {
+      *requestType = route.requestType;
+      *hasUid = parts.size() == 3;
+      *uid = *hasUid ? parts[2] : "";
+      return true;
+    }
+  }
+  return false;
+}
+
+int BackendServer::Start(int port) {
+  http_ = std::make_unique<httplib::Server>();
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    int kind = 0;
+    std::string uid;
+    bool hasUid = false;
+    if (!Route(req.path, &kind, &uid, &hasUid)) {
+      res.status = 404;
+      res.set_content("unknown path", "text/plain");
+      return;
+    }
+    // An invite link opened in a browser: remember who shared it.
+    if (kind == kReferral && req.body.empty()) {
+      if (!uid.empty()) store_.RecordReferralClick(req.remote_addr, uid, Now());
+      res.set_content("<html><body>Install the game and open it to claim your gift.</body></html>", "text/html");
+      return;
+    }
+    BackendReply reply;
+    json fields = json::object();
+    bool readable = true;
+    if (!req.body.empty()) {
+      try {
+        fields = json::parse(codec_.Decode(req.body));
+      } catch (const std::exception&) {
+        readable = false;
+      }
+      if (!fields.is_object()) readable = false;
+    }
+    if (!readable) {
+      reply = Fail(400, "unreadable request body");
+    } else {
+      try {
+        reply = Handle(kind, fields, uid, req.remote_addr);
+      } catch (const std::exception& e) {
+        std::cerr << "wordgame-backend: request kind " << kind << " failed: " << e.what() << "\n";
+        reply = Fail(500, "internal error");
+      }
+    }
+    const auto body = codec_.Encode(reply.ToJson());
+    res.status = reply.status;
+    res.set_content(std::string(body.begin(), body.end()), "application/octet-stream");
+  };
+  http_->Get(R"(/.*)", handler);
+  http_->Put(R"(/.*)", handler);
+  http_->Post(R"(/.*)", handler);
+  const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound < 0) return -1;
+  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return bound;
+}
+
+void BackendServer::Stop() {
+  if (http_) http_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackendServer::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+// ---- protocol ---------------------------------------------------------------
+
+BackendReply BackendServer::Handle(int kind, const json& fields, const std::string& urlUid, const std::string& peer) {
+  const std::int64_t now = Now();
+
+  // The token, when the request carries one, names the player; nothing else does.
+  std::optional<Player> player;
+  if (Has(fields, "token")) {
+    player = store_.PlayerByToken(Field(fields, "token"));
+    if (!player) {
+      if (kind == kLogin) return Fail(401, "register_required_fixture");
+      return Fail(401, "invalid token");
+    }
+    if (player->banned) return Fail(401, BanData(*player));
+    if (!urlUid.empty() && urlUid != "none" && urlUid != "guest" && urlUid != player->clientId) {
+      return Fail(401, "token does not belong to this client");
+    }
+  }
+  // A request without a token may still name a known player by client id.
+  auto namedPlayer = [&]() -> std::optional<Player> {
+    if (player) return player;
+    const std::string id = Field(fields, "client_id", urlUid);
+    if (id.empty() || id == "guest" || id == "none" || id == "None") return std::nullopt;
+    return store_.PlayerById(id);
+  };
+
+  switch (kind) {
+    case kRegister: {
+      const std::string device = Field(fields, "device_id");
+      // A known device gets its old identity back, with its saved profile.
+      if (auto existing = store_.PlayerByDevice(device)) {
+        if (existing->banned) return Fail(401, BanData(*existing));
+        BackendReply r = Ok(existing->savedata);
+        r.token = store_.RenewToken(existing->clientId);
+        return r;
+      }
+      Player p = store_.CreatePlayer(device);
+      BackendReply r = Ok("");
+      r.token = p.token;
+      return r;
+    }
+    case kLogin: {
+      if (!player) return Fail(401, "register_required_fixture");
+      const std::int64_t invited = store_.TakeInvitedPending(player->clientId);
+      json remote = player->remoteData.empty() ? json("") : ObjectOrEmpty(player->remoteData);
+      json data = {{"invited", invited},
+                   {"invite_code", player->inviteCode},
+                   {"client_id", player->clientId},
+                   {"ab_test", player->abTest},
+                   {"remote_data", remote}};
+      return Ok(data.dump());
+    }
+    case kGetUserProfile: {
+      auto p = namedPlayer();
+      if (!p) return Fail(404, "no such player");
+      json data = {{"client_id", p->clientId}, {"name", p->name}, {"exposed_data", ObjectOrEmpty(p->exposedData)}};
+      if (player) data["data"] = ObjectOrEmpty(p->savedata);  // private part for its owner only
+      return Ok(data.dump());
+    }
+    case kSetUserProfile: {
+      if (!player) return Fail(401, "token required");
+      const json save = ObjectOrEmpty(Field(fields, "data"));
+      const json exposed = ObjectOrEmpty(Field(fields, "exposed_data"));
+      const std::string name = exposed.contains("name") && exposed["name"].is_string() ? exposed["name"].get<std::string>() : "";
+      std::int64_t score = player->scoreOnline;
+      if (save.contains("score_online")) {
+        const auto& v = save["score_online"];
+        score = v.is_number_integer() ? v.get<std::int64_t>() : ToInt(v.is_string() ? v.get<std::string>() : "", score);
+      }
+      // Board scores grow by what the profile's online score gained since the last upload.
+      if (score > player->scoreOnline) {
+        for (const char* type : kBoardTypes) store_.AddScore(player->clientId, type, PeriodOf(type, now).key, score - player->scoreOnline);
+      }
+      store_.SaveProfile(player->clientId, save.dump(), exposed.dump(), name, std::max(score, player->scoreOnline));
+      return Ok("ok");
+    }
+    case kGetLeaderboard: {
+      if (!player) return Fail(401, "token required");
+      std::string type = Field(fields, "type", "daily");
+      if (type != "weekly" && type != "monthly") type = "daily";
+      const int count = static_cast<int>(std::clamp<std::int64_t>(ToInt(Field(fields, "count"), 20), 1, 100));
+      std::vector<std::int64_t> prizes = DefaultPrizes(type);
+      if (auto custom = store_.Config("reward_list_" + type)) {
+        auto parsed = json::parse(*custom, nullptr, false);
+        if (parsed.is_array()) {
+          prizes.clear();
+          for (const auto& v : parsed) if (v.is_number_integer()) prizes.push_back(v.get<std::int64_t>());
+        }
+      }
+      const Period period = PeriodOf(type, now);
+      // The period before this one pays its places once, the first time anyone asks.
+      const Period previous = PeriodOf(type, period.start - 1);
+      store_.AwardPeriodOnce(type, previous.key, prizes, type);
+
+      json board = json::array();
+      for (const auto& row : store_.TopScores(type, period.key, count)) {
+        board.push_back({{"score", row.score}, {"data", ObjectOrEmpty(row.exposedData)}});
+      }
+      json rewards = json::array();
+      for (const auto& prize : store_.PendingPrizes(player->clientId)) {
+        rewards.push_back({{"reward", prize.reward}, {"place", prize.place}, {"date", prize.date}, {"note", prize.note}});
+      }
+      json scores = json::array();
+      for (const char* t : kBoardTypes) {
+        auto rank = store_.Rank(player->clientId, t, PeriodOf(t, now).key);
+        scores.push_back({{t, rank ? rank->second : 0}});
+      }
+      auto rank = store_.Rank(player->clientId, type, period.key);
+      const std::int64_t pos = rank ? rank->first : static_cast<std::int64_t>(store_.TopScores(type, period.key, 1000000).size());
+      const std::int64_t pool = store_.ChangePool("leaderboard/daily/" + PeriodOf("daily", now).key, 0);
+      json data = {{"deposit_data", {{"deposits", pool}}},
+                   {"board", board},
+                   {"client_rewards", rewards},
+                   {"reward_list", prizes},
+                   {"client", {{"scores", scores}, {"data", ObjectOrEmpty(player->exposedData)}}},
+                   {"timeout", 10},
+                   {"pos", pos},
+                   {"expire", period.end - now}};
+      return Ok(data.dump());
+    }
+    case kGetFriends: {
+      auto p = namedPlayer();
+      if (!p) return Fail(404, "no such player");
+      return Ok(json{{"friends", store_.Friends(p->clientId)}}.dump());
+    }
+    case kSetFriend: {
+      auto p = namedPlayer();
+      if (!p) return Fail(404, "no such player");
+      const std::string other = Field(fields, "friend_id");
+      if (other.empty() || !store_.PlayerById(other)) return Fail(404, "no such friend");
+      store_.SetFriend(p->clientId, other);
+      return Ok("ok");
+    }
+    case kGetConfig: {
+      const std::tm tm = Local(now);
+      std::tm midnight = tm;
+      midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+      midnight.tm_mday += 1;
+      const std::string requested = Field(fields, "version");
+      json config = {{"product_id", Field(fields, "product_id")},
+                     {"version", store_.Config("version").value_or(requested)},
+                     {"active", store_.Config("active").value_or("true") != "false"},
+                     {"force", store_.Config("force").value_or("false") == "true"},
+                     {"data", store_.Config("data").value_or("{}")},
+                     {"changes", store_.Config("changes").value_or("")},
+                     {"server_time", Format(tm, "%m/%d/%Y %H:%M:%S")},
+                     {"midnight_diff", static_cast<double>(FromLocal(midnight) - now)},
+                     {"week_diff", static_cast<double>(PeriodOf("weekly", now).end - now)},
+                     {"month_diff", static_cast<double>(PeriodOf("monthly", now).end - now)}};
+      return Ok(config.dump());
+    }
+    case kBuy: {
+      auto p = namedPlayer();
+      if (!p) return Fail(401, "unknown client");
+      if (Has(fields, "item_id")) {
+        store_.AddTransaction(p->clientId, Field(fields, "item_id"), Field(fields, "purchase_token"),
+                              ToInt(Field(fields, "amount")), now);
+        return Ok("ok");
+      }
+      return Ok(store_.TransactionsJson(p->clientId));
+    }
+    case kPush: {
+      auto p = namedPlayer();
+      if (!p) return Ok("null");
+      auto gift = store_.NextPushGift(p->clientId);
+      return Ok(gift ? gift->second : "null");
+    }
+    case kPushConfirm: {
+      auto p = namedPlayer();
+      if (!p) return Fail(404, "no such player");
+      auto gift = store_.NextPushGift(p->clientId);
+      if (gift) {
+        const json g = ObjectOrEmpty(gift->second);
+        const std::string id = g.contains("id") ? (g["id"].is_string() ? g["id"].get<std::string>() : g["id"].dump()) : "";
+        if (id == Field(fields, "gift_id")) store_.ConfirmPushGift(p->clientId, gift->first);
+      }
+      return Ok("ok");
+    }
+    case kRemote: {
+      if (!player) return Fail(401, "token required");
+      store_.SetConfig("remote_upload/" + player->clientId, Field(fields, "remote_data", "{}"));
+      return Ok("ok");
+    }
+    case kGift: {
+      const std::string code = Field(fields, "gift_id");
+      const std::string device = Field(fields, "device_id");
+      const std::string clientId = Field(fields, "client_id", "guest");
+      if (code.empty()) return Fail(400, "empty code");
+      if (Field(fields, "invited") == "true") {
+        auto inviter = store_.PlayerByInviteCode(code);
+        if (!inviter) return Fail(404, "invalid code");
+        if (inviter->clientId == clientId) return Fail(400, "own code");
+        if (!store_.RecordInvite(device.empty() ? clientId : device, inviter->clientId)) return Ok("already owned");
+        return Ok("ok");
+      }
+      const std::string redeemer = clientId != "guest" && !clientId.empty() ? clientId : "device:" + device;
+      std::int64_t coins = 0;
+      switch (store_.RedeemGift(code, redeemer, now, &coins)) {
+        case GiftOutcome::Paid: return Ok(std::to_string(coins));
+        case GiftOutcome::AlreadyOwned: return Ok("already owned");
+        case GiftOutcome::Expired: return Fail(410, "expired");
+        case GiftOutcome::LimitReached: return Fail(410, "limit reached");
+        case GiftOutcome::Unknown: return Fail(404, "invalid code");
+      }
+      return Fail(500, "internal error");
+    }
+    case kCollectReward: {
+      if (!player) return Fail(401, "token required");
+      return Ok(json{{"reward", store_.CollectPrizes(player->clientId)}}.dump());
+    }
+    case kMessagesOrEvents: {
+      // Both share one path: the inbox request names its client, the events request does not.
+      if (Has(fields, "client_id")) {
+        json list = json::array();
+        int index = 0;
+        for (const auto& text : store_.Messages()) {
+          ++index;
+          json m = ObjectOrEmpty(text);
+          if (!m.contains("id")) m["id"] = std::to_string(index);
+          list.push_back(m);
+        }
+        return Ok(json{{"messages", list}}.dump());
+      }
+      json list = json::array();
+      for (const auto& text : store_.Events()) {
+        json e = ObjectOrEmpty(text);
+        const std::string id = e.contains("event_id") && e["event_id"].is_string() ? e["event_id"].get<std::string>() : "";
+        e["players"] = store_.EventPlayers(id);
+        list.push_back(e);
+      }
+      return Ok(json{{"data", list}}.dump());
+    }
+    case kJoinEvent: {
+      const std::string id = Field(fields, "event_id");
+      if (!store_.Event(id)) return Fail(404, "no such event");
+      auto p = namedPlayer();
+      store_.JoinEvent(id, p ? p->clientId : "guest@" + peer);
+      return Ok("joined");
+    }
+    case kGetEventData: {
+      auto e = store_.Event(Field(fields, "event_id"));
+      if (!e) return Fail(404, "no such event");
+      return Ok(*e);
+    }
+    case kStatistics: {
+      const std::string product = Field(fields, "product_id"), key = Field(fields, "key");
+      if (key.empty()) return Fail(400, "empty key");
+      if (Has(fields, "value")) {
+        store_.AddStatistic(product, key, Field(fields, "value"));
+        return Ok("ok");
+      }
+      auto stat = store_.Statistic(product, key);
+      if (!stat) return Ok("{}");
+      return Ok(json{{"count", stat->first}, {"Like", stat->second}}.dump());
+    }
+    case kInvestment: {
+      if (!player) return Fail(401, "token required");
+      const std::string type = Field(fields, "type"), depositType = Field(fields, "deposit_type");
+      const std::string periodType = depositType == "weekly" || depositType == "monthly" ? depositType : "daily";
+      const std::string key = type + "/" + depositType + "/" + PeriodOf(periodType, now).key;
+      std::int64_t delta = 0;
+      if (Has(fields, "deposit")) delta = std::max<std::int64_t>(0, ToInt(Field(fields, "deposit")));
+      else if (Has(fields, "withdraw")) delta = -std::max<std::int64_t>(0, ToInt(Field(fields, "withdraw")));
+      return Ok(json{{"deposits", store_.ChangePool(key, delta)}}.dump());
+    }
+    case kReferral: {
+      const std::string self = Field(fields, "referral");
+      if (self.empty()) return Fail(400, "no client id");
+      auto inviterId = store_.TakeReferralClick(peer, now - 86400);
+      if (inviterId && *inviterId != self) {
+        if (auto inviter = store_.PlayerById(*inviterId)) return Ok(inviter->inviteCode);
+      }
+      return Ok(self);
+    }
+    default:
+      return Fail(404, "unknown request kind");
+  }
+}
+
+}  // namespace backend

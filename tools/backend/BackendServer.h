@@ -1,0 +1,82 @@
+#pragma once
+// The local backend's protocol: one handler per request kind, reached by the
+// same path table and body cipher as the game's client uses. Requests that
+// carry a token are checked against the player it names; a banned player
+// gets the ban reply on every request. Listens on loopback only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/backend/BackendStore.h"
+#include "tools/backend/WireCodec.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace backend {
+
+// What the backend takes from the game's services settings.
+struct BackendSettings {
+  struct Route {
+    int requestType = 0;
+    std::string link;
+  };
+  std::string cryptKey;
+  std::vector<Route> routes;
+
+  // Reads the settings JSON text; throws std::runtime_error when unusable.
+  static BackendSettings FromJsonText(const std::string& text);
+  static BackendSettings FromFile(const std::string& path);
+};
+
+// One reply before it is enciphered: HTTP status and the reply record's fields.
+struct BackendReply {
+  int status = 200;
+  std::string data;
+  std::string responseType;
+  std::string token;
+
+  std::string ToJson() const;
+};
+
+class BackendServer {
+ public:
+  using Clock = std::function<std::int64_t()>;  // Unix seconds
+
+  BackendServer(BackendStore& store, BackendSettings settings, Clock clock = {});
+  ~BackendServer();
+
+  // Binds 127.0.0.1:port (0 picks a free port) and serves on a thread of its own.
+  // Returns the bound port, or -1 when the port cannot be bound.
+  int Start(int port);
+  void Stop();
+  // Blocks until Stop() is called from elsewhere (used by the executable).
+  void Wait();
+
+  // The protocol without the transport, for tests: request kind, the fields
+  // object, the client id from the URL ("" when none), the peer's address.
+  BackendReply Handle(int requestType, const nlohmann::ordered_json& fields, const std::string& urlUid,
+                      const std::string& peer);
+
+  // Splits a request path into its kind and URL client id; false for an unknown path.
+  bool Route(const std::string& path, int* requestType, std::string* uid, bool* hasUid) const;
+
+ private:
+  std::int64_t Now() const;
+
+  BackendStore& store_;
+  BackendSettings settings_;
+  WireCodec codec_;
+  Clock clock_;
+  std::unique_ptr<httplib::Server> http_;
+  std::thread thread_;
+};
+
+}  // namespace backend

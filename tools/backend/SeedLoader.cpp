@@ -1,0 +1,62 @@
+#include "tools/backend/SeedLoader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace backend {
+
+using json = nlohmann::ordered_json;
+
+std::vector<std::string> LoadSeed(BackendStore& store, const std::string& jsonText) {
+  std::vector<std::string> problems;
+  const auto doc = json::parse(jsonText, nullptr, false);
+  if (!doc.is_object()) return {"seed file is not a JSON object"};
+
+  auto each = [&](const char* member, auto&& fn) {
+    if (!doc.contains(member)) return;
+    if (!doc[member].is_array()) {
+      problems.push_back(std::string(member) + " is not an array");
+      return;
+    }
+    for (const auto& item : doc[member]) {
+      try {
+        fn(item);
+      } catch (const std::exception& e) {
+        problems.push_back(std::string(member) + ": " + e.what());
+      }
+    }
+  };
+  each("gift_codes", [&](const json& g) {
+    store.AddGiftCode(g.at("code").get<std::string>(), g.value("coins", 0), g.value("limit", 0), g.value("expires", 0));
+  });
+  each("messages", [&](const json& m) {
+    if (!m.is_object()) throw std::runtime_error("message is not an object");
+    store.AddMessage(m.dump());
+  });
+  each("events", [&](const json& e) { store.AddEvent(e.at("event_id").get<std::string>(), e.dump()); });
+  each("push_gifts", [&](const json& p) {
+    store.AddPushGift(p.at("client_id").get<std::string>(), p.at("gift").dump());
+  });
+  if (doc.contains("config")) {
+    const auto& c = doc["config"];
+    if (!c.is_object()) {
+      problems.push_back("config is not an object");
+    } else {
+      for (const auto& [key, value] : c.items()) {
+        // "data" travels as JSON text inside the configuration reply.
+        store.SetConfig(key, value.is_string() ? value.get<std::string>() : value.dump());
+      }
+    }
+  }
+  if (doc.contains("remote_data") && doc["remote_data"].is_object()) {
+    for (const auto& [clientId, value] : doc["remote_data"].items()) {
+      if (!store.PlayerById(clientId)) {
+        problems.push_back("remote_data: no player " + clientId);
+        continue;
+      }
+      store.SetRemoteData(clientId, value.dump());
+    }
+  }
+  return problems;
+}
+
+}  // namespace backend
