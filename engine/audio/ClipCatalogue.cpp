@@ -7,6 +7,7 @@
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine::audio {
 namespace {
@@ -67,6 +68,10 @@ ClipCatalogue ClipCatalogue::LoadFolder(const std::filesystem::path& folder) {
     catalogue.Add(std::move(clip));
   }
   return catalogue;
+}
+
+ClipCatalogue ClipCatalogue::LoadFromResources(std::string_view folder) {
+  return LoadFolder(std::filesystem::path(engine::Resources::Root()) / folder);
 }
 
 void ClipCatalogue::Add(ClipPtr clip) {

@@ -19,6 +19,8 @@ class ClipCatalogue {
   // a readable WAVE file is logged as an error and left out; a missing folder is logged and
   // gives an empty catalogue. Nothing is decoded here; backends load samples on first play.
   static ClipCatalogue LoadFolder(const std::filesystem::path& folder);
+  // The same for a folder of the resources root (engine::Resources::Root()), "Sounds" by default.
+  static ClipCatalogue LoadFromResources(std::string_view folder = "Sounds");
 
   // Adds a clip or replaces the one of the same name. Null is ignored.
   void Add(ClipPtr clip);

@@ -7,6 +7,7 @@
 #include "engine/audio/ClipCatalogue.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine::audio {
 namespace {
@@ -25,6 +26,11 @@ TEST(ShippedSounds, AllLoadAndAreSmallMonoClips) {
     EXPECT_GT(clip->lengthSeconds, 0.0) << name;
     EXPECT_LE(clip->lengthSeconds, 8.0) << name;
   }
+}
+
+TEST(ShippedSounds, FoundThroughTheResourcesRoot) {
+  Resources::SetRoot(WG_RESOURCES_DIR);
+  EXPECT_EQ(ClipCatalogue::LoadFromResources().Names(), ClipCatalogue::LoadFolder(kSounds).Names());
 }
 
 TEST(ShippedSounds, AllPlayThroughTheMixer) {
