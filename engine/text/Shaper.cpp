@@ -78,7 +78,10 @@ std::string Shape(std::string_view logicalUtf8) {
   while (true) {
     const std::size_t end = text.find(U'\n', start);
     const std::size_t stop = end == std::u32string::npos ? text.size() : end;
-    out += ShapeLine(text.substr(start, stop - start));
+    // A "\r\n" ending stays at the end of its line rather than being laid out with it.
+    const bool crlf = stop > start && text[stop - 1] == U'\r';
+    out += ShapeLine(text.substr(start, stop - start - (crlf ? 1 : 0)));
+    if (crlf) out.push_back(U'\r');
     if (end == std::u32string::npos) break;
     out.push_back(U'\n');
     start = end + 1;

@@ -8,7 +8,7 @@ namespace engine::text {
 
 // Turns logical (reading-order) UTF-8 text into the display form a left-to-right label
 // draws glyph by glyph:
-//  - lines (split on '\n') stay lines, in their order, joined by '\n';
+//  - lines (split on '\n') stay lines, in their order, joined by '\n' (a "\r\n" too);
 //  - a line holding any right-to-left letter is laid out right to left: its characters in
 //    reverse reading order, Arabic-script letters in their joined presentation forms
 //    (U+FB50-U+FDFF, U+FE70-U+FEFC; lam + alef become one ligature), mirrored brackets;

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TwoLines", U"\u0633\u0644\u0627\u0645\n\u062F\u0646\u06CC\u0627",
                   U"\uFEE1\uFEFC\uFEB3\n\uFE8E\uFBFF\uFEE7\uFEA9"},
         ShapeCase{"EmptyLinesKept", U"\n\u0628\n", U"\n\uFE8F\n"},
+        ShapeCase{"CrLfLines", U"\u0628\u0645\r\n\u0628\r\n", U"\uFEE2\uFE91\r\n\uFE8F\r\n"},
+        ShapeCase{"TabBetweenWords", U"\u0628\t\u0645", U"\uFEE1\t\uFE8F"},
         ShapeCase{"WordOrderReversed", U"\u0628 \u0645", U"\uFEE1 \uFE8F"},
         ShapeCase{"DigitsInPersian", U"\u0633\u0637\u062D 71", U"71 \uFEA2\uFEC4\uFEB3"},
         ShapeCase{"DigitsBetweenWords", U"\u0628 71 \u0645", U"\uFEE1 71 \uFE8F"},
