@@ -1,0 +1,111 @@
+// Shared small operations: delayed calls as routines, reachability, time conversions and a
+// screenshot to a file, plus a few helpers kept for tools and debugging.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/AsyncOperationFwd.h"
+#include "engine/core/Component.h"
+#include "engine/core/Json.h"
+#include "engine/core/Routine.h"
+
+namespace core {
+
+// A calendar date and time (Gregorian), as the device shows it.
+struct DateTime {
+  int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
+  // 100-nanosecond ticks since 0001-01-01 00:00 of this calendar.
+  int64_t Ticks() const;
+  static DateTime FromTicks(int64_t ticks);
+  std::string Format(const char* pattern) const;  // strftime-like: %Y %m %d %H %M %S
+};
+
+// A condition holder.
+struct Term {
+  bool condition = false;
+};
+
+class Utils {
+ public:
+  // Waits `seconds` of game time, then calls back.
+  static engine::Routine TimerGo(float seconds, std::function<void()> onDone);
+  // Reports the elapsed time once a frame, then calls back. 0 or less: only the completion call.
+  static engine::Routine TimerGo(float seconds, std::function<void(float)> onProgress, std::function<void()> onDone);
+  static engine::RoutineId TimerStart(engine::Component* on, float seconds, std::function<void()> onDone);
+  static void TimerStart(engine::Component* on, engine::RoutineId& handle, float seconds, std::function<void()> onDone);
+  static engine::RoutineId TimerStart(engine::Component* on, float seconds, std::function<void(float)> onProgress,
+                                      std::function<void()> onDone);
+
+  // Whether a local network or carrier data is up; no server is contacted.
+  static bool IsConnected();
+  // Tests replace the answer.
+  static void SetConnectivityOverride(std::function<bool()> probe);
+
+  static int64_t SecondToTicks(int seconds);
+  static DateTime StampToDateTime(double unixSeconds);
+  static DateTime Now();
+
+  // Calls onStart, then waits for the operation to finish (plus one frame) and calls onDone.
+  static engine::Routine Async(std::shared_ptr<engine::AsyncOperation> op, std::function<void()> onStart,
+                               std::function<void()> onDone);
+  // Captures the screen into the data folder as "[hh-mm-ss-mm].jpg" and passes the path.
+  static engine::Routine ScreenshotAndSave(std::function<void(const std::string&)> onSaved);
+  static std::string ScreenshotName(const DateTime& t);
+
+  // Repeating call: calls, waits for the end of the frame, waits `rate` game seconds, forever.
+  static engine::Routine Updater(float rate, std::function<void()> onUpdate);
+  static engine::RoutineId UpdateStart(engine::Component* on, float rate, std::function<void()> onUpdate);
+  static void UpdateStop(engine::Component* on, engine::RoutineId& handle, std::function<void()> onStopped);
+  static engine::Routine StartForResult(std::function<bool()> test, std::function<void()> onUpdate,
+                                        std::function<void()> onDone);
+  // Waits until the term's condition holds, then calls back.
+  static engine::Routine UpdateUntilStart(std::shared_ptr<Term> term, std::function<void()> onDone);
+
+  // Background threads; their callbacks must not touch engine objects.
+  static void Update(int periodMs, std::function<void()> onTick);
+  static void UpdateStop(std::function<void()> onStopped);
+  static void Timer(int durationMs, std::function<void()> onDone);
+
+  static std::vector<int> RandomList(int count);
+  static std::string RandomList(const std::string& text, int max);
+  static std::string CreateId();
+  static std::string Base64Code(const std::string& text);
+  static std::string Base64Decode(const std::string& base64);
+  static std::string ToUTF8(const std::string& text);
+  static int InputProcess(bool positive, bool negative, int& tampSign);
+  static void ClearPlayerPefs();
+  static engine::Json RemoveUsslessWords(int maxLength, int minLength, const engine::Json& dictionary);
+  static engine::Json RemoveWordsWith(const std::string& text, const engine::Json& dictionary);
+  static engine::Json ReplaceWordsAlphabet(const std::string& oldText, const std::string& newText,
+                                           const engine::Json& dictionary);
+  static std::string GetMacAddress();
+};
+
+namespace math {
+int Factorial(int n);  // throws std::out_of_range for a negative n
+int Permutation(int n, int k);
+int PermutationNoRepeat(int n, int k);
+template <typename T> std::vector<std::vector<T>> Combinations(const std::vector<T>& items, int k, size_t from = 0) {
+  std::vector<std::vector<T>> out;
+  if (k == 0) {
+    out.emplace_back();
+    return out;
+  }
+  for (size_t i = from; i < items.size(); ++i)
+    for (auto& rest : Combinations(items, k - 1, i + 1)) {
+      std::vector<T> c{items[i]};
+      c.insert(c.end(), rest.begin(), rest.end());
+      out.push_back(std::move(c));
+    }
+  return out;
+}
+template <typename T> void SwapIndex(std::vector<T>& v, size_t a, size_t b) { std::swap(v[a], v[b]); }
+}  // namespace math
+
+}  // namespace core

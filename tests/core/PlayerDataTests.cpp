@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "core/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SecureStore.h"
+
+using core::PlayerData;
+using engine::Json;
+using engine::Prefs;
+
+namespace {
+
+class PlayerDataTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  void SetUp() override {
+    Prefs::OpenInMemory();
+    engine::SecureStore::SetFolder(dir.file("secure"));
+  }
+  void TearDown() override { Prefs::Close(); }
+  static Json SaveData() { return Json::parse(Prefs::GetString("savedata", "{}")); }
+};
+
+TEST_F(PlayerDataTest, FirstWriteCreatesTheCopyWithOneMember) {
+  EXPECT_FALSE(Prefs::HasKey("savedata"));
+  PlayerData::Save("coin", 300, true);
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 300);
+  EXPECT_EQ(Prefs::GetString("savedata"), "{\n  \"coin\": \"300\"\n}");
+}
+
+TEST_F(PlayerDataTest, MirrorKeepsFirstWrittenOrderAndTextValues) {
+  PlayerData::Save("coin", 300, true);
+  PlayerData::Save("name", "علی", true);
+  PlayerData::Save("flag", true, true);
+  PlayerData::Save("ratio", 2.5f, true);
+  PlayerData::Save("coin", 350, true);  // keeps its place
+  PlayerData::Save("local", 1, false);  // not mirrored
+  EXPECT_EQ(Prefs::GetString("savedata"),
+            "{\n  \"coin\": \"350\",\n  \"name\": \"علی\",\n  \"flag\": \"True\",\n  \"ratio\": \"2.5\"\n}");
+  EXPECT_EQ(Prefs::GetInt("flag", -1), 1);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("ratio", 0), 2.5f);
+  EXPECT_EQ(Prefs::GetInt("local", 0), 1);
+}
+
+TEST_F(PlayerDataTest, DoubleIsStoredAsFloat) {
+  PlayerData::Save("d", 0.25, true);
+  EXPECT_EQ(Prefs::KindOf("d"), Prefs::Kind::Float);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("d", 0), 0.25f);
+}
+
+TEST_F(PlayerDataTest, UnsupportedKindIsRefusedButMirrored) {
+  engine::LogCapture log;
+  PlayerData::Save("big", static_cast<long long>(5000000000LL), true);
+  EXPECT_FALSE(Prefs::HasKey("big"));
+  EXPECT_TRUE(log.Contains("save data : value must be <string>,<int>,<float>,<double>,<Boolean> : ",
+                           engine::LogLevel::Error));
+  EXPECT_EQ(SaveData()["big"], "5000000000");
+}
+
+TEST_F(PlayerDataTest, TokenGoesToProtectedStorage) {
+  PlayerData::Save("token", "secret-token", true);
+  EXPECT_FALSE(Prefs::HasKey("token"));
+  EXPECT_EQ(PlayerData::ReadToken(), "secret-token");
+  EXPECT_EQ(SaveData()["token"], "secret-token");  // the copy is uploaded whole
+}
+
+struct RestoreCase {
+  const char* text;
+  Prefs::Kind kind;
+  int i;
+  float f;
+  const char* s;
+};
+
+class RestoreKinds : public PlayerDataTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreKinds, MostSpecificKindWins) {
+  const RestoreCase& c = GetParam();
+  Json j;
+  j["k"] = c.text;
+  PlayerData::InitialPrefsFromJson(j.dump());
+  EXPECT_EQ(Prefs::KindOf("k"), c.kind) << c.text;
+  if (c.kind == Prefs::Kind::Int) EXPECT_EQ(Prefs::GetInt("k", -99), c.i);
+  if (c.kind == Prefs::Kind::Float) EXPECT_FLOAT_EQ(Prefs::GetFloat("k", -99), c.f);
+  if (c.kind == Prefs::Kind::String) EXPECT_EQ(Prefs::GetString("k", "?"), c.s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreKinds,
+    ::testing::Values(RestoreCase{"300", Prefs::Kind::Int, 300, 0, ""},
+                      RestoreCase{"-12", Prefs::Kind::Int, -12, 0, ""},
+                      RestoreCase{"2.5", Prefs::Kind::Float, 0, 2.5f, ""},
+                      RestoreCase{"True", Prefs::Kind::Int, 1, 0, ""},
+                      RestoreCase{"false", Prefs::Kind::Int, 0, 0, ""},
+                      RestoreCase{"5000000000", Prefs::Kind::Float, 0, 5e9f, ""},
+                      RestoreCase{"hello", Prefs::Kind::String, 0, 0, "hello"},
+                      RestoreCase{"", Prefs::Kind::String, 0, 0, ""},
+                      RestoreCase{" 7", Prefs::Kind::String, 0, 0, " 7"}));
+
+TEST_F(PlayerDataTest, RestoreMirrorsEveryMemberAgain) {
+  PlayerData::InitialPrefsFromJson(R"({"coin":"300","flag":"True","lastLevel":"12"})");
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 300);
+  Json copy = SaveData();
+  EXPECT_EQ(copy["coin"], "300");
+  EXPECT_EQ(copy["flag"], "True");
+  EXPECT_EQ(copy["lastLevel"], "12");
+}
+
+TEST_F(PlayerDataTest, TextKeysStayText) {
+  // A numeric name or client id must read back as text, not vanish into an integer key.
+  PlayerData::InitialPrefsFromJson(R"({"name":"1234","client_id":"987","version":"1.2"})");
+  EXPECT_EQ(Prefs::GetString("name", "?"), "1234");
+  EXPECT_EQ(Prefs::GetString("client_id", "?"), "987");
+  EXPECT_EQ(Prefs::GetString("version", "?"), "1.2");
+}
+
+TEST_F(PlayerDataTest, EmptyOrBrokenRestoreChangesNothing) {
+  PlayerData::Save("coin", 5, true);
+  std::string before = Prefs::GetString("savedata");
+  PlayerData::InitialPrefsFromJson("");
+  engine::LogCapture log;
+  PlayerData::InitialPrefsFromJson("{not json");
+  PlayerData::InitialPrefsFromJson("[1,2]");
+  EXPECT_EQ(Prefs::GetString("savedata"), before);
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 5);
+  EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PlayerDataTest, ParsedFormTakesNaturalValues) {
+  PlayerData::InitialPrefsFromJson(Json::parse(R"({"a":3,"b":true,"c":"x","d":1.5})"));
+  EXPECT_EQ(Prefs::GetInt("a", 0), 3);
+  EXPECT_EQ(Prefs::GetInt("b", 0), 1);
+  EXPECT_EQ(Prefs::GetString("c"), "x");
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("d", 0), 1.5f);
+}
+
+TEST_F(PlayerDataTest, BrokenCopyIsStartedAgainNotLost) {
+  Prefs::SetString("savedata", "garbage");
+  engine::LogCapture log;
+  PlayerData::Save("coin", 1, true);
+  EXPECT_EQ(SaveData()["coin"], "1");
+  EXPECT_TRUE(log.Contains("savedata", engine::LogLevel::Error));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/Utils.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+
+using core::Utils;
+
+namespace {
+
+struct Host : engine::Component {};
+
+class UtilsTest : public ::testing::Test {
+ protected:
+  Host* host = nullptr;
+  void SetUp() override {
+    engine::App::Reset();
+    host = engine::GameObject::Create("host")->AddComponent<Host>();
+  }
+  void TearDown() override { engine::App::Reset(); }
+};
+
+TEST_F(UtilsTest, TimerGoWaitsGameTimeSoAPauseLengthensIt) {
+  bool done = false;
+  Utils::TimerStart(host, 1.0f, [&] { done = true; });
+  engine::App::Advance(0.5);
+  engine::App::Pause(10);
+  engine::App::Advance(0.45);
+  EXPECT_FALSE(done);
+  engine::App::Advance(0.1);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(UtilsTest, ProgressFormReportsElapsedAndZeroCallsOnlyCompletion) {
+  std::vector<float> progress;
+  bool done = false;
+  host->StartRoutine(Utils::TimerGo(0.0f, [&](float t) { progress.push_back(t); }, [&] { done = true; }));
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(progress.empty());
+  done = false;
+  engine::App::Step();  // a frame first, so deltaTime is one step
+  host->StartRoutine(Utils::TimerGo(0.1f, [&](float t) { progress.push_back(t); }, [&] { done = true; }));
+  engine::App::Advance(0.2);
+  EXPECT_TRUE(done);
+  ASSERT_GE(progress.size(), 6u);
+  EXPECT_NEAR(progress.front(), 1.0f / 60, 1e-4);
+  EXPECT_GE(progress.back(), 0.1f - 1e-4);
+}
+
+TEST(UtilsPlain, SecondToTicks) {
+  EXPECT_EQ(Utils::SecondToTicks(1), 10'000'000);
+  EXPECT_EQ(Utils::SecondToTicks(3661), 36'610'000'000LL);
+  EXPECT_EQ(core::DateTime::FromTicks(Utils::SecondToTicks(3661)).Format("%H:%M:%S"), "01:01:01");
+}
+
+TEST(UtilsPlain, StampToDateTimeIsLocalTime) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  core::DateTime t = Utils::StampToDateTime(0);
+  EXPECT_EQ(t.year, 1970);
+  EXPECT_EQ(t.month, 1);
+  EXPECT_EQ(t.day, 1);
+  EXPECT_EQ(t.hour, 0);
+  setenv("TZ", "Asia/Tehran", 1);
+  tzset();
+  core::DateTime tehran = Utils::StampToDateTime(0);
+  EXPECT_EQ(tehran.hour, 3);
+  EXPECT_EQ(tehran.minute, 30);
+  unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(Utils::StampToDateTime(1.25).millisecond, 250);
+}
+
+TEST(UtilsPlain, TicksRoundTripCalendar) {
+  core::DateTime d{2026, 12, 29, 23, 59, 58, 0};
+  EXPECT_EQ(core::DateTime::FromTicks(d.Ticks()).Format("%Y-%m-%d %H:%M:%S"), "2026-12-29 23:59:58");
+  EXPECT_EQ((core::DateTime{1, 1, 1}).Ticks(), 0);
+  EXPECT_EQ((core::DateTime{1, 1, 2}).Ticks(), 864'000'000'000LL);
+}
+
+TEST(UtilsPlain, ScreenshotNameUsesTwelveHourClockAndMinutesTwice) {
+  core::DateTime t{2026, 1, 1, 15, 7, 45};
+  EXPECT_EQ(Utils::ScreenshotName(t), "[03-07-45-07].jpg");
+  core::DateTime midnight{2026, 1, 1, 0, 5, 1};
+  EXPECT_EQ(Utils::ScreenshotName(midnight), "[12-05-01-05].jpg");
+}
+
+TEST(UtilsPlain, ConnectivityOverride) {
+  Utils::SetConnectivityOverride([] { return false; });
+  EXPECT_FALSE(Utils::IsConnected());
+  Utils::SetConnectivityOverride([] { return true; });
+  EXPECT_TRUE(Utils::IsConnected());
+  Utils::SetConnectivityOverride(nullptr);
+}
+
+TEST(UtilsPlain, InputProcessRemembersFirstDirection) {
+  int memory = 0;
+  EXPECT_EQ(Utils::InputProcess(false, true, memory), -1);
+  EXPECT_EQ(Utils::InputProcess(true, true, memory), 1);
+  EXPECT_EQ(Utils::InputProcess(true, false, memory), 1);
+  EXPECT_EQ(Utils::InputProcess(false, false, memory), 0);
+  EXPECT_EQ(memory, 0);
+  EXPECT_EQ(Utils::InputProcess(true, true, memory), 0);
+}
+
+TEST(UtilsPlain, MathHelpers) {
+  EXPECT_EQ(core::math::Factorial(0), 1);
+  EXPECT_EQ(core::math::Factorial(1), 1);
+  EXPECT_EQ(core::math::Factorial(5), 120);
+  EXPECT_THROW(core::math::Factorial(-1), std::out_of_range);
+  std::vector<char> abcd{'a', 'b', 'c', 'd'};
+  auto pairs = core::math::Combinations(abcd, 2);
+  ASSERT_EQ(pairs.size(), 6u);
+  EXPECT_EQ(pairs[0], (std::vector<char>{'a', 'b'}));
+  EXPECT_EQ(pairs[5], (std::vector<char>{'c', 'd'}));
+  std::vector<int> three{1, 2, 3};
+  EXPECT_EQ(core::math::Combinations(three, 3).size(), 1u);
+  EXPECT_EQ(core::math::Combinations(three, 4).size(), 0u);
+  EXPECT_EQ(core::math::Combinations(three, 0).size(), 1u);
+}
+
+TEST(UtilsPlain, RandomListsAndIds) {
+  auto order = Utils::RandomList(10);
+  std::sort(order.begin(), order.end());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+  std::string shuffled = Utils::RandomList("سلام", 3);
+  EXPECT_EQ(shuffled.size(), 6u);  // three two-byte letters, never split bytes
+  std::string id = Utils::CreateId();
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(id.size() % 2, 0u);
+  for (size_t i = 0; i < id.size(); i += 2) {
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(id[i])));
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(id[i + 1])));
+  }
+}
+
+TEST(UtilsPlain, Base64AndUtf8) {
+  EXPECT_EQ(Utils::Base64Code("Man"), "TWFu");
+  EXPECT_EQ(Utils::Base64Code("Ma"), "TWE=");
+  EXPECT_EQ(Utils::Base64Decode(Utils::Base64Code("کتاب")), "کتاب");
+  EXPECT_EQ(Utils::ToUTF8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(UtilsPlain, DictionaryFilters) {
+  auto d = engine::Json::parse(R"({"آب":"1","سیب":"2","کتاب":"3","كتاب":"4"})");
+  EXPECT_EQ(Utils::RemoveUsslessWords(3, 3, d).size(), 1u);
+  EXPECT_EQ(Utils::RemoveWordsWith("ب", d).size(), 0u);
+  auto replaced = Utils::ReplaceWordsAlphabet("ك", "ک", d);
+  EXPECT_EQ(replaced.size(), 3u);
+  EXPECT_EQ(replaced["کتاب"], "3");  // the first in order stays
+}
+
+}  // namespace
