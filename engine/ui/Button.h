@@ -1,0 +1,65 @@
+// A pressable control. Its object needs a Collider to be hit. A click runs onClick's handlers
+// in the order they were added (Set replaces them all, Clear empties the list); while they run
+// Button::current() is this button.
+//
+// Look: the button tints its target widget (its own widget unless set) with the colour of its
+// state, and swaps the sprite name of a Sprite target when names are given. setIsEnabled turns
+// the collider on or off and shows the normal or the disabled look at once.
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/EventList.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine::ui {
+
+class Widget;
+
+class Button : public Component, public PointerHandler {
+ public:
+  enum class State { Normal, Hover, Pressed, Disabled };
+
+  Actions onClick;
+
+  Widget* tweenTarget = nullptr;
+  // Colours per state; the normal colour is taken from the target when first used unless set.
+  Color defaultColor = Color::White();
+  bool defaultColorSet = false;
+  Color hoverColor{0.88f, 0.88f, 0.88f, 1};
+  Color pressedColor{0.72f, 0.72f, 0.72f, 1};
+  Color disabledColor{0.5f, 0.5f, 0.5f, 1};
+  float duration = 0.2f;  // seconds of the colour blend between states (real time)
+  // Sprite names per state; empty keeps the target's name.
+  std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
+
+  State state() const { return state_; }
+  // Shows a state's look, at once or by the colour blend.
+  void SetState(State s, bool immediate);
+  // Tappable (collider enabled and the look not disabled).
+  bool isEnabled() const;
+  void setIsEnabled(bool enabled);
+  void setDefaultColor(Color c) { defaultColor = c; defaultColorSet = true; }
+
+  // The button whose onClick is running, else nullptr.
+  static Button* current();
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+  void OnHover(bool isOver) override;
+  void OnPress(bool isPressed) override;
+  void OnClick() override;
+
+ private:
+  Widget* target();
+  Color ColorFor(State s) const;
+  State state_ = State::Normal;
+  Color from_{}, to_{};
+  float blend_ = 1;
+  bool hovered_ = false;
+};
+
+}  // namespace engine::ui
