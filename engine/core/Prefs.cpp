@@ -162,6 +162,8 @@ std::string SetAside(const std::string& path) {
                    std::chrono::system_clock::now().time_since_epoch()).count();
   std::string target = path + ".corrupt-" + std::to_string(stamp);
   std::error_code ec;
+  // Two damaged stores in one second must not overwrite each other.
+  for (int n = 1; fs::exists(target, ec); ++n) target = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
   fs::rename(path, target, ec);
   if (ec) return {};
   for (const char* side : {"-wal", "-shm"}) {
