@@ -148,3 +148,16 @@ TEST_F(StoreTest, JsonKeepsMemberOrderAndReadsLeniently) {
 }
 
 }  // namespace
+
+namespace {
+TEST(StoreUnusable, PathThatCannotHoldAFileWorksInMemory) {
+  TempDir dir;
+  std::ofstream(dir.file("plainfile")) << "x";
+  LogCapture log;
+  EXPECT_FALSE(Prefs::Open(dir.file("plainfile/prefs.db")));
+  EXPECT_TRUE(log.Contains("in memory", LogLevel::Error));
+  Prefs::SetString("name", "x");
+  EXPECT_EQ(Prefs::GetString("name"), "x");
+  Prefs::Close();
+}
+}  // namespace
