@@ -15,6 +15,7 @@ class Label;
 
 class InputField : public Component, public PointerHandler {
  public:
+  ~InputField() override;
   Label* label = nullptr;
   std::string defaultText;
   int characterLimit = 0;  // code points; 0: no limit

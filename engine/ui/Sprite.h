@@ -3,6 +3,7 @@
 // Filled sprites show only part of themselves: fillAmount 0..1 of the width, the height or
 // the turn of a circle, from the start side, or from the other side when fillInvert is set.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/ui/Widget.h"
@@ -30,6 +31,9 @@ class Sprite : public Widget {
   void setFillInvert(bool v) { fillInvert_ = v; }
   // Sizes the widget to the theme's natural size of the sprite (when the theme gives one).
   void MakePixelPerfect();
+  // The renderer's theme answers natural sizes: true and the size when it knows the name.
+  using SizeProvider = std::function<bool(const std::string& name, Vec2& size)>;
+  static void SetSizeProvider(SizeProvider provider);
 
   const char* kind() const override { return "Sprite"; }
   std::string Describe() const override;

@@ -70,6 +70,8 @@ class Tween : public Component {
   // Apply the eased factor to the target.
   virtual void OnUpdate(float factor, bool isFinished) = 0;
   void OnEnable() override;
+  // Begin(): from the start, forward, once, for `seconds` (0: straight to the end).
+  void Restart(float seconds);
 
  private:
   float factor_ = 0;

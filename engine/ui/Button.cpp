@@ -1,0 +1,113 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+namespace {
+Button*& CurrentButton() {
+  static Button* b = nullptr;
+  return b;
+}
+}  // namespace
+
+Button* Button::current() { return CurrentButton(); }
+
+Widget* Button::target() {
+  Widget* w = tweenTarget ? tweenTarget : gameObject().GetComponent<Widget>();
+  if (w && !defaultColorSet) {
+    defaultColor = w->color();
+    defaultColorSet = true;
+  }
+  if (auto* s = dynamic_cast<Sprite*>(w); s && normalSprite.empty()) normalSprite = s->spriteName();
+  return w;
+}
+
+Color Button::ColorFor(State s) const {
+  switch (s) {
+    case State::Normal: return defaultColor;
+    case State::Hover: return hoverColor;
+    case State::Pressed: return pressedColor;
+    case State::Disabled: return disabledColor;
+  }
+  return defaultColor;
+}
+
+void Button::SetState(State s, bool immediate) {
+  Widget* w = target();
+  state_ = s;
+  if (!w) return;
+  if (auto* sprite = dynamic_cast<Sprite*>(w)) {
+    const std::string* name = &normalSprite;
+    if (s == State::Hover && !hoverSprite.empty()) name = &hoverSprite;
+    if (s == State::Pressed && !pressedSprite.empty()) name = &pressedSprite;
+    if (s == State::Disabled && !disabledSprite.empty()) name = &disabledSprite;
+    if (!name->empty()) sprite->setSpriteName(*name);
+  }
+  from_ = w->color();
+  to_ = ColorFor(s);
+  blend_ = immediate || duration <= 0 ? 1 : 0;
+  if (blend_ >= 1) {
+    // The tint leaves alpha alone: fades of the same widget keep working.
+    Color c = to_;
+    c.a = w->alpha();
+    w->setColor(c);
+  }
+}
+
+bool Button::isEnabled() const {
+  if (!enabled()) return false;
+  auto* c = gameObject().GetComponent<Collider>();
+  return !c || c->enabled();
+}
+
+void Button::setIsEnabled(bool on) {
+  if (auto* c = gameObject().GetComponent<Collider>()) c->setEnabled(on);
+  SetState(on ? State::Normal : State::Disabled, true);
+}
+
+void Button::Awake() { target(); }
+
+void Button::OnEnable() {
+  hovered_ = false;
+  SetState(isEnabled() ? State::Normal : State::Disabled, true);
+}
+
+void Button::Update() {
+  if (blend_ >= 1) return;
+  Widget* w = target();
+  if (!w) return;
+  blend_ += Time::unscaledDeltaTime() / duration;
+  if (blend_ > 1) blend_ = 1;
+  Color c = Color::Lerp(from_, to_, blend_);
+  if (blend_ >= 1) c = to_;
+  c.a = w->alpha();
+  w->setColor(c);
+}
+
+void Button::OnHover(bool isOver) {
+  hovered_ = isOver;
+  if (!isEnabled()) return;
+  if (UI::pressedObject() != &gameObject()) SetState(isOver ? State::Hover : State::Normal, false);
+}
+
+void Button::OnPress(bool isPressed) {
+  if (!isEnabled()) return;
+  if (isPressed) SetState(State::Pressed, false);
+  else SetState(UI::HitTest(UI::pointerPosition()) == &gameObject() ? State::Hover : State::Normal, false);
+}
+
+void Button::OnClick() {
+  if (!isEnabled()) return;
+  Button* previous = CurrentButton();
+  CurrentButton() = this;
+  onClick.Invoke();
+  CurrentButton() = previous;
+}
+
+}  // namespace engine::ui
