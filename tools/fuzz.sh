@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, ASan+UBSan) and runs each for a bounded time from its
+# seed corpus in fuzz/corpus/<name>/. A crash fails the run and leaves its input in build/fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+seconds="${FUZZ_SECONDS:-20}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target fuzzers
+mkdir -p build/fuzz/crashes build/fuzz/work
+status=0
+for bin in build/fuzz/bin/fuzz_*; do
+  [ -x "$bin" ] || continue
+  name="${bin##*/fuzz_}"
+  work="build/fuzz/work/$name"
+  mkdir -p "$work"
+  echo "fuzz: $name for ${seconds}s"
+  if ! "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="build/fuzz/crashes/${name}-" "$work" "fuzz/corpus/$name" 2>"build/fuzz/$name.log"; then
+    echo "fuzz: $name FAILED (see build/fuzz/$name.log and build/fuzz/crashes/)"
+    tail -40 "build/fuzz/$name.log"
+    status=1
+  else
+    grep -E "stat::number_of_executed_units" "build/fuzz/$name.log" | sed "s/^/fuzz: $name /" || true
+  fi
+done
+exit $status
