@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Chooses resources/KeyWords.json from the dictionary.
+
+A key word's letters become the wheel, so a key word is kept only when its
+letters spell at least twice the fewest valid words of every preset that draws
+words of its length (the generator otherwise keeps drawing new letters).
+Only familiar words (tiers 1 and 2) become key words.
+"""
+import collections
+import glob
+import json
+import os
+import sys
+
+from wordsrc import read_sources
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.join(HERE, "..", "..", "resources")
+
+# length -> (shortest word the search accepts, fewest valid words wanted)
+# 4: easy (2, 10) and online (2, 12); 5: medium (2, 15); 6: hard (3, 20).
+PRESETS = {4: (2, 12), 5: (2, 15), 6: (3, 20)}
+MAX_PER_LENGTH = 400
+
+
+def spelled(key, words, min_size):
+    pool = collections.Counter(key)
+    n = 0
+    for w in words:
+        if min_size <= len(w) <= len(key) and not (collections.Counter(w) - pool):
+            n += 1
+    return n
+
+
+def main():
+    entries, problems = read_sources(sorted(glob.glob(os.path.join(HERE, "words", "*.txt"))))
+    words = [e.word for e in entries]
+    items = []
+    for length, (min_size, fewest) in PRESETS.items():
+        cands = []
+        for e in entries:
+            if len(e.word) == length and e.tier <= 2:
+                n = spelled(e.word, words, min_size)
+                if n >= 2 * fewest:
+                    cands.append((n, e.word))
+        cands.sort(key=lambda c: -c[0])
+        chosen = [w for _, w in cands[:MAX_PER_LENGTH]]
+        print(f"length {length}: {len(cands)} qualify, {len(chosen)} kept", file=sys.stderr)
+        items += chosen
+    with open(os.path.join(RES, "KeyWords.json"), "w", encoding="utf-8") as f:
+        f.write('{\n  "Items": [\n')
+        f.write(",\n".join("    " + json.dumps(w, ensure_ascii=False) for w in items))
+        f.write("\n  ]\n}\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
