@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AppConfig.h"
 #include "core/StoredProperty.h"
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
@@ -165,7 +166,7 @@ class GameManager : public engine::Component {
   engine::Component* leaderBoardManager = nullptr;
   engine::Component* freeCoin = nullptr;
   // The game scene's copy of the remote app configuration ("appConfig").
-  engine::Json appConfig = engine::Json::object();
+  AppConfig appConfig;
   // Whether the connectivity watcher last saw a network.
   bool isConnected = true;
 
