@@ -124,12 +124,12 @@ void Tween::Advance(float seconds) {
       amountSign_ = -amountSign_;
     }
   }
-  bool done = style == Style::Once && (factor_ >= 1 || factor_ <= 0);
+  bool done = style == Style::Once && (amountSign_ > 0 ? factor_ >= 1 : factor_ <= 0);
   if (!done) {
     Sample(factor_, false);
     return;
   }
-  factor_ = factor_ >= 1 ? 1.f : 0.f;
+  factor_ = amountSign_ > 0 ? 1.f : 0.f;
   Sample(factor_, true);
   // Off before the finishing actions run, so an action can play the tween again.
   setEnabled(false);

@@ -99,7 +99,7 @@ void Move(Vec2 p) {
   }
   GameObject* now = UI::HitTest(p);
   GameObject* before = s.over.get();
-  if (now != before) {
+  if (now != before && s.pressed.get()) {
     s.over.Set(now);
     pressed = s.pressed.get();
     Dispatch(before, [pressed](PointerHandler& h) { h.OnDragOut(pressed); }, "OnDragOut", pressed);
