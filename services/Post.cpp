@@ -1,0 +1,190 @@
+#include "services/Post.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "services/Crypt.h"
+#include "services/NuvekServices.h"
+
+namespace services {
+
+using engine::Log;
+
+struct PendingRequest {
+  Post::RequestType type;
+  Post::Callback onSuccess;  // the logging wrappers
+  Post::Callback onError;
+  engine::HttpHandle transfer;
+  engine::RoutineId timeout = 0;
+  bool done = false;
+};
+
+namespace {
+
+Post* gInstance = nullptr;
+
+// One transport for the whole game; results come back through the main-thread queue.
+// Never destroyed: worker threads must not outlive the queue they post to at exit.
+engine::HttpClient& Transport() {
+  static auto* client = new engine::HttpClient([](engine::HttpClient::Task task) { engine::MainThreadQueue::Post(std::move(task)); });
+  return *client;
+}
+
+void Guarded(const char* what, const Post::Callback& callback, const Post::Respond& reply) {
+  if (!callback) return;
+  try {
+    callback(reply);
+  } catch (const std::exception& e) {
+    // The caller has been answered already; a second answer would break the one-reply rule.
+    Log::Error(std::string(Post::logTag) + what + " callback raised an error (400): " + e.what());
+  } catch (...) {
+    Log::Error(std::string(Post::logTag) + what + " callback raised an error (400)");
+  }
+}
+
+}  // namespace
+
+std::string Post::Respond::ToString() const {
+  return data + "," + redirect_uri + "," + response_type + "," + scope + ",";
+}
+
+Post::Respond Post::Respond::FromJson(const std::string& text) {
+  engine::Json doc = engine::Json::parse(text);  // throws on a broken text
+  if (!doc.is_object()) throw std::runtime_error("the reply is not a JSON object");
+  auto member = [&](const char* key) -> std::string {
+    auto it = doc.find(key);
+    if (it == doc.end() || it->is_null()) return "";
+    return it->is_string() ? it->get<std::string>() : it->dump();
+  };
+  return Respond(member("data"), member("redirect_uri"), member("response_type"), member("scope"), member("token"));
+}
+
+Post* Post::instance() { return gInstance; }
+
+Post::~Post() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void Post::OnDestroy() {
+  for (auto& job : jobs) {
+    job.request->done = true;
+    job.request->transfer.Cancel();
+  }
+  jobs.clear();
+  if (gInstance == this) gInstance = nullptr;
+}
+
+int Post::pendingCount() const {
+  return static_cast<int>(std::count_if(jobs.begin(), jobs.end(), [](const Job& j) { return !j.request->done; }));
+}
+
+engine::Routine Post::Timeout(float seconds, std::function<void()> callback) {
+  co_await engine::Seconds(seconds);
+  if (callback) callback();
+}
+
+void Post::Flush() {
+  if (gInstance) {
+    Post* p = gInstance;
+    p->OnDestroy();  // cancel now, whatever the frame does with the object
+    engine::GameObject::Destroy(&p->gameObject());
+  }
+}
+
+void Post::Request(RequestType requestType, Callback onComplete, Callback onError, Fields data) {
+  Log::Info(std::string("Request =>RequestType = ") + NuvekServicesSetting::RequestTypeName(requestType));
+  try {
+    NuvekServicesSetting* setting = NuvekServices::setting();
+    if (!setting) throw std::runtime_error("the services settings are not available");
+    if (!gInstance || gInstance->gameObject().destroyPending()) {
+      engine::GameObject* object = engine::GameObject::Create("Post");
+      gInstance = object->AddComponent<Post>();
+    }
+    const std::string url = setting->GetApiLink(requestType);
+    gInstance->Start(requestType, url, std::move(onComplete), std::move(onError), data, *setting);
+  } catch (const std::exception& e) {
+    Log::Error(std::string(logTag) + e.what());
+    if (onError) onError(Respond::Error(e.what(), "500"));
+  }
+}
+
+void Post::Start(RequestType type, const std::string& url, Callback onComplete, Callback onError, const Fields& fields,
+                 const NuvekServicesSetting& setting) {
+  auto request = std::make_shared<PendingRequest>();
+  request->type = type;
+  const std::string kindName = NuvekServicesSetting::RequestTypeName(type);
+  request->onSuccess = [kindName, onComplete = std::move(onComplete)](const Respond& reply) {
+    NuvekServicesSetting* s = NuvekServices::setting();
+    if (s && s->IsLog(NuvekServicesSetting::LogLevel::results)) Log::Info(std::string(logTag) + kindName + " => " + reply.ToString());
+    if (onComplete) onComplete(reply);
+  };
+  request->onError = [onError = std::move(onError)](const Respond& reply) {
+    NuvekServicesSetting* s = NuvekServices::setting();
+    if (s && s->IsLog(NuvekServicesSetting::LogLevel::errors)) Log::Error(std::string(logTag) + reply.ToString());
+    if (onError) onError(reply);
+  };
+
+  engine::HttpRequest http;
+  http.url = url;
+  http.timeoutSeconds = std::max(30.0, 5.0 * setting.timeout);
+  if (!fields.empty()) {
+    http.method = engine::HttpRequest::Method::Put;
+    http.body = Crypt::Encrypt(JsonUtills::ToJson(fields), setting.Get<std::string>("cryptKey"));
+  }
+
+  // Drop the entries of requests that have ended.
+  jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [](const Job& j) { return j.request->done; }), jobs.end());
+  jobs.push_back(Job{type, request});
+
+  std::weak_ptr<PendingRequest> weak = request;
+  request->timeout = StartRoutine(Timeout(setting.timeout, [weak] {
+    auto r = weak.lock();
+    if (!r || r->done) return;
+    r->done = true;
+    // Nobody will read the reply any more.
+    r->transfer.Cancel();
+    Guarded("error", r->onError, Respond::Error("Time out", "408"));
+  }));
+
+  auto lifetime = this->lifetime();
+  request->transfer = Transport().Send(std::move(http), [this, lifetime, weak](engine::HttpResponse response) {
+    auto r = weak.lock();
+    if (!engine::Alive(lifetime) || !r) return;
+    Finish(r, std::move(response));
+  });
+}
+
+void Post::Finish(const std::shared_ptr<PendingRequest>& request, engine::HttpResponse response) {
+  if (request->done) {
+    Log::Info(std::string(logTag) + NuvekServicesSetting::RequestTypeName(request->type) +
+              " reply came after its time-out and is dropped");
+    return;
+  }
+  request->done = true;
+  StopRoutine(request->timeout);
+
+  if (!response.hasBody) {
+    Guarded("error", request->onError, Respond::Error("server not responding", "500"));
+    return;
+  }
+  Respond reply;
+  try {
+    NuvekServicesSetting* setting = NuvekServices::setting();
+    if (!setting) throw std::runtime_error("the services settings are not available");
+    reply = Respond::FromJson(Crypt::Decrypt(response.body, setting->Get<std::string>("cryptKey")));
+  } catch (const std::exception& e) {
+    Guarded("error", request->onError,
+            Respond::Error(std::string("the reply could not be read: ") + e.what() + " (HTTP " +
+                               std::to_string(response.status) + ", " + std::to_string(response.body.size()) + " bytes)",
+                           "400"));
+    return;
+  }
+  if (!response.error.empty()) Guarded("error", request->onError, reply);
+  else Guarded("success", request->onSuccess, reply);
+}
+
+}  // namespace services
