@@ -5,6 +5,8 @@
 #include <netpacket/packet.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <ctime>
 #include <mutex>
 #include <random>
@@ -14,6 +16,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
@@ -441,6 +444,73 @@ std::string Utils::GetMacAddress() {
   }
   freeifaddrs(list);
   return out;
+}
+
+namespace {
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+// The inner markup of every <name>...</name> element in `text`, in order.
+std::vector<std::string> Elements(const std::string& text, const std::string& name) {
+  std::vector<std::string> out;
+  const std::string open = "<" + name, close = "</" + name + ">";
+  size_t pos = 0;
+  while ((pos = text.find(open, pos)) != std::string::npos) {
+    size_t tagEnd = text.find('>', pos);
+    if (tagEnd == std::string::npos) break;
+    char after = text[pos + open.size()];
+    if (after != '>' && after != ' ' && after != '/') { pos = tagEnd; continue; }
+    if (text[tagEnd - 1] == '/') { out.emplace_back(); pos = tagEnd + 1; continue; }
+    size_t end = text.find(close, tagEnd);
+    if (end == std::string::npos) break;
+    out.push_back(text.substr(tagEnd + 1, end - tagEnd - 1));
+    pos = end + close.size();
+  }
+  return out;
+}
+}  // namespace
+
+std::map<std::string, std::string> Utils::XML_ParseText(const std::string& xml) {
+  std::map<std::string, std::string> out;
+  for (const std::string& table : Elements(xml, "Table"))
+    for (const std::string& row : Elements(table, "Row")) {
+      auto strings = Elements(row, "string");
+      if (strings.size() < 2) {
+        engine::Log::Error("XML_Parse: a Row without two string elements");
+        continue;
+      }
+      std::string key = Trim(strings[0]);
+      if (!out.count(key)) out[key] = Trim(strings[1]);
+    }
+  return out;
+}
+
+std::map<std::string, std::string> Utils::XML_Parse(const std::string& resourceName) {
+  std::string text;
+  if (!engine::Resources::TryLoadText(resourceName, text)) {
+    engine::Log::Error("XML_Parse: no resource " + resourceName);
+    return {};
+  }
+  return XML_ParseText(text);
+}
+
+bool Utils::WriteFile(const std::string& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+bool Utils::ReadFile(const std::string& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  text = ss.str();
+  return true;
 }
 
 namespace math {

@@ -85,6 +85,33 @@ class Utils {
   static engine::Json ReplaceWordsAlphabet(const std::string& oldText, const std::string& newText,
                                            const engine::Json& dictionary);
   static std::string GetMacAddress();
+  // Reads a text resource laid out as Table/Row/string/string into first -> second.
+  static std::map<std::string, std::string> XML_Parse(const std::string& resourceName);
+  static std::map<std::string, std::string> XML_ParseText(const std::string& xml);
+
+  // Serialisation for types the JSON layer knows (to_json/from_json), as Base64 text or a file.
+  template <typename T> static std::string Serialize(const T& value) {
+    return Base64Code(engine::Json(value).dump());
+  }
+  template <typename T> static bool Serialize(const T& value, const std::string& file) {
+    return WriteFile(file, engine::Json(value).dump());
+  }
+  template <typename T> static bool Deserialize(const std::string& base64, T& out) {
+    auto j = engine::Json::parse(Base64Decode(base64), nullptr, false);
+    if (j.is_discarded() || j.is_null()) return false;
+    try { out = j.template get<T>(); } catch (const std::exception&) { return false; }
+    return true;
+  }
+  template <typename T> static bool DeserializeFile(const std::string& file, T& out) {
+    std::string text;
+    if (!ReadFile(file, text)) return false;
+    auto j = engine::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || j.is_null()) return false;
+    try { out = j.template get<T>(); } catch (const std::exception&) { return false; }
+    return true;
+  }
+  static bool WriteFile(const std::string& file, const std::string& text);
+  static bool ReadFile(const std::string& file, std::string& text);
 };
 
 namespace math {

@@ -154,3 +154,34 @@ TEST(UtilsPlain, DictionaryFilters) {
 }
 
 }  // namespace
+
+namespace {
+TEST(UtilsPlain, XmlTableRows) {
+  auto m = Utils::XML_ParseText(
+      "<Table><Row><string> a </string><string>one</string></Row>"
+      "<Row><string>a</string><string>dup</string></Row><Row><string>b</string><string>two</string></Row>"
+      "<Row><string>lonely</string></Row></Table>");
+  EXPECT_EQ(m.size(), 2u);
+  EXPECT_EQ(m["a"], "one");
+  EXPECT_EQ(m["b"], "two");
+}
+
+struct Rec {
+  int a = 0;
+  std::string b;
+};
+void to_json(engine::Json& j, const Rec& r) { j = engine::Json{{"a", r.a}, {"b", r.b}}; }
+void from_json(const engine::Json& j, Rec& r) {
+  r.a = j.at("a").get<int>();
+  r.b = j.at("b").get<std::string>();
+}
+
+TEST(UtilsPlain, SerializeRoundTrip) {
+  Rec r{3, "سه"};
+  Rec back;
+  ASSERT_TRUE(Utils::Deserialize(Utils::Serialize(r), back));
+  EXPECT_EQ(back.a, 3);
+  EXPECT_EQ(back.b, "سه");
+  EXPECT_FALSE(Utils::Deserialize("!!!", back));
+}
+}  // namespace
