@@ -1,0 +1,282 @@
+#include "ServicesFixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/net/HttpClient.h"
+#include "tools/backend/SeedLoader.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace testing_services;
+using Json = nlohmann::ordered_json;
+
+// The protocol of the local backend, without the transport.
+class BackendProtocolTest : public ::testing::Test {
+ protected:
+  BackendProtocolTest()
+      : store(dir.file("data")),
+        server(store, backend::BackendSettings::FromJsonText(ShippedSettingsText()), [this] { return now; }) {}
+
+  backend::BackendReply Call(int kind, const Json& fields, const std::string& uid = "") {
+    return server.Handle(kind, fields, uid, "127.0.0.1");
+  }
+  // Registers and logs in a player; returns {client id, token}.
+  std::pair<std::string, std::string> NewPlayer(const std::string& device) {
+    auto reg = Call(0, {{"client_id", "guest"}, {"product_id", "p"}, {"version", "1"}, {"device_id", device}});
+    auto login = Call(1, {{"token", reg.token}, {"product_id", "p"}, {"client_id", "guest"}, {"device_id", device}});
+    return {Json::parse(login.data)["client_id"].get<std::string>(), reg.token};
+  }
+
+  TempDir dir;
+  std::int64_t now = 1767000000;  // a fixed moment
+  backend::BackendStore store;
+  backend::BackendServer server;
+};
+
+TEST_F(BackendProtocolTest, TokensAreCheckedOnEveryRequestThatCarriesOne) {
+  auto [id, token] = NewPlayer("d1");
+  struct Case {
+    const char* name;
+    int kind;
+    Json fields;
+    std::string uid;
+    int status;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"unknown token at login", 1, {{"token", "nope"}}, "", 401, "register_required_fixture"},
+      {"unknown token elsewhere", 4, {{"token", "nope"}, {"type", "daily"}}, "", 401, "invalid token"},
+      {"empty token", 19, {{"token", ""}}, "", 401, "invalid token"},
+      {"someone else's URL", 12, {{"token", token}}, "other", 401, "token does not belong to this client"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Call(c.kind, c.fields, c.uid);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.responseType, std::to_string(c.status));
+    EXPECT_EQ(r.data, c.data);
+  }
+  EXPECT_EQ(Call(12, {{"token", token}}, id).status, 200);
+}
+
+TEST_F(BackendProtocolTest, BannedPlayersGetTheBanReply) {
+  auto [id, token] = NewPlayer("d1");
+  store.SetBanned(id, true);
+  auto r = Call(1, {{"token", token}});
+  EXPECT_EQ(r.status, 401);
+  const Json data = Json::parse(r.data);
+  EXPECT_EQ(data["banned"], true);
+  EXPECT_EQ(data["client_id"], id);
+}
+
+TEST_F(BackendProtocolTest, ReturningDeviceGetsItsProfileBack) {
+  auto [id, token] = NewPlayer("d1");
+  Call(3, {{"data", Json{{"coin", "900"}}}, {"product_id", "p"}, {"token", token}, {"version", "1"},
+           {"exposed_data", Json{{"name", "Sara"}, {"cosmetics", Json::object()}}}});
+  auto again = Call(0, {{"client_id", "guest"}, {"device_id", "d1"}});
+  EXPECT_EQ(Json::parse(again.data)["coin"], "900");
+  EXPECT_NE(again.token, token);  // a fresh token; the old one no longer works
+  EXPECT_EQ(Call(1, {{"token", token}}).status, 401);
+}
+
+TEST_F(BackendProtocolTest, LeaderboardShapeScoresAndPrizes) {
+  auto [a, ta] = NewPlayer("da");
+  auto [b, tb] = NewPlayer("db");
+  auto upload = [&](const std::string& token, int score, const std::string& name) {
+    Call(3, {{"data", Json{{"score_online", std::to_string(score)}}}, {"token", token},
+             {"exposed_data", Json{{"name", name}, {"cosmetics", Json::object()}}}});
+  };
+  upload(ta, 120, "A");
+  upload(tb, 300, "B");
+  upload(ta, 150, "A");  // +30
+  auto r = Call(4, {{"token", ta}, {"product_id", "p"}, {"count", "20"}, {"type", "daily"}, {"client_id", a}});
+  ASSERT_EQ(r.status, 200);
+  const Json data = Json::parse(r.data);
+  for (const char* member : {"deposit_data", "board", "client_rewards", "reward_list", "client", "timeout", "pos", "expire"})
+    EXPECT_TRUE(data.contains(member)) << member;
+  ASSERT_EQ(data["board"].size(), 2u);
+  EXPECT_EQ(data["board"][0]["score"], 300);
+  EXPECT_EQ(data["board"][0]["data"]["name"], "B");
+  EXPECT_EQ(data["board"][1]["score"], 150);
+  EXPECT_EQ(data["pos"], 1);
+  EXPECT_EQ(data["client"]["scores"][0]["daily"], 150);
+  EXPECT_GT(data["expire"].get<int>(), 0);
+  EXPECT_TRUE(data["deposit_data"].contains("deposits"));
+  // A day later the finished day pays its places once.
+  now += 86400;
+  Call(4, {{"token", tb}, {"type", "daily"}});
+  auto after = Json::parse(Call(4, {{"token", tb}, {"type", "daily"}}).data);
+  ASSERT_EQ(after["client_rewards"].size(), 1u);
+  EXPECT_EQ(after["client_rewards"][0]["place"], 1);
+  EXPECT_EQ(Json::parse(Call(12, {{"token", tb}}).data)["reward"], after["client_rewards"][0]["reward"]);
+  EXPECT_EQ(Json::parse(Call(12, {{"token", tb}}).data)["reward"], 0);
+}
+
+TEST_F(BackendProtocolTest, GiftCodes) {
+  store.AddGiftCode("G100", 100, 0, 0);
+  store.AddGiftCode("ONCE", 50, 1, 0);
+  store.AddGiftCode("OLD", 10, 0, now - 1);
+  struct Case {
+    const char* code;
+    const char* client;
+    int status;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"G100", "c1", 200, "100"}, {"G100", "c1", 200, "already owned"}, {"ONCE", "c1", 200, "50"},
+      {"ONCE", "c2", 410, "limit reached"}, {"OLD", "c1", 410, "expired"}, {"NOPE", "c1", 404, "invalid code"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.client);
+    auto r = Call(11, {{"gift_id", c.code}, {"product_id", "p"}, {"device_id", "d"}, {"client_id", c.client}});
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.data, c.data);
+  }
+}
+
+TEST_F(BackendProtocolTest, InvitesCountForTheInviterOnce) {
+  auto [inviter, ti] = NewPlayer("d-inviter");
+  const std::string code = Json::parse(Call(1, {{"token", ti}}).data)["invite_code"];
+  auto invite = [&](const std::string& device) {
+    return Call(11, {{"product_id", "p"}, {"device_id", device}, {"gift_id", code}, {"invited", "true"}, {"client_id", "x"}});
+  };
+  EXPECT_EQ(invite("d-friend").data, "ok");
+  EXPECT_EQ(invite("d-friend").data, "already owned");
+  EXPECT_EQ(Json::parse(Call(1, {{"token", ti}}).data)["invited"], 1);
+  EXPECT_EQ(Json::parse(Call(1, {{"token", ti}}).data)["invited"], 0);  // told once
+}
+
+TEST_F(BackendProtocolTest, InboxEventsAndTheRest) {
+  auto problems = backend::LoadSeed(store, R"({
+    "messages": [{"title": "t", "message": "m", "date": "d", "gift": "", "uri": "", "clients": []}],
+    "events": [{"event_id": "e1", "name": "n", "active": true, "data": {"fee": 5, "rewards": []}}],
+    "config": {"data": {"dc_onoff": 1}, "version": "9.9"},
+    "gift_codes": [{"code": "S", "coins": 1}],
+    "bad": 1, "messages2": "x"})");
+  EXPECT_TRUE(problems.empty());
+  auto [id, token] = NewPlayer("d1");
+  const Json inbox = Json::parse(Call(14, {{"product_id", "p"}, {"client_id", id}, {"token", token}}).data);
+  ASSERT_EQ(inbox["messages"].size(), 1u);
+  EXPECT_EQ(inbox["messages"][0]["id"], "1");
+  EXPECT_EQ(Call(15, {{"event_id", "e1"}}).data, "joined");
+  EXPECT_EQ(Call(15, {{"event_id", "e9"}}).status, 404);
+  const Json events = Json::parse(Call(14, {{"product_id", "p"}, {"token", token}}).data);
+  EXPECT_EQ(events["data"][0]["players"], 1);
+  const Json config = Json::parse(Call(7, {{"version", "1.0"}, {"product_id", "p"}}).data);
+  EXPECT_EQ(config["version"], "9.9");
+  EXPECT_EQ(Json::parse(config["data"].get<std::string>())["dc_onoff"], 1);
+  EXPECT_EQ(config["active"], true);
+  EXPECT_EQ(Call(18, {{"product_id", "p"}, {"key", "book1"}}).data, "{}");
+  Call(18, {{"product_id", "p"}, {"key", "book1"}, {"value", "1"}});
+  Call(18, {{"product_id", "p"}, {"key", "book1"}, {"value", "0"}});
+  EXPECT_EQ(Json::parse(Call(18, {{"product_id", "p"}, {"key", "book1"}}).data), Json::parse(R"({"count":2,"Like":1})"));
+  auto pool = [&](Json extra) {
+    Json f = {{"product_id", "p"}, {"token", token}, {"client_id", id}, {"type", "leaderboard"}, {"deposit_type", "daily"}};
+    if (extra.is_object()) f.update(extra);
+    return Json::parse(Call(19, f).data)["deposits"].get<int>();
+  };
+  EXPECT_EQ(pool(Json::object()), 0);
+  EXPECT_EQ(pool({{"deposit", "50"}}), 50);
+  EXPECT_EQ(pool({{"withdraw", "80"}}), 0);  // never below zero
+  EXPECT_EQ(Call(8, {{"client_id", id}, {"product_id", "p"}, {"token", token}}).data, "[]");
+  Call(8, {{"client_id", id}, {"product_id", "p"}, {"token", token}, {"item_id", "pack1"}, {"purchase_token", "x"}, {"amount", "5"}});
+  EXPECT_EQ(Json::parse(Call(8, {{"client_id", id}, {"token", token}}).data)[0]["item_id"], "pack1");
+  EXPECT_EQ(Call(20, {{"referral", id}}).data, id);  // nobody's link was opened here
+}
+
+// The executable, started as a player would start it.
+class BackendProcess {
+ public:
+  BackendProcess(const std::string& dataDir) {
+    int out[2];
+    EXPECT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args = {WG_BACKEND_EXE, "--port", "0", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid, WG_BACKEND_EXE, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    // "wordgame-backend listening on http://127.0.0.1:PORT/"
+    std::string line;
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    ::close(out[0]);
+    const auto at = line.find("http://");
+    if (at != std::string::npos) url = line.substr(at);
+  }
+  int Stop() {
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  pid_t pid = 0;
+  std::string url;
+};
+
+class BackendExecutableTest : public ServicesTest {};
+
+TEST_F(BackendExecutableTest, ServesTheGameOnLoopbackAndStopsCleanly) {
+  BackendProcess process(dir.file("backend-data"));
+  ASSERT_EQ(process.url.rfind("http://127.0.0.1:", 0), 0u) << process.url;
+  UseSettings(process.url);
+  int done = 0, failed = 0;
+  services::Social().RegisterAndLogin([&] { ++done; }, [&] { ++failed; });
+  EXPECT_TRUE(PumpUntil([&] { return done + failed > 0; }));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(engine::Prefs::GetString("client_id").empty());
+  EXPECT_EQ(process.Stop(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("backend-data/backend.sqlite3")));
+}
+
+TEST_F(BackendExecutableTest, UnreadableBodiesAndUnknownPaths) {
+  InProcessBackend backend(dir.file("b"));
+  engine::HttpClient client(engine::HttpClient::Immediate());
+  std::mutex m;
+  std::vector<engine::HttpResponse> got;
+  auto send = [&](engine::HttpRequest r) {
+    client.Send(std::move(r), [&](engine::HttpResponse res) {
+      std::lock_guard lock(m);
+      got.push_back(std::move(res));
+    });
+  };
+  engine::HttpRequest garbage;
+  garbage.method = engine::HttpRequest::Method::Put;
+  garbage.url = backend.url() + "login/wordgame/1.2/x";
+  garbage.body = {1, 2, 3};
+  send(garbage);
+  engine::HttpRequest unknown;
+  unknown.url = backend.url() + "nothing/here";
+  send(unknown);
+  engine::HttpRequest link;  // an invite link opened in a browser
+  link.url = backend.url() + "referral/wordgame/1.2/someone";
+  send(link);
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < end) {
+    {
+      std::lock_guard lock(m);
+      if (got.size() == 3) break;
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+  std::lock_guard lock(m);
+  ASSERT_EQ(got.size(), 3u);
+  std::map<long, int> statuses;
+  for (auto& r : got) ++statuses[r.status];
+  EXPECT_EQ(statuses[400], 1);
+  EXPECT_EQ(statuses[404], 1);
+  EXPECT_EQ(statuses[200], 1);
+}
+
+}  // namespace
