@@ -1,0 +1,59 @@
+// The fonts of the window front-end: a Persian face (covering the Arabic presentation forms)
+// and Latin fallbacks, opened at each pixel size on demand. Text is drawn code point by code
+// point from left to right, each run in the first face that has its glyphs; rendered lines are
+// cached as textures.
+#pragma once
+#include <SDL.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::render {
+
+class FontSet {
+ public:
+  // Face files in order of preference for Arabic script; Latin text prefers latinFaces.
+  FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> latinFaces);
+  ~FontSet();
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+
+  // False when no face could be opened (text is then not drawn).
+  bool ok() const { return !faces_.empty(); }
+  // Width and line height in pixels of one line at a pixel size.
+  Vec2 MeasureLine(const std::string& utf8, int pixelSize);
+  int LineHeight(int pixelSize);
+  // A white texture of one line (owned by the cache; valid until the next call that renders).
+  SDL_Texture* Line(SDL_Renderer* renderer, const std::string& utf8, int pixelSize, int& w, int& h);
+  void ClearCache();
+
+ private:
+  struct Face {
+    std::string path;
+    bool latin;
+    std::map<int, TTF_Font*> sizes;
+  };
+  struct Run {
+    int face;
+    std::string text;
+  };
+  TTF_Font* Open(int face, int pixelSize);
+  std::vector<Run> Runs(const std::string& utf8);
+  std::vector<Face> faces_;
+  struct Cached {
+    SDL_Texture* texture;
+    int w, h;
+    std::list<std::string>::iterator lru;
+  };
+  std::map<std::string, Cached> cache_;
+  std::list<std::string> lru_;
+  SDL_Renderer* cacheRenderer_ = nullptr;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,329 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/FontSet.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/UI.h"
+
+namespace engine::render {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr int kCornerSegments = 8;
+constexpr int kCircleSegments = 48;
+
+Color Grey(Color c, float grey) {
+  if (grey <= 0) return c;
+  float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {c.r + (l - c.r) * grey, c.g + (l - c.g) * grey, c.b + (l - c.b) * grey, c.a};
+}
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// A rounded rectangle (radius 0: plain) as a closed outline, always the same vertex count.
+std::vector<Vec2> RoundedOutline(const ui::Rect& r, float radius) {
+  radius = std::max(0.0f, std::min({radius, r.width() * 0.5f, r.height() * 0.5f}));
+  std::vector<Vec2> pts;
+  const Vec2 centers[4] = {{r.xMax - radius, r.yMax - radius},
+                           {r.xMin + radius, r.yMax - radius},
+                           {r.xMin + radius, r.yMin + radius},
+                           {r.xMax - radius, r.yMin + radius}};
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= kCornerSegments; ++i) {
+      float a = (c * 90.0f + 90.0f * i / kCornerSegments) * kPi / 180.0f;
+      pts.push_back({centers[c].x + std::cos(a) * radius, centers[c].y + std::sin(a) * radius});
+    }
+  return pts;
+}
+
+std::vector<Vec2> EllipseOutline(const ui::Rect& r) {
+  std::vector<Vec2> pts;
+  Vec2 c = r.center();
+  for (int i = 0; i < kCircleSegments; ++i) {
+    float a = 2 * kPi * i / kCircleSegments;
+    pts.push_back({c.x + std::cos(a) * r.width() * 0.5f, c.y + std::sin(a) * r.height() * 0.5f});
+  }
+  return pts;
+}
+
+ui::Rect Inset(const ui::Rect& r, float d) {
+  ui::Rect o{r.xMin + d, r.yMin + d, r.xMax - d, r.yMax - d};
+  if (o.xMax < o.xMin) o.xMin = o.xMax = r.center().x;
+  if (o.yMax < o.yMin) o.yMin = o.yMax = r.center().y;
+  return o;
+}
+}  // namespace
+
+void Painter::SetOutputSize(int width, int height) {
+  outW_ = width;
+  outH_ = height;
+  scale_ = std::min(width / ui::UI::kDesignWidth, height / ui::UI::kDesignHeight);
+  offX_ = (width - ui::UI::kDesignWidth * scale_) * 0.5f;
+  offY_ = (height - ui::UI::kDesignHeight * scale_) * 0.5f;
+}
+
+SDL_FPoint Painter::ToPixel(Vec2 d) const {
+  return {offX_ + (d.x + ui::UI::kDesignWidth * 0.5f) * scale_, offY_ + (ui::UI::kDesignHeight * 0.5f - d.y) * scale_};
+}
+
+Vec2 Painter::ToDesign(float px, float py) const {
+  return {(px - offX_) / scale_ - ui::UI::kDesignWidth * 0.5f, ui::UI::kDesignHeight * 0.5f - (py - offY_) / scale_};
+}
+
+void Painter::Fan(const std::vector<SDL_FPoint>& points, SDL_FPoint center, SDL_Color c) {
+  if (points.size() < 2) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(points.size() * 3);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const SDL_FPoint& a = points[i];
+    const SDL_FPoint& b = points[(i + 1) % points.size()];
+    v.push_back({center, c, {0, 0}});
+    v.push_back({a, c, {0, 0}});
+    v.push_back({b, c, {0, 0}});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::Strip(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c) {
+  size_t n = std::min(outer.size(), inner.size());
+  std::vector<SDL_Vertex> v;
+  for (size_t i = 0; i < n; ++i) {
+    size_t j = (i + 1) % n;
+    v.push_back({outer[i], c, {0, 0}});
+    v.push_back({outer[j], c, {0, 0}});
+    v.push_back({inner[i], c, {0, 0}});
+    v.push_back({inner[i], c, {0, 0}});
+    v.push_back({outer[j], c, {0, 0}});
+    v.push_back({inner[j], c, {0, 0}});
+  }
+  if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::SetClip(bool clipped, const ui::Rect& clip) {
+  if (!clipped) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_FPoint a = ToPixel({clip.xMin, clip.yMax});
+  SDL_FPoint b = ToPixel({clip.xMax, clip.yMin});
+  SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+             std::max(0, static_cast<int>(std::ceil(b.x - a.x))), std::max(0, static_cast<int>(std::ceil(b.y - a.y)))};
+  if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
+  ui::Rect r = w.localRect();
+  if (r.empty()) return;
+  const GameObject& g = w.gameObject();
+  auto toPx = [&](const std::vector<Vec2>& local) {
+    std::vector<SDL_FPoint> out;
+    out.reserve(local.size());
+    for (Vec2 p : local) out.push_back(ToPixel(g.TransformPoint(p)));
+    return out;
+  };
+  Color c{style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b, style.color.a * tint.a * alpha};
+  c = Grey(c, w.greyAmount());
+  Color oc = Grey(Color{style.outline.r, style.outline.g, style.outline.b, style.outline.a * tint.a * alpha}, w.greyAmount());
+
+  auto* sprite = dynamic_cast<const ui::Sprite*>(&w);
+  bool filled = sprite && sprite->type() == ui::Sprite::Type::Filled;
+  if (filled && sprite->fillAmount() <= 0) return;
+  if (filled && sprite->fillDirection() == ui::Sprite::FillDirection::Radial360 && sprite->fillAmount() < 1) {
+    // A pie from twelve o'clock, clockwise (counter-clockwise when inverted).
+    std::vector<Vec2> pie;
+    Vec2 ctr = r.center();
+    int steps = std::max(2, static_cast<int>(kCircleSegments * sprite->fillAmount()));
+    float sweep = 360.0f * sprite->fillAmount() * (sprite->fillInvert() ? 1 : -1);
+    pie.push_back(ctr);
+    for (int i = 0; i <= steps; ++i) {
+      float a = (90.0f + sweep * i / steps) * kPi / 180.0f;
+      pie.push_back({ctr.x + std::cos(a) * r.width() * 0.5f, ctr.y + std::sin(a) * r.height() * 0.5f});
+    }
+    auto px = toPx(pie);
+    SDL_FPoint center = px.front();
+    px.erase(px.begin());
+    std::vector<SDL_Vertex> v;
+    for (size_t i = 0; i + 1 < px.size(); ++i) {
+      v.push_back({center, ToSdl(c), {0, 0}});
+      v.push_back({px[i], ToSdl(c), {0, 0}});
+      v.push_back({px[i + 1], ToSdl(c), {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    return;
+  }
+  if (filled && sprite->fillAmount() < 1) {
+    float f = sprite->fillAmount();
+    if (sprite->fillDirection() == ui::Sprite::FillDirection::Horizontal) {
+      if (sprite->fillInvert()) r.xMin = r.xMax - r.width() * f;
+      else r.xMax = r.xMin + r.width() * f;
+    } else {
+      if (sprite->fillInvert()) r.yMin = r.yMax - r.height() * f;
+      else r.yMax = r.yMin + r.height() * f;
+    }
+  }
+  float radius = style.shape == SpriteStyle::Shape::Rect ? 0 : style.radius;
+  bool round = style.shape == SpriteStyle::Shape::Circle || style.shape == SpriteStyle::Shape::Ring;
+  auto outline = [&](const ui::Rect& rr, float rad) { return round ? EllipseOutline(rr) : RoundedOutline(rr, rad); };
+  std::vector<SDL_FPoint> outer = toPx(outline(r, radius));
+  SDL_FPoint center = ToPixel(g.TransformPoint(r.center()));
+  if (style.shape == SpriteStyle::Shape::Ring) {
+    float ring = std::max(1.0f, style.radius);
+    Strip(outer, toPx(outline(Inset(r, ring), 0)), ToSdl(c));
+  } else {
+    Fan(outer, center, ToSdl(c));
+  }
+  if (style.outlineWidth > 0 && oc.a > 0) {
+    float ow = style.outlineWidth;
+    Strip(outer, toPx(outline(Inset(r, ow), std::max(0.0f, radius - ow))), ToSdl(oc));
+  }
+}
+
+void Painter::DrawLabel(const ui::Label& l, float alpha) {
+  if (!fonts_ || !fonts_->ok() || l.text().empty()) return;
+  const GameObject& g = l.gameObject();
+  Vec2 scale = g.lossyScale();
+  float objScale = std::max(0.01f, std::abs(scale.y));
+  // Lines, measured at the design font size.
+  std::vector<std::string> lines;
+  size_t start = 0;
+  const std::string& t = l.text();
+  for (size_t i = 0; i <= t.size(); ++i)
+    if (i == t.size() || t[i] == '\n') {
+      lines.push_back(t.substr(start, i - start));
+      start = i + 1;
+    }
+  float fit = 1;
+  if (l.overflow() == ui::Label::Overflow::ShrinkContent) {
+    Vec2 printed = l.printedSize();
+    if (printed.x > l.width() && printed.x > 0) fit = std::min(fit, l.width() / printed.x);
+    if (printed.y > l.height() && printed.y > 0) fit = std::min(fit, l.height() / printed.y);
+  }
+  int px = std::max(4, static_cast<int>(std::lround(l.fontSize() * fit * scale_ * objScale)));
+  float lineH = static_cast<float>(fonts_->LineHeight(px)) / (scale_ * objScale);  // local units
+  ui::Rect r = l.localRect();
+  float top = r.center().y + lineH * lines.size() * 0.5f;
+  Color c = Grey(l.color(), l.greyAmount());
+  SDL_Color sc = ToSdl(Color{c.r, c.g, c.b, c.a * alpha});
+  float angle = -g.rotation();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int tw = 0, th = 0;
+    SDL_Texture* tex = fonts_->Line(renderer_, lines[i], px, tw, th);
+    if (!tex) continue;
+    float wLocal = tw / (scale_ * objScale);
+    float cx = r.center().x;
+    if (l.alignment() == ui::Label::Alignment::Left) cx = r.xMin + wLocal * 0.5f;
+    if (l.alignment() == ui::Label::Alignment::Right) cx = r.xMax - wLocal * 0.5f;
+    float cy = top - lineH * (i + 0.5f);
+    SDL_FPoint p = ToPixel(g.TransformPoint({cx, cy}));
+    SDL_FRect dst{p.x - tw * 0.5f, p.y - th * 0.5f, static_cast<float>(tw), static_cast<float>(th)};
+    SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(tex, sc.a);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+void Painter::DrawParticles(const ui::ParticleEffect& p, float alpha) {
+  const GameObject& g = p.gameObject();
+  const SpriteStyle& style = Theme::Get(p.spriteName);
+  for (const auto& part : p.particles()) {
+    float t = part.lifetime > 0 ? Clamp01(part.age / part.lifetime) : 1;
+    Color c = Color::Lerp(p.startColor, p.endColor, t);
+    c = {c.r * style.color.r * p.color().r, c.g * style.color.g * p.color().g, c.b * style.color.b * p.color().b,
+         c.a * style.color.a * alpha};
+    ui::Rect rr = ui::Rect::FromCenter(part.position, {part.size, part.size});
+    std::vector<SDL_FPoint> pts;
+    for (Vec2 v : EllipseOutline(rr)) pts.push_back(ToPixel(g.TransformPoint(v)));
+    Fan(pts, ToPixel(g.TransformPoint(part.position)), ToSdl(c));
+  }
+}
+
+void Painter::ApplyBlur(float amount) {
+  if (amount <= 0 || outW_ <= 0 || outH_ <= 0) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::vector<Uint32> px(static_cast<size_t>(outW_) * outH_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), outW_ * 4) == 0) {
+    int radius = std::max(1, static_cast<int>(std::lround(amount * 6 * std::max(1.0f, scale_ * 1.5f))));
+    std::vector<Uint32> tmp(px.size());
+    // Two box passes each way approximate a gaussian.
+    auto pass = [&](const std::vector<Uint32>& src, std::vector<Uint32>& dst, bool horizontal) {
+      int n = horizontal ? outW_ : outH_, lines = horizontal ? outH_ : outW_;
+      for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) -> size_t {
+          i = std::clamp(i, 0, n - 1);
+          return horizontal ? static_cast<size_t>(line) * outW_ + i : static_cast<size_t>(i) * outW_ + line;
+        };
+        int sum[4] = {0, 0, 0, 0};
+        for (int i = -radius; i <= radius; ++i)
+          for (int k = 0; k < 4; ++k) sum[k] += (src[at(i)] >> (k * 8)) & 0xFF;
+        int count = 2 * radius + 1;
+        for (int i = 0; i < n; ++i) {
+          Uint32 v = 0;
+          for (int k = 0; k < 4; ++k) v |= static_cast<Uint32>(sum[k] / count) << (k * 8);
+          dst[at(i)] = v;
+          for (int k = 0; k < 4; ++k)
+            sum[k] += static_cast<int>((src[at(i + radius + 1)] >> (k * 8)) & 0xFF) -
+                      static_cast<int>((src[at(i - radius)] >> (k * 8)) & 0xFF);
+        }
+      }
+    };
+    for (int round = 0; round < 2; ++round) {
+      pass(px, tmp, true);
+      pass(tmp, px, false);
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, outW_, outH_);
+    if (t) {
+      SDL_UpdateTexture(t, nullptr, px.data(), outW_ * 4);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+      SDL_DestroyTexture(t);
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::lround(70 * Clamp01(amount))));
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void Painter::DrawFrame() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_Color lb = ToSdl(letterbox);
+  SDL_SetRenderDrawColor(renderer_, lb.r, lb.g, lb.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Color bg = ToSdl(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_FPoint a = ToPixel({-ui::UI::kDesignWidth / 2, ui::UI::kDesignHeight / 2});
+  SDL_FRect area{a.x, a.y, ui::UI::kDesignWidth * scale_, ui::UI::kDesignHeight * scale_};
+  SDL_RenderFillRectF(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  bool blurDue = ui::UI::blurEnabled() && ui::UI::blur() > 0;
+  for (const ui::DrawItem& d : ui::BuildDrawList()) {
+    if (!d.widget || d.alpha <= 0.001f) continue;
+    if (blurDue && d.panelDepth >= ui::UI::blurAboveDepth) {
+      ApplyBlur(ui::UI::blur());
+      blurDue = false;
+    }
+    SetClip(d.clipped, d.clip);
+    // d.alpha includes the widget's own alpha, which its colour carries too.
+    float inherited = d.alpha / std::max(0.0001f, d.widget->alpha());
+    if (auto* l = dynamic_cast<const ui::Label*>(d.widget)) DrawLabel(*l, inherited);
+    else if (auto* s = dynamic_cast<const ui::Sprite*>(d.widget)) DrawShape(*s, Theme::Get(s->spriteName()), s->color(), inherited);
+    else if (auto* t = dynamic_cast<const ui::Texture*>(d.widget)) DrawShape(*t, Theme::Get(t->textureName()), t->color(), inherited);
+    else if (auto* p = dynamic_cast<const ui::ParticleEffect*>(d.widget)) DrawParticles(*p, d.alpha);
+  }
+  if (blurDue) ApplyBlur(ui::UI::blur());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace engine::render

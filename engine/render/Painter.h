@@ -1,0 +1,54 @@
+// Draws the UI's drawing list into an SDL renderer: theme shapes for sprites and textures,
+// text through the font set, particles, panel clipping, the screen blur. The design area
+// (720 x 1280, y up) is scaled to fit the output and centred; the rest is letterboxed.
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Theme.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+class Label;
+class ParticleEffect;
+class Widget;
+struct DrawItem;
+}  // namespace engine::ui
+
+namespace engine::render {
+
+class FontSet;
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, FontSet* fonts) : renderer_(renderer), fonts_(fonts) {}
+
+  // Output size in pixels; sets the design-to-pixel mapping.
+  void SetOutputSize(int width, int height);
+  float scale() const { return scale_; }
+  SDL_FPoint ToPixel(Vec2 design) const;
+  Vec2 ToDesign(float px, float py) const;
+
+  Color background{0.07f, 0.09f, 0.12f, 1};
+  Color letterbox{0, 0, 0, 1};
+
+  void DrawFrame();
+
+ private:
+  void DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
+  void DrawLabel(const ui::Label& l, float alpha);
+  void DrawParticles(const ui::ParticleEffect& p, float alpha);
+  void Fan(const std::vector<SDL_FPoint>& points, SDL_FPoint center, SDL_Color c);
+  void Strip(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c);
+  void SetClip(bool clipped, const ui::Rect& clip);
+  void ApplyBlur(float amount);
+
+  SDL_Renderer* renderer_;
+  FontSet* fonts_;
+  int outW_ = 0, outH_ = 0;
+  float scale_ = 1, offX_ = 0, offY_ = 0;
+};
+
+}  // namespace engine::render

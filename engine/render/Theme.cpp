@@ -1,0 +1,137 @@
+#include "engine/render/Theme.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::render {
+
+namespace {
+struct Table {
+  std::map<std::string, SpriteStyle> styles;
+  std::set<std::string> reported;
+  SpriteStyle fallback;
+};
+Table& T() {
+  static Table t = [] {
+    Table table;
+    SpriteStyle circle;
+    circle.shape = SpriteStyle::Shape::Circle;
+    table.styles["circle"] = circle;
+    table.styles["particle"] = circle;
+    SpriteStyle rect;
+    rect.shape = SpriteStyle::Shape::Rect;
+    table.styles["rect"] = rect;
+    table.styles[""] = rect;
+    table.styles["rounded"] = SpriteStyle{};
+    return table;
+  }();
+  return t;
+}
+
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+void Theme::Set(const std::string& name, const SpriteStyle& style) { T().styles[name] = style; }
+
+bool Theme::Has(const std::string& name) { return T().styles.count(name) > 0; }
+
+const SpriteStyle& Theme::Get(const std::string& name) {
+  Table& t = T();
+  auto it = t.styles.find(name);
+  if (it != t.styles.end()) return it->second;
+  if (t.reported.insert(name).second) Log::Info("render: no theme entry for sprite '" + name + "'; drawn as a plain shape");
+  return t.fallback;
+}
+
+bool Theme::ParseColor(const std::string& text, Color& out) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  int v[4] = {0, 0, 0, 255};
+  for (size_t i = 1, k = 0; i + 1 < text.size(); i += 2, ++k) {
+    int hi = Hex(text[i]), lo = Hex(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    v[k] = hi * 16 + lo;
+  }
+  out = {v[0] / 255.f, v[1] / 255.f, v[2] / 255.f, v[3] / 255.f};
+  return true;
+}
+
+bool Theme::LoadJsonText(const std::string& text, const std::string& what) {
+  auto json = ParseJson(text, what);
+  if (!json || !json->is_object() || !json->contains("sprites") || !(*json)["sprites"].is_object()) {
+    Log::Error("render: theme " + what + " has no \"sprites\" object; theme unchanged");
+    return false;
+  }
+  bool allGood = true;
+  for (auto& [name, entry] : (*json)["sprites"].items()) {
+    if (!entry.is_object()) {
+      Log::Error("render: theme entry '" + name + "' is not an object; skipped");
+      allGood = false;
+      continue;
+    }
+    SpriteStyle s;
+    std::string shape = JsonText(entry, "shape", "rounded");
+    if (shape == "rect") s.shape = SpriteStyle::Shape::Rect;
+    else if (shape == "rounded") s.shape = SpriteStyle::Shape::Rounded;
+    else if (shape == "circle") s.shape = SpriteStyle::Shape::Circle;
+    else if (shape == "ring") s.shape = SpriteStyle::Shape::Ring;
+    else {
+      Log::Error("render: theme entry '" + name + "' has unknown shape '" + shape + "'; drawn rounded");
+      allGood = false;
+    }
+    std::string color = JsonText(entry, "color", "#FFFFFF");
+    if (!ParseColor(color, s.color)) {
+      Log::Error("render: theme entry '" + name + "' has a bad colour '" + color + "'; white used");
+      s.color = Color::White();
+      allGood = false;
+    }
+    std::string outline = JsonText(entry, "outline", "");
+    if (!outline.empty() && !ParseColor(outline, s.outline)) {
+      Log::Error("render: theme entry '" + name + "' has a bad outline colour; no outline");
+      allGood = false;
+    }
+    s.radius = static_cast<float>(JsonNumber(entry, "radius", s.radius));
+    s.outlineWidth = static_cast<float>(JsonNumber(entry, "outlineWidth", outline.empty() ? 0 : 3));
+    if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2 && entry["size"][0].is_number() &&
+        entry["size"][1].is_number())
+      s.size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()};
+    T().styles[name] = s;
+  }
+  return allGood;
+}
+
+bool Theme::LoadJson(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("render: cannot read theme file " + path);
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadJsonText(ss.str(), path);
+}
+
+void Theme::InstallSizeProvider() {
+  ui::Sprite::SetSizeProvider([](const std::string& name, Vec2& size) {
+    auto it = T().styles.find(name);
+    if (it == T().styles.end() || it->second.size.x <= 0) return false;
+    size = it->second.size;
+    return true;
+  });
+}
+
+void Theme::Clear() {
+  T().styles.clear();
+  T().reported.clear();
+}
+
+}  // namespace engine::render

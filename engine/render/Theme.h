@@ -1,0 +1,44 @@
+// The theme table: what a sprite or texture name looks like until art exists. Each name maps
+// to a drawn shape (rectangle, rounded rectangle, circle, ring), a fill colour, an optional
+// outline and a natural size. The widget's colour tints the fill. Names the table lacks draw as
+// a plain rounded rectangle in the widget's colour (reported once per name).
+//
+// The game fills the table: Theme::Set in code, or Theme::LoadJson from a file:
+//   {"sprites": {"coin": {"shape": "circle", "color": "#F5C542", "outline": "#A07818",
+//                         "outlineWidth": 4, "size": [64, 64]},
+//                "panel_bg": {"shape": "rounded", "radius": 24, "color": "#203040E0"}}}
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine::render {
+
+struct SpriteStyle {
+  enum class Shape { Rect, Rounded, Circle, Ring };
+  Shape shape = Shape::Rounded;
+  Color color = Color::White();
+  float radius = 12;          // corner radius of Rounded (design units), ring width of Ring
+  Color outline = Color::Clear();
+  float outlineWidth = 0;
+  Vec2 size{};                // natural size; (0,0): none
+};
+
+class Theme {
+ public:
+  static void Set(const std::string& name, const SpriteStyle& style);
+  // The style of a name; unknown names get the fallback (and one log line).
+  static const SpriteStyle& Get(const std::string& name);
+  static bool Has(const std::string& name);
+  // Adds the file's entries; a broken file or entry is logged and skipped.
+  static bool LoadJson(const std::string& path);
+  static bool LoadJsonText(const std::string& text, const std::string& what = "theme");
+  // Parses "#RRGGBB" or "#RRGGBBAA".
+  static bool ParseColor(const std::string& text, Color& out);
+  // Lets Sprite::MakePixelPerfect use the natural sizes.
+  static void InstallSizeProvider();
+  static void Clear();
+};
+
+}  // namespace engine::render

@@ -1,0 +1,223 @@
+#include "engine/render/WindowFrontEnd.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Theme.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UI.h"
+
+namespace engine::render {
+
+namespace {
+const char* kNoto = "/usr/share/fonts/truetype/noto/";
+
+std::vector<std::string> Existing(const std::vector<std::string>& paths) {
+  std::vector<std::string> out;
+  for (auto& p : paths)
+    if (std::filesystem::exists(p)) out.push_back(p);
+  return out;
+}
+}  // namespace
+
+struct WindowFrontEnd::Impl {
+  WindowOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<FontSet> fonts;
+  std::unique_ptr<Painter> painter;
+  bool quit = false;
+  bool textInput = false;
+
+  void UpdateSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    painter->SetOutputSize(w, h);
+  }
+  // Mouse coordinates are in window points; the output may have more pixels (high DPI).
+  Vec2 ToDesign(int x, int y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return painter->ToDesign(x * static_cast<float>(ow) / ww, y * static_cast<float>(oh) / wh);
+  }
+};
+
+bool WindowFrontEnd::CanOpenWindow(std::string* reason) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  bool offscreen = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+  if (!offscreen && (!display || !*display) && (!wayland || !*wayland)) {
+    if (reason) *reason = "no display to open a window on (DISPLAY is not set); run with --headless";
+    return false;
+  }
+  bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!wasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (reason) *reason = std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless";
+    return false;
+  }
+  // Left running: the window opens next, and SDL's shutdown unloads the X libraries it opened,
+  // which leaves their allocations unattributable.
+  return true;
+}
+
+WindowFrontEnd::WindowFrontEnd(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  ui::Label::SetMeasurer(nullptr);
+  impl_->painter.reset();
+  impl_->fonts.reset();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (TTF_WasInit()) TTF_Quit();
+  // SDL video stays up for the rest of the process (see CanOpenWindow).
+}
+
+bool WindowFrontEnd::isOpen() const { return impl_->renderer != nullptr; }
+
+bool WindowFrontEnd::Open(std::string* error) {
+  Impl& m = *impl_;
+  if (m.renderer) return true;
+  auto fail = [&](const std::string& what) {
+    std::string msg = what + ": " + SDL_GetError();
+    Log::Error("render: " + msg);
+    if (error) *error = msg;
+    return false;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (m.options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  flags |= m.options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m.options.width,
+                              m.options.height, flags);
+  if (!m.window) return fail("cannot create the window");
+  // Software rendering: no GPU is needed, and screenshots read back what was drawn.
+  m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.renderer) return fail("cannot create a renderer");
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+
+  auto arabic = m.options.arabicFonts.empty()
+                    ? Existing({std::string(kNoto) + "NotoNaskhArabic-Regular.ttf",
+                                std::string(kNoto) + "NotoSansArabic-Regular.ttf"})
+                    : m.options.arabicFonts;
+  auto latin = m.options.latinFonts.empty()
+                   ? Existing({std::string(kNoto) + "NotoSans-Regular.ttf",
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+                   : m.options.latinFonts;
+  if (arabic.empty()) Log::Error("render: no Persian font found (fonts-noto-core); Persian text will show as boxes");
+  m.fonts = std::make_unique<FontSet>(arabic, latin);
+  m.painter = std::make_unique<Painter>(m.renderer, m.fonts.get());
+  m.UpdateSize();
+
+  // Labels measure with the real font from now on (design units = pixels at scale 1).
+  FontSet* fonts = m.fonts.get();
+  if (fonts->ok())
+    ui::Label::SetMeasurer([fonts](const std::string& text, int size) {
+      Vec2 out{0, 0};
+      size_t start = 0;
+      int lines = 0;
+      for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == '\n') {
+          Vec2 l = fonts->MeasureLine(text.substr(start, i - start), size);
+          out.x = std::max(out.x, l.x);
+          ++lines;
+          start = i + 1;
+        }
+      out.y = static_cast<float>(lines * fonts->LineHeight(size));
+      return out;
+    });
+  Theme::InstallSizeProvider();
+  SDL_StopTextInput();
+  return true;
+}
+
+void WindowFrontEnd::PollInput() {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  // Text input only while a field has the focus (keeps the on-screen keyboard and IME quiet).
+  bool wantText = ui::InputField::focused() != nullptr;
+  if (wantText != m.textInput) {
+    if (wantText) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    m.textInput = wantText;
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: m.quit = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          Vec2 p = m.ToDesign(e.button.x, e.button.y);
+          ui::UI::InjectPointerDown(p.x, p.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          Vec2 p = m.ToDesign(e.button.x, e.button.y);
+          ui::UI::InjectPointerUp(p.x, p.y);
+        }
+        break;
+      case SDL_MOUSEMOTION: {
+        Vec2 p = m.ToDesign(e.motion.x, e.motion.y);
+        ui::UI::InjectPointerMove(p.x, p.y);
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) ui::UI::InjectBack();
+        else if (e.key.keysym.sym == SDLK_BACKSPACE) ui::UI::InjectBackspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ui::UI::InjectSubmit();
+        break;
+      case SDL_TEXTINPUT: ui::UI::InjectText(e.text.text); break;
+      default: break;
+    }
+  }
+}
+
+bool WindowFrontEnd::QuitRequested() const { return impl_->quit; }
+
+void WindowFrontEnd::Present() {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  m.painter->DrawFrame();
+  SDL_RenderPresent(m.renderer);
+}
+
+bool WindowFrontEnd::SaveScreenshot(const std::string& path) {
+  Impl& m = *impl_;
+  if (!m.renderer) {
+    Log::Error("render: no window to take a screenshot of");
+    return false;
+  }
+  m.painter->DrawFrame();
+  Image img;
+  SDL_GetRendererOutputSize(m.renderer, &img.width, &img.height);
+  img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), img.width * 4) != 0) {
+    Log::Error(std::string("render: cannot read the screen back: ") + SDL_GetError());
+    return false;
+  }
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // the screen is opaque
+  return WritePng(path, img);
+}
+
+Vec2 WindowFrontEnd::WindowToDesign(int x, int y) const {
+  if (!impl_->renderer) return {};
+  return impl_->ToDesign(x, y);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,56 @@
+// The window front-end over SDL2 and SDL2_ttf: draws the UI every frame, turns the mouse into
+// the pointer (left button), Escape into the back key (Backspace too while no text field has
+// the focus), typed text into the focused field, and saves screenshots as PNG.
+//
+//   std::string why;
+//   if (!WindowFrontEnd::CanOpenWindow(&why)) { fprintf(stderr, "%s\n", why.c_str()); return 2; }
+//   auto fe = std::make_unique<WindowFrontEnd>();
+//   if (!fe->Open(&why)) ...;
+//   App::SetFrontEnd(std::move(fe)); App::Run();
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+
+namespace engine::render {
+
+struct WindowOptions {
+  int width = 450;   // 9:16; the design area is scaled to fit and letterboxed
+  int height = 800;
+  std::string title = "wordgame";
+  bool resizable = true;
+  bool hidden = false;  // tests: draw without showing
+  // Face files; empty: the Persian faces of fonts-noto-core, then Latin fallbacks.
+  std::vector<std::string> arabicFonts;
+  std::vector<std::string> latinFonts;
+};
+
+class WindowFrontEnd : public FrontEnd {
+ public:
+  // Whether a window can open here (a display to talk to); says why not.
+  static bool CanOpenWindow(std::string* reason = nullptr);
+
+  explicit WindowFrontEnd(WindowOptions options = {});
+  ~WindowFrontEnd() override;
+
+  bool Open(std::string* error = nullptr);
+  bool isOpen() const;
+
+  bool headless() const override { return false; }
+  void PollInput() override;
+  bool QuitRequested() const override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path) override;
+
+  // Window pixels to design units and back (current window size).
+  Vec2 WindowToDesign(int x, int y) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,209 @@
+// The window front-end on a virtual display: starts its own Xvfb, draws a small screen,
+// clicks it through SDL's event queue and checks the screenshot.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Theme.h"
+#include "engine/render/WindowFrontEnd.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UI.h"
+
+extern char** environ;
+
+// The X and font libraries keep allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libfontconfig\nleak:libfreetype\nleak:libharfbuzz\n"
+         "leak:libdbus\nleak:libglib\nleak:libXi\nleak:libXext\nleak:libXcursor\nleak:libXrandr\n";
+}
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+std::string FindXvfb() {
+  for (const char* p : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
+    if (access(p, X_OK) == 0) return p;
+  return {};
+}
+
+// One Xvfb for the whole test program, on a display number nobody uses.
+class VirtualDisplay {
+ public:
+  static VirtualDisplay& Get() {
+    static VirtualDisplay d;
+    return d;
+  }
+  bool ok() const { return pid_ > 0; }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  VirtualDisplay() {
+    std::string xvfb = FindXvfb();
+    if (xvfb.empty()) return;
+    for (int n = 90 + getpid() % 50; n < 200; ++n) {
+      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+      if (std::filesystem::exists(lock)) continue;
+      std::string display = ":" + std::to_string(n);
+      const char* argv[] = {xvfb.c_str(), display.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp", nullptr};
+      pid_t pid = 0;
+      if (posix_spawn(&pid, xvfb.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
+      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid || !std::filesystem::exists(socket)) {
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+          kill(pid, SIGTERM);
+          waitpid(pid, nullptr, 0);
+        }
+        continue;  // that number was taken after all
+      }
+      pid_ = pid;
+      setenv("DISPLAY", display.c_str(), 1);
+      return;
+    }
+  }
+  pid_t pid_ = 0;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+  void SetUp() override {
+    if (!VirtualDisplay::Get().ok()) GTEST_SKIP() << "Xvfb is not installed; window test skipped";
+    App::Reset();
+    ui::UI::Reset();
+    dir = std::filesystem::temp_directory_path() / ("wg_window_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    App::Reset();
+    ui::UI::Reset();
+    std::filesystem::remove_all(dir);
+  }
+};
+
+void PushClick(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST_F(WindowTest, DrawsTheTreeTakesClicksAndSavesANonBlankScreenshot) {
+  std::string why;
+  ASSERT_TRUE(WindowFrontEnd::CanOpenWindow(&why)) << why;
+  auto owned = std::make_unique<WindowFrontEnd>();
+  WindowFrontEnd* fe = owned.get();
+  ASSERT_TRUE(fe->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+
+  SpriteStyle green;
+  green.color = {0.1f, 0.8f, 0.2f, 1};
+  green.radius = 20;
+  Theme::Set("test_button", green);
+  GameObject* button = GameObject::Create("button");
+  button->setLocalPosition({0, -200});
+  button->AddComponent<ui::Sprite>("test_button", Vec2{400, 140});
+  button->AddComponent<ui::Collider>();
+  int clicks = 0;
+  button->AddComponent<ui::Button>()->onClick.Add([&] { ++clicks; });
+  GameObject* title = GameObject::Create("title");
+  title->setLocalPosition({0, 300});
+  auto* label = title->AddComponent<ui::Label>(text::Shape("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 71"), 80);
+  label->setOverflow(ui::Label::Overflow::ResizeFreely);
+  EXPECT_GT(label->width(), 100) << "measured with the real font";
+  App::AdvanceFrames(3);
+
+  // 450 x 800 window: design (0,-200) is at pixel (225, 400 + 200 * 450/720).
+  Vec2 back = fe->WindowToDesign(225, 525);
+  EXPECT_NEAR(back.x, 0, 1);
+  EXPECT_NEAR(back.y, -200, 1);
+  PushClick(225, 525);
+  App::AdvanceFrames(2);
+  EXPECT_EQ(clicks, 1);
+  PushClick(20, 20);
+  App::AdvanceFrames(2);
+  EXPECT_EQ(clicks, 1);
+
+  std::string path = (dir / "shot.png").string();
+  ASSERT_TRUE(App::Screenshot(path));
+  // WG_WINDOW_SHOT=<file> keeps a copy to look at.
+  if (const char* keep = std::getenv("WG_WINDOW_SHOT"))
+    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+  Image img;
+  ASSERT_TRUE(ReadPng(path, img));
+  EXPECT_EQ(img.width, 450);
+  EXPECT_EQ(img.height, 800);
+  auto px = [&](int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  std::set<std::array<int, 3>> colours;
+  for (int y = 0; y < img.height; y += 3)
+    for (int x = 0; x < img.width; x += 3) colours.insert(px(x, y));
+  EXPECT_GT(colours.size(), 10u) << "not blank";
+  auto centre = px(225, 525);
+  EXPECT_GT(centre[1], 150);  // the green button
+  EXPECT_LT(centre[0], 80);
+  // The title drew light text over the dark background around design y = 300.
+  int bright = 0;
+  for (int y = 190; y < 260; ++y)
+    for (int x = 100; x < 350; ++x)
+      if (px(x, y)[0] > 150) ++bright;
+  EXPECT_GT(bright, 200);
+
+  // The blur softens the button's edge.
+  auto edge = px(225 - 125, 525);
+  ui::UI::setBlurEnabled(true);
+  ui::UI::setBlur(1);
+  ASSERT_TRUE(App::Screenshot(path));
+  ASSERT_TRUE(ReadPng(path, img));
+  EXPECT_NE(px(225 - 125, 525), edge);
+}
+
+TEST(WindowAvailability, NoDisplayIsReportedNotCrashedOn) {
+  const char* old = std::getenv("DISPLAY");
+  std::string saved = old ? old : "";
+  const char* oldWayland = std::getenv("WAYLAND_DISPLAY");
+  std::string savedWayland = oldWayland ? oldWayland : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::string why;
+  EXPECT_FALSE(WindowFrontEnd::CanOpenWindow(&why));
+  EXPECT_NE(why.find("--headless"), std::string::npos);
+  if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+  if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
