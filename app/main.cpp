@@ -1,5 +1,6 @@
 // wordgame: picks a front-end, opens the player's store, builds the first scene and runs frames.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/Time.h"
+#include "engine/render/DumpFrontEnd.h"
+#include "engine/render/WindowFrontEnd.h"
+#include "engine/ui/UI.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -38,9 +42,33 @@ int main(int argc, char** argv) {
   engine::SceneManager::LoadScene("Empty");
 
   if (!options->headless) {
-    std::fprintf(stderr, "wordgame: the window front-end is not built yet; use --headless\n");
-    return 2;
+    std::string why;
+    if (!engine::render::WindowFrontEnd::CanOpenWindow(&why)) {
+      std::fprintf(stderr, "wordgame: %s\n", why.c_str());
+      return 2;
+    }
+    auto window = std::make_unique<engine::render::WindowFrontEnd>();
+    if (!window->Open(&why)) {
+      std::fprintf(stderr, "wordgame: %s\n", why.c_str());
+      return 2;
+    }
+    engine::App::SetFrontEnd(std::move(window));
+    engine::ui::UI::Install();
+    if (options->seconds) {
+      // A timed window run (checks, demos): fixed frames, then out.
+      for (int64_t i = 0, n = static_cast<int64_t>(*options->seconds * 60); i < n && !engine::App::frontEnd().QuitRequested(); ++i)
+        engine::App::Step();
+      engine::App::Quit();
+    } else {
+      engine::App::Run();
+    }
+    if (!options->screenshot.empty() && !engine::App::Screenshot(options->screenshot))
+      std::fprintf(stderr, "wordgame: could not save the screenshot to %s\n", options->screenshot.c_str());
+    engine::Prefs::Close();
+    return 0;
   }
+  engine::App::SetFrontEnd(std::make_unique<engine::render::DumpFrontEnd>());
+  engine::ui::UI::Install();
   double seconds = options->seconds.value_or(0);
   engine::App::Advance(seconds);
   engine::App::Quit();

@@ -15,6 +15,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UI.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitized builds: the display, bus and font libraries keep allocations for the life of the
+// process; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libfontconfig\nleak:libfreetype\nleak:libharfbuzz\n"
+         "leak:libdbus\nleak:libglib\nleak:libXi\nleak:libXext\nleak:libXcursor\nleak:libXrandr\n";
+}
+#endif
+
 namespace engine::render {
 
 namespace {

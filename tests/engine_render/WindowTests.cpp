@@ -30,12 +30,6 @@
 
 extern char** environ;
 
-// The X and font libraries keep allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libfontconfig\nleak:libfreetype\nleak:libharfbuzz\n"
-         "leak:libdbus\nleak:libglib\nleak:libXi\nleak:libXext\nleak:libXcursor\nleak:libXrandr\n";
-}
-
 using namespace engine;
 using namespace engine::render;
 
