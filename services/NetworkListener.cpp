@@ -96,7 +96,10 @@ engine::Routine NetworkListener::IsConnected(std::function<void(bool)> callback,
     probe->done = true;
     probe->ok = r.error.empty() || r.hasBody;
   });
-  co_await engine::Until([probe] { return probe->done; });
+  // The frame keeps `probe` alive; the condition only borrows it (a shared_ptr captured in
+  // a co_await temporary is released twice by this compiler).
+  Probe* borrowed = probe.get();
+  co_await engine::Until([borrowed] { return borrowed->done; });
   if (callback) callback(probe->ok);
 }
 

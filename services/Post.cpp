@@ -1,6 +1,9 @@
 #include "services/Post.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "services/Crypt.h"
+#include "services/Network.h"
 #include "services/NuvekServices.h"
 
 namespace services {
@@ -185,6 +189,61 @@ void Post::Finish(const std::shared_ptr<PendingRequest>& request, engine::HttpRe
   }
   if (!response.error.empty()) Guarded("error", request->onError, reply);
   else Guarded("success", request->onSuccess, reply);
+}
+
+engine::Routine Post::WWW2(std::string url, Callback onComplete, Callback onError, Fields fields) {
+  NuvekServicesSetting* setting = NuvekServices::setting();
+  if (!setting) {
+    Guarded("error", onError, Respond::Error("the services settings are not available", "500"));
+    co_return;
+  }
+  struct Delivery {
+    std::mutex mutex;
+    std::optional<Response> response;
+    std::atomic<bool> ready{false};
+  };
+  auto delivery = std::make_shared<Delivery>();
+  auto finished = std::make_shared<bool>(false);
+  const engine::RoutineId timeout = StartRoutine(Timeout(setting->timeout, [finished, onError] {
+    if (*finished) return;
+    *finished = true;
+    Guarded("error", onError, Respond::Error("Time out", "408"));
+  }));
+  const std::string key = setting->Get<std::string>("cryptKey");
+  Network::Post(
+      [delivery](const Response& r) {
+        {
+          std::lock_guard lock(delivery->mutex);
+          delivery->response = r;
+        }
+        delivery->ready.store(true, std::memory_order_release);
+      },
+      url, Crypt::Encrypt(JsonUtills::ToJson(fields), key), "Application/Text");
+  // The frame keeps `delivery` alive; the condition only borrows it (a shared_ptr captured in
+  // a co_await temporary is released twice by this compiler).
+  Delivery* borrowed = delivery.get();
+  co_await engine::Until([borrowed] { return borrowed->ready.load(std::memory_order_acquire); });
+  StopRoutine(timeout);
+  if (*finished) co_return;  // answered by the time-out already
+  *finished = true;
+  std::optional<Response> response;
+  {
+    std::lock_guard lock(delivery->mutex);
+    response = delivery->response;
+  }
+  if (!response->Body() || response->Body()->empty()) {
+    Guarded("error", onError, Respond::Error("server not responding", "500"));
+    co_return;
+  }
+  Respond reply;
+  try {
+    reply = Respond::FromJson(Crypt::Decrypt(*response->Body(), setting->Get<std::string>("cryptKey")));
+  } catch (const std::exception& e) {
+    Guarded("error", onError, Respond::Error(std::string("the reply could not be read: ") + e.what(), "400"));
+    co_return;
+  }
+  if (response->StatusCode() == 200) Guarded("success", onComplete, reply);
+  else Guarded("error", onError, reply);
 }
 
 }  // namespace services

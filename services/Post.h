@@ -65,6 +65,10 @@ class Post : public engine::Component {
   // The live dispatcher, or nullptr.
   static Post* instance();
 
+  // The alternative request routine over the queued transport (Network): the same body,
+  // sent as a POST; a reply counts as success only with status 200. Nothing starts it.
+  engine::Routine WWW2(std::string url, Callback onComplete, Callback onError, Fields fields);
+
   // How many requests of this dispatcher are still waiting for their end.
   int pendingCount() const;
 
