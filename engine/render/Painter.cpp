@@ -228,9 +228,27 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
     float cy = top - lineH * (i + 0.5f);
     SDL_FPoint p = ToPixel(g.TransformPoint({cx, cy}));
     SDL_FRect dst{p.x - tw * 0.5f, p.y - th * 0.5f, static_cast<float>(tw), static_cast<float>(th)};
+    if (l.outlineColor.a > 0) {
+      SDL_Color oc = ToSdl(Color{l.outlineColor.r, l.outlineColor.g, l.outlineColor.b, l.outlineColor.a * c.a * alpha});
+      SDL_SetTextureColorMod(tex, oc.r, oc.g, oc.b);
+      SDL_SetTextureAlphaMod(tex, oc.a);
+      float o = std::max(1.0f, px / 16.0f);
+      for (int k = 0; k < 8; ++k) {
+        float a = k * kPi / 4;
+        SDL_FRect od = dst;
+        od.x += std::cos(a) * o;
+        od.y += std::sin(a) * o;
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &od, angle, nullptr, SDL_FLIP_NONE);
+      }
+    }
     SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
     SDL_SetTextureAlphaMod(tex, sc.a);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    if (l.bold) {  // a second pass a pixel over thickens the strokes
+      SDL_FRect bd = dst;
+      bd.x += std::max(1.0f, px / 28.0f);
+      SDL_RenderCopyExF(renderer_, tex, nullptr, &bd, angle, nullptr, SDL_FLIP_NONE);
+    }
   }
 }
 
@@ -314,7 +332,12 @@ void Painter::DrawFrame() {
       ApplyBlur(ui::UI::blur());
       blurDue = false;
     }
-    SetClip(d.clipped, d.clip);
+    if (auto* l = dynamic_cast<const ui::Label*>(d.widget); l && l->overflow() == ui::Label::Overflow::ClampContent) {
+      ui::Rect r = l->worldRect();
+      SetClip(true, d.clipped ? d.clip.Intersect(r) : r);
+    } else {
+      SetClip(d.clipped, d.clip);
+    }
     // d.alpha includes the widget's own alpha, which its colour carries too.
     float inherited = d.alpha / std::max(0.0001f, d.widget->alpha());
     if (auto* l = dynamic_cast<const ui::Label*>(d.widget)) DrawLabel(*l, inherited);

@@ -3,7 +3,8 @@
 // outline and a natural size. The widget's colour tints the fill. Names the table lacks draw as
 // a plain rounded rectangle in the widget's colour (reported once per name).
 //
-// The game fills the table: Theme::Set in code, or Theme::LoadJson from a file:
+// The game fills the table: Theme::Set in code, Theme::LoadJson from a file, or the resource
+// "UI/Theme" (resources/UI/Theme.json), which the window front-end loads when it opens:
 //   {"sprites": {"coin": {"shape": "circle", "color": "#F5C542", "outline": "#A07818",
 //                         "outlineWidth": 4, "size": [64, 64]},
 //                "panel_bg": {"shape": "rounded", "radius": 24, "color": "#203040E0"}}}

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngFile.h"
@@ -147,6 +148,8 @@ bool WindowFrontEnd::Open(std::string* error) {
       return out;
     });
   Theme::InstallSizeProvider();
+  std::string theme;
+  if (Resources::TryLoadText("UI/Theme", theme)) Theme::LoadJsonText(theme, "resource UI/Theme");
   SDL_StopTextInput();
   return true;
 }
