@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
-#include "engine/net/Reachability.h"
+#include "core/Utils.h"
 
 namespace services {
 namespace {
@@ -56,7 +56,7 @@ NetworkListener::~NetworkListener() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-bool NetworkListener::IsConnected() { return gProbe ? gProbe() : engine::Reachability::IsReachable(); }
+bool NetworkListener::IsConnected() { return gProbe ? gProbe() : core::Utils::IsConnected(); }
 
 void NetworkListener::Pass() {
   const bool connected = IsConnected();

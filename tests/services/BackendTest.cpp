@@ -259,7 +259,7 @@ TEST_F(BackendExecutableTest, UnreadableBodiesAndUnknownPaths) {
   engine::HttpRequest unknown;
   unknown.url = backend.url() + "nothing/here";
   send(unknown);
-  engine::HttpRequest link;  // an invite link opened in a browser
+  engine::HttpRequest link;  // the game's own empty referral request: an enciphered reply
   link.url = backend.url() + "referral/wordgame/1.2/someone";
   send(link);
   const auto end = std::chrono::steady_clock::now() + 5s;
@@ -277,6 +277,20 @@ TEST_F(BackendExecutableTest, UnreadableBodiesAndUnknownPaths) {
   EXPECT_EQ(statuses[400], 1);
   EXPECT_EQ(statuses[404], 1);
   EXPECT_EQ(statuses[200], 1);
+}
+
+TEST_F(BackendExecutableTest, InviteLinkOpenedInABrowserReachesTheNewPlayer) {
+  InProcessBackend backend(dir.file("b"));
+  auto inviter = backend.store.CreatePlayer("d-inviter");
+  httplib::Client browser("127.0.0.1", backend.port);
+  auto page = browser.Get(("/referral/wordgame/1.2/" + inviter.clientId).c_str(), {{"Accept", "text/html"}});
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->body.find("<html>"), std::string::npos);
+  // The friend installs the game; its first referral request names its own client id.
+  auto reply = backend.server.Handle(20, {{"referral", "friend-id"}}, "friend-id", "127.0.0.1");
+  EXPECT_EQ(reply.data, inviter.inviteCode);
+  // The click is used once.
+  EXPECT_EQ(backend.server.Handle(20, {{"referral", "friend-id"}}, "friend-id", "127.0.0.1").data, "friend-id");
 }
 
 }  // namespace

@@ -189,8 +189,9 @@ int BackendServer::Start(int port) {
       res.set_content("unknown path", "text/plain");
       return;
     }
-    // An invite link opened in a browser: remember who shared it.
-    if (kind == kReferral && req.body.empty()) {
+    // An invite link opened in a browser: remember who shared it. The game itself never
+    // asks for HTML, so its own empty referral request gets an ordinary reply below.
+    if (kind == kReferral && req.body.empty() && req.get_header_value("Accept").find("text/html") != std::string::npos) {
       if (!uid.empty()) store_.RecordReferralClick(req.remote_addr, uid, Now());
       res.set_content("<html><body>Install the game and open it to claim your gift.</body></html>", "text/html");
       return;
@@ -505,7 +506,7 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       return Ok(json{{"deposits", store_.ChangePool(key, delta)}}.dump());
     }
     case kReferral: {
-      const std::string self = Field(fields, "referral");
+      const std::string self = Field(fields, "referral", urlUid);
       if (self.empty()) return Fail(400, "no client id");
       auto inviterId = store_.TakeReferralClick(peer, now - 86400);
       if (inviterId && *inviterId != self) {
