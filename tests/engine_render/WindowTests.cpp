@@ -188,6 +188,65 @@ TEST_F(WindowTest, DrawsTheTreeTakesClicksAndSavesANonBlankScreenshot) {
   EXPECT_NE(px(225 - 125, 525), edge);
 }
 
+TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.width = 720, .height = 1280});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  SpriteStyle red;
+  red.shape = SpriteStyle::Shape::Rect;
+  red.color = {1, 0, 0, 1};
+  Theme::Set("red", red);
+  SpriteStyle disc = red;
+  disc.shape = SpriteStyle::Shape::Circle;
+  Theme::Set("disc", disc);
+  auto make = [](const char* name, const char* sprite, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->setLocalPosition(at);
+    return g->AddComponent<ui::Sprite>(sprite, size);
+  };
+  // Pixel (x, y) of design point (dx, dy) at scale 1: (dx + 360, 640 - dy).
+  auto* half = make("half", "red", {-200, 400}, {200, 100});
+  half->setType(ui::Sprite::Type::Filled);
+  half->setFillAmount(0.5f);
+  auto* pie = make("pie", "disc", {200, 400}, {200, 200});
+  pie->setType(ui::Sprite::Type::Filled);
+  pie->setFillDirection(ui::Sprite::FillDirection::Radial360);
+  pie->setFillAmount(0.25f);  // the quarter from twelve to three o'clock
+  GameObject* window = GameObject::Create("window");
+  window->setLocalPosition({0, 0});
+  auto* panel = window->AddComponent<ui::Panel>(1);
+  panel->setViewSize({100, 100});
+  make("clipped", "red", {0, 0}, {300, 60}, window);
+  auto* rotated = make("rotated", "red", {0, -400}, {300, 20});
+  rotated->setLocalRotation(90);
+  auto* faded = make("faded", "red", {-250, -200}, {100, 100});
+  faded->gameObject().AddComponent<ui::Panel>()->setAlpha(0.5f);
+  App::AdvanceFrames(2);
+  std::string path = (dir / "shapes.png").string();
+  ASSERT_TRUE(App::Screenshot(path));
+  if (const char* keep = std::getenv("WG_WINDOW_SHOT2"))
+    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+  Image img;
+  ASSERT_TRUE(ReadPng(path, img));
+  ASSERT_EQ(img.width, 720);
+  auto red_at = [&](float dx, float dy) {
+    int x = static_cast<int>(dx + 360), y = static_cast<int>(640 - dy);
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return p[0] > 200 && p[1] < 60 ? 2 : (p[0] > 90 && p[1] < 60 ? 1 : 0);  // 2 full, 1 faded, 0 none
+  };
+  EXPECT_EQ(red_at(-250, 400), 2) << "left half filled";
+  EXPECT_EQ(red_at(-150, 400), 0) << "right half empty";
+  EXPECT_EQ(red_at(240, 440), 2) << "pie: upper right quarter";
+  EXPECT_EQ(red_at(160, 440), 0);
+  EXPECT_EQ(red_at(240, 360), 0);
+  EXPECT_EQ(red_at(40, 0), 2) << "inside the clip window";
+  EXPECT_EQ(red_at(100, 0), 0) << "clipped away";
+  EXPECT_EQ(red_at(0, -520), 2) << "turned upright";
+  EXPECT_EQ(red_at(100, -400), 0);
+  EXPECT_EQ(red_at(-250, -200), 1) << "half alpha";
+}
+
 TEST(WindowAvailability, NoDisplayIsReportedNotCrashedOn) {
   const char* old = std::getenv("DISPLAY");
   std::string saved = old ? old : "";
