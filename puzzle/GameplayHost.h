@@ -1,0 +1,134 @@
+// What a level needs from the rest of the game: screens and popups, the profile upload and win
+// rewards, ads, analytics, sounds and the few economy and competition calls the end of a level
+// makes. The level controller and the campaign call only this; the shell installs its own
+// implementation, and LocalGameplayHost is a complete local one (screens as objects switched
+// on and off, a local rewarded video, uploads counted) used until then and by tests.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace puzzle {
+
+// The screens a level moves between.
+enum class GameScreen { MainMenu, InGame, LevelPage };
+
+// A reward record as the gifts and loot boxes hand it out.
+enum class GiftType {
+  None = 0, GoldCoin = 1, MotherHint = 2, BabyHint = 3, HintDiscount = 4, M_HintDiscount = 5,
+  B_HintDiscount = 6, cosmetic = 7, bookPart = 8, magic = 9, vip = 10, spin = 11, point = 12
+};
+struct Gift {
+  std::string id;
+  GiftType giftType = GiftType::None;
+  int amount = 0;
+  int timer = 0;
+  int chanceOfappearance = 0;
+};
+
+class GameplayHost {
+ public:
+  virtual ~GameplayHost() = default;
+
+  // ---- screens and popups ----
+  virtual void Switch(GameScreen screen) = 0;
+  virtual GameScreen currentScreen() const = 0;
+  virtual int PopupCount() const = 0;
+  // One step of the back key (closes the top popup when there is one).
+  virtual void Back() = 0;
+  // The play button's level label: the next level, or a text shown instead for a while.
+  virtual void LevelUiUpdate() {}
+  virtual void ShowPlayButtonText(const std::string& shapedText) {}
+  virtual void UpdateProgressbar(int foundHiddenWords) {}
+  // The waiting screen over a level being generated.
+  virtual void SetBackGroundOn(const std::string& title) {}
+  virtual void SetBackGroundOff() {}
+
+  // ---- profile ----
+  virtual void SaveOnline() = 0;
+  // Pays the win coins when `reward` is set (and counts them); refreshes the season book.
+  virtual void SetWinRewards(bool reward) = 0;
+  virtual void CheckStorySatus() {}
+  // The application bundle number in decimal (saved campaign levels are tied to it).
+  virtual std::string bundle() const;
+
+  // ---- ads ----
+  virtual void CheckAds() {}
+  // The rewarded video of `zone`; `done` gets true when it completed, false when none could
+  // be shown or it was skipped.
+  virtual void StartAd(int zone, std::function<void(bool completed)> done) = 0;
+  virtual void ShowAllScreenAd(bool force) {}
+  virtual void ShowNativeSmallBanner(bool show) {}
+
+  // ---- analytics ----
+  virtual void ProgressionEvent(const std::string& status, const std::string& name, int score) {}
+  virtual void DesignEvent(const std::string& name) {}
+  virtual void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
+                             const std::string& itemId) {}
+
+  // ---- sounds (clip names of the sound catalogue) ----
+  virtual void PlaySound(const std::string& clip) {}
+  // The rising note of the letter wheel: up one note (true) or back one (false); Reset restarts.
+  virtual void PlayWordButtonSound(bool up) {}
+  virtual void ResetWordButtonClip() {}
+
+  // ---- economy and competitions ----
+  virtual void ReplaceCharacter() {}
+  virtual void RefreshLeaderboard() {}
+  // Gift-hall points for an action, or -1 when none.
+  virtual int GiftHallAddPoint(const std::string& id) { return -1; }
+  // A loot-box gift for a season opened from the fourth season on.
+  virtual Gift GetGift() { return Gift{"coin", GiftType::GoldCoin, 30, 0, 100}; }
+  // Grants the kinds the profile does not grant itself (bird hints, discounts, points).
+  virtual void GrantGift(const Gift& gift) {}
+  virtual void ShowGiftCard(const Gift& gift) {}
+  // The online match: hands the "boardword" payload of a found word to the other player.
+  virtual void SendBoardWord(const std::string& payload) {}
+};
+
+// The local implementation. Screens are objects registered by the game scene; switching shows
+// the screen's object and hides the others. Popups are counted by a stack of objects.
+class LocalGameplayHost : public GameplayHost {
+ public:
+  void RegisterScreen(GameScreen screen, engine::GameObject* object) { screens_[screen] = object; }
+  void Switch(GameScreen screen) override;
+  GameScreen currentScreen() const override { return current_; }
+
+  void OpenPopup(engine::GameObject* popup);
+  int PopupCount() const override { return static_cast<int>(popups_.size()); }
+  void Back() override;
+
+  void SaveOnline() override;
+  void SetWinRewards(bool reward) override;
+
+  // The local rewarded video "plays" for adSeconds of game time on `adRunner` and then
+  // completes; with adAvailable false it reports at once that none could be shown.
+  bool adAvailable = true;
+  float adSeconds = 1.0f;
+  engine::Component* adRunner = nullptr;
+  void StartAd(int zone, std::function<void(bool)> done) override;
+
+  void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+  void ProgressionEvent(const std::string& status, const std::string& name, int score) override;
+  void ShowPlayButtonText(const std::string& text) override { playButtonText = text; }
+  void LevelUiUpdate() override { ++levelUiUpdates; }
+
+  // What happened, for the tests and the debug console.
+  int uploadRequests = 0;
+  int levelUiUpdates = 0;
+  int adsStarted = 0;
+  std::vector<std::string> sounds;
+  std::vector<std::string> progressionEvents;
+  std::string playButtonText;
+
+ private:
+  std::map<GameScreen, engine::GameObject*> screens_;
+  GameScreen current_ = GameScreen::MainMenu;
+  std::vector<engine::GameObject*> popups_;
+};
+
+}  // namespace puzzle

@@ -1,0 +1,316 @@
+#include "puzzle/GameplayScreen.h"
+
+#include <string>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenClipOffset.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenGroup.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/LineDrawer.h"
+#include "puzzle/Season.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/WordButton.h"
+#include "puzzle/WordPuzzleManager.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+namespace {
+
+GameObject* Node(GameObject* parent, const char* name, Vec2 at = {}) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->setLocalPosition(at);
+  return o;
+}
+
+ui::Sprite* MakeSprite(GameObject* parent, const char* name, const char* sprite, Vec2 size, Vec2 at, int depth,
+                       Color color = Color::White()) {
+  GameObject* o = Node(parent, name, at);
+  auto* s = o->AddComponent<ui::Sprite>(sprite, size);
+  s->setDepth(depth);
+  s->setColor(color);
+  return s;
+}
+
+ui::Label* MakeLabel(GameObject* parent, const char* name, const std::string& text, int fontSize, Vec2 at, int depth,
+                     Color color = Color::White()) {
+  GameObject* o = Node(parent, name, at);
+  auto* l = o->AddComponent<ui::Label>(text, fontSize);
+  l->setDepth(depth);
+  l->setColor(color);
+  l->setOverflow(ui::Label::Overflow::ResizeFreely);
+  return l;
+}
+
+GameObject* MakeButton(GameObject* parent, const char* name, const char* sprite, Vec2 size, Vec2 at, int depth,
+                       std::function<void()> onClick, const std::string& caption = "") {
+  ui::Sprite* s = MakeSprite(parent, name, sprite, size, at, depth);
+  GameObject* o = &s->gameObject();
+  o->AddComponent<ui::Collider>();
+  auto* b = o->AddComponent<ui::Button>();
+  b->onClick.Add(std::move(onClick));
+  if (!caption.empty()) MakeLabel(o, "Caption", caption, 34, {}, depth + 1, Color::Black());
+  return o;
+}
+
+ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
+  ui::Sprite* body = MakeSprite(parent, "Bird", "bird", {120, 120}, at, 8, Color{0.35f, 0.75f, 0.45f, 1});
+  auto* a = body->gameObject().AddComponent<ui::Animator>();
+  a->AddState("BirdIdel", 2.0f, true);
+  a->AddState("BirdSound", 0.3f);
+  for (const char* reaction : {"Happy", "Reapet", "Shok", "Hint", "Win"}) {
+    a->AddState(reaction, 0.8f);
+    a->AddTransition("", reaction, reaction);
+    a->AddExitTransition(reaction, "BirdIdel");
+  }
+  a->AddTransition("", "BirdSound", "Sound");
+  a->AddExitTransition("BirdSound", "BirdIdel");
+  return a;
+}
+
+void LetterButtonTemplate(GameObject& root) {
+  auto* face = root.AddComponent<ui::Texture>("wheel_letter_off", Vec2{112, 112});
+  face->setDepth(12);
+  auto* collider = root.AddComponent<ui::Collider>(ui::Collider::Shape::Circle);
+  auto* pulse = root.AddComponent<ui::TweenScale>();
+  pulse->duration = 0.12f;
+  pulse->style = ui::Tween::Style::PingPong;
+  pulse->style = ui::Tween::Style::Once;
+  ui::Label* letter = MakeLabel(&root, "Letter", "", 56, {}, 13, Color{0.15f, 0.15f, 0.2f, 1});
+  auto* b = root.AddComponent<WordButton>();
+  b->text = letter;
+  b->image = face;
+  b->clickScale = pulse;
+  b->collider = collider;
+}
+
+void LetterTileTemplate(GameObject& root) {
+  auto* widget = root.AddComponent<ui::Widget>(Vec2{60, 60});
+  auto* image = MakeSprite(&root, "Image", "tile_off", {56, 56}, {}, 20, Color{0.93f, 0.9f, 0.82f, 1});
+  GameObject* active = Node(&root, "Active");
+  auto* activeWidget = active->AddComponent<ui::Sprite>("tile_on", Vec2{56, 56});
+  activeWidget->setDepth(21);
+  activeWidget->setColor(Color{0.98f, 0.78f, 0.3f, 1});
+  ui::Label* letter = MakeLabel(active, "Letter", "", 36, {}, 22, Color{0.2f, 0.12f, 0.05f, 1});
+  auto* tp = active->AddComponent<ui::TweenPosition>();
+  auto* ta = active->AddComponent<ui::TweenAlpha>();
+  auto* tc = active->AddComponent<ui::TweenColor>();
+  tc->from = activeWidget->color();
+  tc->to = activeWidget->color();
+  tc->duration = 0.3f;
+  active->SetActive(false);
+  GameObject* coin = &MakeSprite(&root, "Coin", "coin", {26, 26}, {}, 23, Color{1, 0.85f, 0.1f, 1})->gameObject();
+  coin->SetActive(false);
+  GameObject* down = &MakeSprite(&root, "Down", "arrow_down", {12, 12}, {0, 24}, 24)->gameObject();
+  GameObject* left = &MakeSprite(&root, "Left", "arrow_left", {12, 12}, {24, 0}, 24)->gameObject();
+  down->SetActive(false);
+  left->SetActive(false);
+  auto* onParticle = Node(&root, "OnParticle")->AddComponent<ui::ParticleEffect>();
+  onParticle->playOnEnable = false;
+  onParticle->burst = 8;
+  onParticle->duration = 0.2f;
+  onParticle->setDepth(25);
+  auto* drop = root.AddComponent<ui::TweenPosition>();
+  drop->duration = 0.3f;
+  auto* appear = root.AddComponent<ui::TweenScale>();
+  appear->from = {0.2f, 0.2f};
+  appear->to = {1, 1};
+  appear->duration = 0.2f;
+  auto* tile = root.AddComponent<BoardTile>();
+  tile->uIWidget = widget;
+  tile->image = image;
+  tile->activeImage = active;
+  tile->activeImageSprite = activeWidget;
+  tile->activeImageLabel = letter;
+  tile->activeTweenPosition = tp;
+  tile->activeTweenAlpha = ta;
+  tile->activeTileTweenColor = tc;
+  tile->activeTileUIWidget = activeWidget;
+  tile->coin = coin;
+  tile->downImage = down;
+  tile->leftImage = left;
+  tile->onParticle = onParticle;
+  tile->tweenPosition = drop;
+  tile->createTween = appear;
+}
+
+void EmptyTileTemplate(GameObject& root) { root.AddComponent<ui::Widget>(Vec2{60, 60}); }
+
+}  // namespace
+
+GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const CampaignTable& campaign) {
+  GameplayScreen s;
+  s.managers = Node(parent, "Gameplay");
+  WordPuzzleManager* wpm = s.managers->AddComponent<WordPuzzleManager>();
+  StoryManager* story = s.managers->AddComponent<StoryManager>();
+  s.wordPuzzleManager = wpm;
+  s.storyManager = story;
+  wpm->host = host;
+  wpm->storyManager = story;
+  story->host = host;
+  story->wordPuzzleManager = wpm;
+  story->SetCampaign(campaign);
+  wpm->firstWordTutorial = "\u062a\u0631\u0634";
+  wpm->secondeWordTutorial = "\u0634\u0631";
+
+  // ---- the game screen ----
+  s.inGame = Node(parent, "InGameScreen");
+  s.inGame->AddComponent<ui::Panel>(10)->setSize({720, 1280});
+  wpm->inGamebackGround = MakeSprite(s.inGame, "Background", "ingame_bg", {720, 1280}, {}, 0, Color{0.2f, 0.28f, 0.4f, 1});
+
+  GameObject* boardObject = Node(s.inGame, "Board", {0, 250});
+  auto* boardWidget = boardObject->AddComponent<ui::Widget>(Vec2{640, 640});
+  auto* grid = boardObject->AddComponent<ui::Grid>();
+  grid->centered = true;
+  grid->arrangement = ui::Grid::Arrangement::Vertical;
+  Board* board = boardObject->AddComponent<Board>();
+  board->boardWidget = boardWidget;
+  board->uIGrid = grid;
+  board->letterTileTemplate = ui::Template("LetterTile", LetterTileTemplate);
+  board->emptyTileTemplate = ui::Template("EmptyTile", EmptyTileTemplate);
+  board->Init(wpm);
+  wpm->board = board;
+  s.board = board;
+
+  // The built word and the result of the last word.
+  wpm->builtWordSpr = MakeSprite(s.inGame, "BuiltWordBack", "word_back", {0, 70}, {0, -110}, 6, Color{1, 1, 1, 0.9f});
+  wpm->builtWordSpr->gameObject().SetActive(false);
+  wpm->builtWordText = MakeLabel(s.inGame, "BuiltWord", " ", 48, {0, -110}, 7, Color{0.1f, 0.1f, 0.15f, 1});
+  wpm->builtWordSpr_temp = MakeSprite(s.inGame, "ResultBack", "word_back", {0, 70}, {0, -110}, 4);
+  wpm->builtWordSpr_temp->gameObject().SetActive(false);
+  wpm->builtWordText_temp = MakeLabel(&wpm->builtWordSpr_temp->gameObject(), "Result", " ", 48, {}, 5,
+                                      Color{0.1f, 0.1f, 0.15f, 1});
+  // The result label fades with its background.
+  GameObject* resultRoot = &wpm->builtWordSpr_temp->gameObject();
+  wpm->builtWordText_temp->gameObject().SetParent(resultRoot, false);
+  auto* fade = resultRoot->AddComponent<ui::TweenAlpha>();
+  fade->from = 1;
+  fade->to = 0;
+  wpm->builtWordTween = fade;
+  wpm->tileSpawnPoint = Node(s.inGame, "TileSpawnPoint", {0, -110});
+
+  // The wheel.
+  s.wheel = Node(s.inGame, "Wheel", {0, -400});
+  MakeSprite(s.wheel, "WheelBack", "wheel_back", {470, 470}, {}, 2, Color{1, 1, 1, 0.25f});
+  wpm->lineDrawer = Node(s.wheel, "Lines")->AddComponent<LineDrawer>();
+  wpm->wordButtonParent = Node(s.wheel, "Letters");
+  wpm->needle = Node(s.wheel, "Needle");
+  wpm->wordPlace = Node(wpm->needle, "WordPlace", {0, wpm->normalWordPlace});
+  wpm->centerPosition = Node(wpm->wordButtonParent, "Centre");
+  wpm->wordButton = ui::Template("LetterButton", LetterButtonTemplate);
+  s.shuffleButton = MakeButton(s.inGame, "Shuffle", "shuffle", {90, 90}, {280, -610}, 14, [wpm] { wpm->GetNewPlaces(); });
+  wpm->rotationHandle = s.shuffleButton;
+
+  // Hint lamp, repeat panel, the character, the coin counter, the level number.
+  wpm->hintLampOff = &MakeSprite(s.inGame, "HintLampOff", "lamp_off", {70, 70}, {-290, -130}, 8, Color{0.5f, 0.5f, 0.5f, 1})->gameObject();
+  wpm->hintLampOn = &MakeSprite(s.inGame, "HintLampOn", "lamp_on", {70, 70}, {-290, -130}, 9, Color{1, 0.95f, 0.4f, 1})->gameObject();
+  wpm->hintLampOn->SetActive(false);
+  wpm->duplicateWordPanel = &MakeSprite(s.inGame, "DuplicatePanel", "duplicate", {220, 80}, {0, -40}, 30, Color{0.95f, 0.75f, 0.2f, 1})->gameObject();
+  wpm->duplicateWordPanel->SetActive(false);
+  wpm->birdAniamton = MakeBird(s.inGame, {-280, -220});
+  wpm->coindistination = Node(s.inGame, "CoinCounter", {250, 600});
+  MakeSprite(wpm->coindistination, "CoinIcon", "coin", {44, 44}, {-50, 0}, 30, Color{1, 0.85f, 0.1f, 1});
+  wpm->coinLbl = MakeLabel(wpm->coindistination, "Coins", "0", 36, {20, 0}, 30);
+  wpm->offlinePanel = Node(s.inGame, "OfflinePanel");
+  wpm->onlinePanel = Node(s.inGame, "OnlinePanel");
+  wpm->onlinePanel->SetActive(false);
+
+  // ---- the end-of-level overlay ----
+  s.endPanels = Node(parent, "EndGamePanels");
+  s.endPanels->AddComponent<ui::Panel>(50)->setSize({720, 1280});
+  MakeSprite(s.endPanels, "Dim", "dim", {720, 1280}, {}, 0, Color{0, 0, 0, 0.55f});
+  wpm->EndGamePanels = s.endPanels;
+  wpm->levelTextLbl_Obj = Node(s.endPanels, "LevelText", {0, 420});
+  wpm->levelNo = MakeLabel(wpm->levelTextLbl_Obj, "LevelNo", "", 64, {}, 5);
+
+  wpm->winPanel = &MakeSprite(s.endPanels, "WinPanel", "win_panel", {560, 620}, {0, 40}, 2, Color{0.98f, 0.94f, 0.85f, 1})->gameObject();
+  for (int i = 0; i < 3; ++i)
+    MakeSprite(wpm->winPanel, "Star", "star", {90, 90}, {static_cast<float>(-110 + 110 * i), 180}, 3, Color{1, 0.8f, 0.15f, 1});
+  wpm->levelsToSaesonObj = Node(wpm->winPanel, "LevelsToSeason", {0, 40});
+  wpm->levelsToSaeson = MakeLabel(wpm->levelsToSaesonObj, "Left", "", 44, {}, 4, Color{0.3f, 0.2f, 0.1f, 1});
+  s.nextButton = MakeButton(wpm->winPanel, "Next", "button_green", {200, 90}, {-120, -200}, 4,
+                            [wpm] { wpm->NextLevel(false); }, "\u25b6");
+  s.nextWithAdButton = MakeButton(wpm->winPanel, "NextWithAd", "button_yellow", {200, 90}, {120, -200}, 4,
+                                  [wpm] { wpm->NextLevel(true); });
+  wpm->adsBtnLbl = MakeLabel(s.nextWithAdButton, "Coins", "", 34, {}, 5, Color::Black());
+  wpm->nextBtnTransform = s.nextButton;
+  wpm->addsBtnTransform = s.nextWithAdButton;
+  for (GameObject* b : {s.nextButton, s.nextWithAdButton}) {
+    b->setLocalScale({0, 0});
+    auto* grow = b->AddComponent<ui::TweenScale>();
+    grow->from = {0, 0};
+    grow->to = {1, 1};
+    grow->duration = 0.25f;
+  }
+  wpm->firstPlay = s.nextButton->AddComponent<ui::TweenGroup>();
+  wpm->secondePlay = s.nextWithAdButton->AddComponent<ui::TweenGroup>();
+  wpm->winPanel->SetActive(false);
+
+  wpm->ChangeSeasonPanel = &MakeSprite(s.endPanels, "ChangeSeason", "season_panel", {600, 400}, {0, 40}, 2, Color{0.6f, 0.85f, 1, 1})->gameObject();
+  auto* seasonGrow = wpm->ChangeSeasonPanel->AddComponent<ui::TweenScale>();
+  seasonGrow->from = {0.3f, 0.3f};
+  seasonGrow->to = {1, 1};
+  seasonGrow->duration = 0.4f;
+  wpm->ChangeSeasonPanel->AddComponent<ui::TweenGroup>();
+  wpm->ChangeSeasonPanel->SetActive(false);
+
+  wpm->timeUpPanel = &MakeSprite(s.endPanels, "TimeUpPanel", "lose_panel", {560, 400}, {0, 40}, 2, Color{0.95f, 0.8f, 0.8f, 1})->gameObject();
+  wpm->loosPanelText_obj = Node(wpm->timeUpPanel, "LoseText");
+  wpm->loseLevel = MakeLabel(wpm->loosPanelText_obj, "LoseLevel", "", 48, {}, 3, Color{0.4f, 0.1f, 0.1f, 1});
+  wpm->loosPanelText_obj->SetActive(false);
+  wpm->timeupText_obj = Node(wpm->timeUpPanel, "TimeUpText", {0, -80});
+  wpm->timeUpPanel->SetActive(false);
+  s.endPanels->SetActive(false);
+  return s;
+}
+
+GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost* host) {
+  GameObject* window = Node(parent, "SeasonMap");
+  auto* panel = window->AddComponent<ui::Panel>(5);
+  panel->setSize({720, 1100});
+  panel->setViewSize({720, 1100});
+  GameObject* scroller = Node(window, "Seasons");
+  story->storyScrollPanel = panel;
+  story->storyScroller = window;
+  story->scrollTweenPos = window->AddComponent<ui::TweenPosition>();
+  story->tweenScrollOffset = window->AddComponent<ui::TweenClipOffset>();
+  story->seasons.clear();
+  const float h = story->cellHeight;
+  for (size_t i = 0; i < story->lastLevelInSeason.size(); ++i) {
+    ui::Sprite* back = MakeSprite(scroller, "Season", "season_tile", {600, h - 20},
+                                  {0, 400 - h * static_cast<float>(i)}, 1, Color{0.85f, 0.9f, 1, 1});
+    GameObject* tile = &back->gameObject();
+    auto* season = tile->AddComponent<Season>();
+    season->storyManager = story;
+    season->host = host;
+    season->backTexture = back;
+    season->boarderWidget = MakeSprite(tile, "Border", "season_border", {610, h - 10}, {}, 0);
+    season->charTexture = MakeSprite(tile, "Character", "season_char", {120, 120}, {-200, 0}, 2);
+    std::string name = i < story->seasonsData.size() ? story->seasonsData[i].SeasonName : std::to_string(i + 1);
+    season->seasonName = MakeLabel(tile, "Name", name, 40, {60, 0}, 2, Color{0.1f, 0.1f, 0.2f, 1});
+    season->seasonLock = &MakeSprite(tile, "Lock", "lock", {70, 70}, {240, 0}, 3)->gameObject();
+    season->openLevelsPage = tile->AddComponent<ui::Collider>();
+    season->SeasonDisable();
+    story->seasons.push_back(season);
+  }
+  return window;
+}
+
+}  // namespace puzzle

@@ -1,0 +1,38 @@
+// Builds the in-game screen in code: the board, the letter wheel with its line and built-word
+// labels, the shuffle button, the hint lamp, the character, the coin counter, and the end of
+// level panels (win, season change, lose) as an overlay; plus the level controller and the
+// campaign wired to them. The game scene's builder calls it once; the season map is built by
+// BuildSeasonMap on the level page.
+#pragma once
+#include "engine/core/GameObject.h"
+#include "puzzle/GameplayHost.h"
+#include "puzzle/SeasonData.h"
+
+namespace puzzle {
+
+class Board;
+class StoryManager;
+class WordPuzzleManager;
+
+struct GameplayScreen {
+  engine::GameObject* managers = nullptr;   // WordPuzzleManager and StoryManager; always active
+  engine::GameObject* inGame = nullptr;     // the game screen (shown in the InGame state)
+  engine::GameObject* endPanels = nullptr;  // the end-of-level overlay
+  WordPuzzleManager* wordPuzzleManager = nullptr;
+  StoryManager* storyManager = nullptr;
+  Board* board = nullptr;
+  engine::GameObject* wheel = nullptr;
+  engine::GameObject* shuffleButton = nullptr;
+  engine::GameObject* nextButton = nullptr;        // win panel: next without video
+  engine::GameObject* nextWithAdButton = nullptr;  // win panel: next after a rewarded video
+};
+
+// Builds under `parent` (the game scene's UI root). `host` must outlive the screen. The
+// campaign table is taken as given (CampaignTable::Load reads "Campaign/Seasons").
+GameplayScreen BuildGameplayScreen(engine::GameObject* parent, GameplayHost* host, const CampaignTable& campaign);
+
+// The season map of the level page: one tile per season in a clipping panel that slides to
+// the player's season. Call before StoryManager::Init.
+engine::GameObject* BuildSeasonMap(engine::GameObject* parent, StoryManager* storyManager, GameplayHost* host);
+
+}  // namespace puzzle

@@ -1,0 +1,237 @@
+#include "puzzle/StoryManager.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TweenClipOffset.h"
+#include "engine/ui/TweenPosition.h"
+#include "puzzle/Season.h"
+#include "puzzle/WordPuzzleManager.h"
+
+namespace puzzle {
+
+using core::GameManager;
+
+namespace {
+// "Please wait a moment", over a level being generated.
+constexpr const char* kWaitTitle = "\u0644\u0637\u0641\u0627 \u06a9\u0645\u06cc \u0635\u0628\u0631 \u06a9\u0646\u06cc\u062f";
+// "Soon": the whole campaign is won.
+constexpr const char* kComingSoon = "\u0628\u0632\u0648\u062f\u06cc";
+}  // namespace
+
+StoryManager::StoryManager() = default;
+
+StoryManager::~StoryManager() {
+  if (GameManager::instance && GameManager::instance->storyManager == this) GameManager::instance->storyManager = nullptr;
+}
+
+void StoryManager::Awake() {
+  if (GameManager::instance && !GameManager::instance->storyManager) GameManager::instance->storyManager = this;
+}
+
+int StoryManager::storyLevel() const {
+  return std::max(engine::Prefs::GetInt(kStoryLevelKey, 0), static_cast<int>(GameManager::lastLevel));
+}
+
+void StoryManager::setStoryLevel(int value) const { core::PlayerData::Save(kStoryLevelKey, value, true); }
+
+void StoryManager::SetCampaign(const CampaignTable& table) {
+  lastLevelInSeason = table.lastLevelInSeason;
+  seasonsData = table.seasonsData;
+}
+
+void StoryManager::ScrollTo(int season) {
+  if (!storyScrollPanel || !storyScroller) return;
+  storyScrollPanel->setClipOffset({initOffset.x, initOffset.y + scrollOffset * static_cast<float>(season)});
+  storyScroller->setLocalPosition({storyScroller->localPosition().x, initLocation.y - scrollOffset * static_cast<float>(season)});
+}
+
+void StoryManager::Init() {
+  scrollOffset = cellHeight;
+  if (storyScrollPanel) initOffset = storyScrollPanel->clipOffset();
+  if (storyScroller) initLocation = storyScroller->localPosition();
+  lastActiveSeason = 0;
+  const int last = GameManager::lastLevel;
+  for (int s = 0; s < static_cast<int>(lastLevelInSeason.size()); ++s) {
+    if (s < static_cast<int>(seasons.size()) && seasons[static_cast<size_t>(s)])
+      seasons[static_cast<size_t>(s)]->SeasonEnable(s);
+    lastActiveSeason = s;
+    if (last < lastLevelInSeason[static_cast<size_t>(s)]) {
+      ScrollTo(s);
+      break;
+    }
+  }
+}
+
+void StoryManager::StartLastLevel() {
+  if (GameManager::lastLevel >= 1 && engine::Prefs::GetInt(kStartGameDoneKey, 0) == 0)
+    engine::Prefs::SetInt(kStartGameDoneKey, 1);
+  if (host) host->PlaySound("buttonClicked");
+  if (CheckLastLevel()) LoadLevel(GameManager::lastLevel + 1);
+}
+
+void StoryManager::StartLevel(int level) {
+  if (host) host->PlaySound("buttonClicked");
+  LoadLevel(level);
+}
+
+bool StoryManager::CheckLastLevel() {
+  if (lastLevelInSeason.empty()) {
+    engine::Log::Error("campaign: no seasons are loaded; no level starts");
+    return false;
+  }
+  // At (or, with a shorter table than the player's progress, beyond) the last level.
+  if (GameManager::lastLevel >= lastLevelInSeason.back()) {
+    if (commingSoonTimer) StopRoutine(commingSoonTimer);
+    commingSoonTimer = StartRoutine(ComingSoon());
+    return false;
+  }
+  return true;
+}
+
+engine::Routine StoryManager::ComingSoon() {
+  if (host) host->ShowPlayButtonText(engine::text::Shape(kComingSoon));
+  co_await engine::Seconds(3);
+  if (host) {
+    host->ShowPlayButtonText(std::to_string(GameManager::lastLevel + 1));
+    host->LevelUiUpdate();
+  }
+  commingSoonTimer = 0;
+}
+
+void StoryManager::LoadLevel(int n) {
+  const std::string name = "LevelData/" + std::to_string(n);
+  LevelObjectives row = ObjectiveController::instance ? ObjectiveController::instance->GetObjective(n) : LevelObjectives{};
+  const bool generate = row.objectives.has_value() && row.autoGenerate && static_cast<bool>(generateLevel);
+
+  std::optional<Level> fromFile;
+  std::string text;
+  if (engine::Resources::TryLoadText(name, text)) fromFile = Level::Parse(text, name);
+  if (!fromFile && !generate) {
+    // A missing or broken level file: the player stays where he is, nothing half-starts.
+    engine::Log::Error("campaign: level " + std::to_string(n) + " cannot start: " + name +
+                       (text.empty() ? " is missing" : " is unreadable"));
+    lastFailedLevel = n;
+    if (host) host->LevelUiUpdate();
+    return;
+  }
+  lastFailedLevel = 0;
+  if (wordPuzzleManager) wordPuzzleManager->levelObjective = row;
+
+  if (generate) {
+    if (host) host->SetBackGroundOn(kWaitTitle);
+    SetLevelDifficulties(row.levelType);
+    auto empty = std::make_shared<Level>(0);
+    std::weak_ptr<const void> alive = lifetime();
+    generateLevel(empty, minWordSize, boardSize, numberOfHoroof, minValidWord, minNumberOfWordsInCrossword,
+                  [this, alive](std::shared_ptr<Level> made) {
+                    if (!engine::Alive(alive)) return;
+                    if (host) host->SetBackGroundOff();
+                    if (!made) {
+                      engine::Log::Error("campaign: the generator gave no level");
+                      return;
+                    }
+                    LoadLevel(std::make_shared<Level>(Level::Copy(*made)));
+                  });
+  }
+  if (host) {
+    host->DesignEvent("Levels_Enter");
+    host->ProgressionEvent("Start", "Level " + GetLevelName(n) + " Start", 0);
+  }
+  if (!generate) LoadLevel(std::make_shared<Level>(std::move(*fromFile)));
+}
+
+void StoryManager::LoadLevel(std::shared_ptr<Level> level) {
+  if (!wordPuzzleManager) {
+    engine::Log::Error("campaign: no level controller");
+    return;
+  }
+  if (host) host->Switch(GameScreen::InGame);
+  WordPuzzleManager* wpm = wordPuzzleManager;
+  wpm->StartGame(GameTyp::designed, std::move(level), [this, wpm] { StartRoutine(wpm->OpenEndGamePanel()); });
+}
+
+void StoryManager::SetLevelDifficulties(LevelType levelType) {
+  switch (levelType) {
+    case LevelType::None:
+    case LevelType::Esay:
+      minWordSize = 2, boardSize = 8, numberOfHoroof = 4, minValidWord = 10, minNumberOfWordsInCrossword = 7;
+      break;
+    case LevelType::Medium:
+      minWordSize = 2, boardSize = 10, numberOfHoroof = 5, minValidWord = 15, minNumberOfWordsInCrossword = 10;
+      break;
+    case LevelType::Hard:
+      minWordSize = 3, boardSize = 12, numberOfHoroof = 6, minValidWord = 20, minNumberOfWordsInCrossword = 15;
+      break;
+    default:
+      break;
+  }
+}
+
+void StoryManager::ActivateNewSeason() {
+  int a = lastActiveSeason + 1;
+  if (a >= static_cast<int>(lastLevelInSeason.size())) a = lastActiveSeason;
+  lastActiveSeason = a;
+  auto open = [this] {
+    int s = lastActiveSeason;
+    if (s >= 0 && s < static_cast<int>(seasons.size()) && seasons[static_cast<size_t>(s)])
+      seasons[static_cast<size_t>(s)]->ActivateSeason(s);
+  };
+  ScrollTo(a - 1);
+  if (scrollTweenPos && storyScroller) {
+    engine::Vec2 p = storyScroller->localPosition();
+    scrollTweenPos->from = p;
+    scrollTweenPos->to = {p.x, p.y - scrollOffset};
+    scrollTweenPos->duration = scrollDuration;
+    scrollTweenPos->onFinished.Clear();
+    scrollTweenPos->onFinished.Add(open);
+    scrollTweenPos->ResetToBeginning();
+    scrollTweenPos->PlayForward();
+    if (tweenScrollOffset && storyScrollPanel) {
+      engine::Vec2 o = storyScrollPanel->clipOffset();
+      tweenScrollOffset->from = o;
+      tweenScrollOffset->to = {o.x, o.y + scrollOffset};
+      tweenScrollOffset->duration = scrollDuration;
+      tweenScrollOffset->ResetToBeginning();
+      tweenScrollOffset->PlayForward();
+    }
+  } else {
+    open();
+  }
+}
+
+void StoryManager::BuyBookPart(int partAmount) {
+  if (lastActiveSeason < 0 || lastActiveSeason >= static_cast<int>(seasonsData.size())) return;
+  const SeasonData& season = seasonsData[static_cast<size_t>(lastActiveSeason)];
+  for (int i = 0; i < partAmount; ++i) {
+    const int current = storyLevel();
+    auto it = std::find_if(season.levelWithStory.begin(), season.levelWithStory.end(),
+                           [current](int b) { return b >= current; });
+    if (it == season.levelWithStory.end()) continue;
+    setStoryLevel(*it + 1);
+    GameManager::storyEnableParts = GameManager::storyEnableParts + 1;
+  }
+}
+
+std::string StoryManager::GetLevelName(int levelNo) {
+  std::string s;
+  if (levelNo < 1000) s += "0";
+  if (levelNo < 100) s += "0";
+  if (levelNo <= 9) s += "0";
+  return s + std::to_string(levelNo);
+}
+
+void StoryManager::ResetStory() {
+  for (int s = 0; s < static_cast<int>(lastLevelInSeason.size()); ++s) {
+    if (s >= static_cast<int>(seasons.size()) || !seasons[static_cast<size_t>(s)]) return;
+    seasons[static_cast<size_t>(s)]->SeasonDisable();
+  }
+}
+
+}  // namespace puzzle

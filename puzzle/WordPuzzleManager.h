@@ -1,0 +1,311 @@
+// The level controller: runs the puzzle of every game type. A puzzle starts with StartGame
+// (game type, level, completion callback); the player spells words on the letter wheel, each
+// released word is judged, a correct board word lights its tiles, and when every board word
+// is lit the completion callback runs, once. For campaign levels that callback opens the end
+// of the level (win, season change or loss).
+//
+// Reached as GameManager::instance->wordPuzzleManager; every scene object it drives is set by
+// the screen builder (BuildGameplayScreen). Everything runs on the main thread; the lighting,
+// judging, clearing and end-of-level steps are routines on this component.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/StoredProperty.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Template.h"
+#include "puzzle/BoardWord.h"
+#include "puzzle/GameplayHost.h"
+#include "puzzle/Harf.h"
+#include "puzzle/Level.h"
+#include "puzzle/ObjectiveController.h"
+
+namespace engine::ui {
+class Animator;
+class Label;
+class Sprite;
+class TweenAlpha;
+class TweenGroup;
+}  // namespace engine::ui
+
+namespace puzzle {
+
+class Board;
+class StoryManager;
+class BoardTile;
+class LineDrawer;
+class WordButton;
+
+enum class GameTyp : int { designed = 0, daily = 1, challenge = 2, realTime = 3, turnBase = 4 };
+
+// The verdict on the entered word; None also gates word entry.
+enum class WordType : int { None = 0, Correct = 1, Wrong = 2, Repeat = 3, Unvalid = 4 };
+
+// Animator triggers of a flashing board word.
+enum class triggerType : int { Reapet = 0, Mean = 1, LastBoardWord = 2 };
+const char* TriggerName(triggerType t);
+
+// A whole number of the remote configuration's data (a JSON integer or a text holding one);
+// false with `error` set when there is no configuration, no such key or another value.
+bool RemoteWholeNumber(const char* key, int& out, std::string& error);
+
+class WordPuzzleManager : public engine::Component {
+ public:
+  WordPuzzleManager();
+  ~WordPuzzleManager() override;
+
+  // ---- stored tuning and progress (integer keys read with defaults at each use) ----
+  static constexpr const char* kBuyTime = "buyTime";
+  static constexpr const char* kBuyTime2 = "buyTime_2";
+  static constexpr const char* kBuyTime3 = "buyTime_3";
+  static constexpr const char* kAddTime = "addTime";
+  static constexpr const char* kAddTimeCount = "addTime_Count";
+  static constexpr const char* kMaxCoinToAnalytics = "maxCoinToAnalytics";
+  static constexpr const char* kLevelTime = "level_time";
+  static constexpr const char* kLevelTimer = "level_timer";
+  static constexpr const char* kHelpTimerDuration = "helpTimerDuration ";  // ends in a blank
+  static constexpr const char* kCollectScoreCoin = "collectScoreCoin";
+  static constexpr const char* kMyCombo = "myCombo";
+  static constexpr const char* kP2Combo = "p2Combo";
+  static constexpr const char* kBabyHintTutrial = "babyHintTutrial";
+  // Written directly to the store (not mirrored into the uploaded profile).
+  static int buyTime();
+  static void setBuyTime(int v);
+  static int buyTime_2();
+  static void setBuyTime_2(int v);
+  static int buyTime_3();
+  static void setBuyTime_3(int v);
+  static int addTime();
+  static int addTime_Count();
+  static void setAddTime_Count(int v);
+  static int maxCoinToAnalytics();
+  static void setMaxCoinToAnalytics(int v);
+  static int level_time();
+  static void setLevel_time(int v);
+  static int level_timer();
+  static void setLevel_timer(int v);
+  static int helpTimerDuration();
+  static int collectScoreCoin();
+  static int myCombo();
+  static void setMyCombo(int v);
+  static int p2Combo();
+  static void setP2Combo(int v);
+  static int babyHintTutrial();
+  // Mirrored into the uploaded profile.
+  static constexpr core::StoredInt gemToCollect{"gemToCollect", -1};
+  static constexpr core::StoredInt helpIsOn{"helpIsOn", 0};
+  static constexpr core::StoredInt tileScore{"tileScore", 5};
+  static constexpr core::StoredInt objectiveScore{"objectiveScore", 10};
+  static constexpr core::StoredInt timePercent{"timePercent", 10};
+  static constexpr core::StoredInt timeCost{"timeCost", 1};
+
+  // ---- the level's life ----
+  void StartGame(GameTyp gameTyp, std::shared_ptr<Level> level, std::function<void()> onDone);
+  void InitGame();
+  void InitGameFromBackEnd();
+  void SetLevel(GameTyp gameTyp, std::shared_ptr<Level>& level);
+  void StartLevel();
+  void SetLevelTimer();
+  // Copies the saved campaign progress (designedLevel) into `level`, which then becomes
+  // designedLevel; `savedLevel` is not read.
+  void LoadFromSave(std::shared_ptr<Level>& level, const std::shared_ptr<Level>& savedLevel);
+  void CheckLevel();
+  engine::Routine ClearBoard();
+  void ClearLevel(const std::vector<BoardWordPtr>& boardWords);
+  void SetGamePanel(bool online);
+  void SetInGameBackGrounnd();
+  // Objectives of a campaign level (the objective panel and items are another screen's).
+  void InitLevelObjective();
+  void StartObjectiveLevel();
+
+  // ---- the letter wheel and word entry ----
+  void SetWordButtons(const Level& level);
+  std::vector<engine::Vec2> GetPlaceList(int count);
+  void SetHoroofInOrder();
+  void AddHarf(engine::Vec2 position, Harf harf);
+  void RemoveHarf(int index);
+  static std::string BuildWordFromHoroof(const std::vector<Harf>& horoof);
+  engine::Routine ClearWord();
+  void GetNewPlaces();
+  static std::vector<int> Shuffle(int count);
+  engine::Routine SetNewPlaces(std::vector<int> changedPlaces);
+  void MoveHarf(engine::GameObject* button, engine::Vec2 from, engine::Vec2 to);
+  void EnableDisableHoroofCollider(bool enable, bool changeColor);
+  // Pointer handling of the letter buttons (WordButton forwards here).
+  void OnLetterPressed(WordButton* button);
+  void OnLetterDraggedOver(WordButton* button);
+  void OnLetterReleased();
+  void AdjustBuiltWordBackground();
+
+  // ---- judging ----
+  void CheckWordInBoard();
+  void CheckBuiltWord(const std::vector<BoardWordPtr>& boardWords, const std::string& word,
+                      std::function<void()> onTrue);
+  engine::Routine CheckWordInCrossWord(std::vector<BoardWordPtr> boardWords, std::string word,
+                                       std::function<void()> onTrue, std::function<void()> onFalse);
+  bool CheckHidenWord(const std::string& word);
+  bool ShowHint();
+  engine::Routine ShowDuplicatePanelPanel(engine::GameObject* panel);
+  bool CheckWord(int wordIndex) const;
+  void AddWordToFindHideWord(const std::string& word);
+
+  // ---- lighting ----
+  engine::Routine TurnOnWordBoard(BoardWordPtr boardWord, engine::GameObject* baba, bool turn);
+  void TurnOnOnlineTiles(const BoardWordPtr& boardWord, bool turn, bool hitObjective);
+  void CoinMover(engine::GameObject* coin);
+  void CheckCrosswordCondition(const std::vector<BoardWordPtr>& boardWords);
+  bool CheckBoardWords(const std::vector<BoardWordPtr>& boardWords, std::vector<BoardWordPtr>& offBoardwords);
+  bool CheckTiles(const std::vector<WordTilePtr>& tiles);
+  void ShowWordInCrossWord(const BoardWordPtr& boardWord, triggerType trigger);
+  // The board tile of a cell, or null (outside the board, no tile, tile destroyed).
+  BoardTile* TileAt(int x, int y) const;
+
+  // ---- end of a level ----
+  void WinFunctions();
+  bool CheckObectives();
+  engine::Routine OpenEndGamePanel();
+  engine::Routine OpenLosePanel();
+  void SetWinCoin();
+  void NextLevel(bool nextWithAd);
+  void NoAdNextLevel();
+  engine::Routine I_NextWithAd();
+
+  // ---- state ----
+  GameplayHost* host = nullptr;
+  GameTyp gameTyp = GameTyp::designed;
+  // Levels are shared: the campaign level in play is also designedLevel, so what the player
+  // finds is the progress the saved level state keeps.
+  std::shared_ptr<Level> currentLevel;
+  std::shared_ptr<Level> designedLevel;
+  std::shared_ptr<Level> designedLevel_TEMP;
+  LevelObjectives levelObjective;
+  std::function<void()> endGame;
+  Board* board = nullptr;
+  std::vector<WordButton*> wordButtons;
+  // The places of the wheel in wordButtonParent's space; index i is button i's place.
+  std::vector<engine::Vec2> wordButtonsPlaces;
+  std::vector<Harf> builtWord;
+  // The buttons that supplied the letters of builtWord, in entry order.
+  std::vector<WordButton*> touchedButtons;
+  bool endLevel = false;
+  bool loseGame = false;
+  bool clearingBoard = false;
+  bool ingameBackEnable = true;
+  bool levelInProgress = false;
+  long long startLevelTime = 0;  // seconds since the epoch, local clock
+  long long sessionTime = 300;
+  int wether = 0;
+  WordType wordType = WordType::None;
+  int wrongOrDuplicateWord = 0;
+  int checkCrossword = 0;
+  bool lastWarnning = false;
+  engine::Vec2 woodPlace{-1, -1};
+  bool myTurn = true;
+  bool adComplete = false;
+  bool adNotComplete = false;
+  bool isHoroofRotate = false;
+  bool createWordTutorial = false;
+  // Rises at every StartGame: routines of an earlier puzzle stop when they see it changed.
+  int puzzleSerial = 0;
+  StoryManager* storyManager = nullptr;
+
+  // ---- values set by the screen builder ----
+  int createWordTutorialLevel = 1;
+  std::string firstWordTutorial;
+  std::string secondeWordTutorial;
+  float builtWordWaitTime = 0.3f;
+  float activeTileMoveTime = 0.5f;
+  float activeTileInstantiateDelatTime = 0.3f;
+  float activeTileAlphaTime = 0.4f;
+  int WrongOrDuplicateWordToShowHint = 3;
+  float waitTime = 2.0f;
+  float nextBtnSoundDeley = 0.3f;
+  float adsBtnSoundDeley = 0.6f;
+  float timeUpPanelWaitTime = 0.3f;
+  float winPanelTime = 2.0f;   // how long a win panel without next buttons stays up
+  float losePanelTime = 2.0f;  // how long the lose panel stays up
+  float hintLampClipLength = 1.0f;
+  float rotationTime = 0.25f;
+  float rotationHandleClipLength = 0.8f;
+  float normalWordPlace = 190;
+  float smalerWordPlace = 205;
+  engine::Vec2 horoofSize{0.85f, 0.85f};
+  float scaleOffset = 0.2f;
+  int builtWordOffset = 40;
+  engine::Color normalColor{1, 1, 1, 1};
+  engine::Color correctColor{0.3f, 0.8f, 0.35f, 1};
+  engine::Color wrongColor{0.9f, 0.3f, 0.3f, 1};
+  engine::Color repeatColor{0.95f, 0.75f, 0.2f, 1};
+  engine::Color disableColor{0.6f, 0.6f, 0.6f, 1};
+  engine::Color meaningAndReeatColor{1.0f, 0.8f, 0.3f, 1};
+  std::string wordButtonTextureOn = "wheel_letter_on";
+  std::string wordButtonTextureOff = "wheel_letter_off";
+  std::vector<std::string> inGameBackGrounds;
+  // spring, autumn, rain, snow
+  std::vector<engine::GameObject*> weatherObjects;
+
+  engine::ui::Template wordButton;
+  engine::GameObject* wordButtonParent = nullptr;
+  engine::GameObject* needle = nullptr;
+  engine::GameObject* wordPlace = nullptr;
+  engine::GameObject* centerPosition = nullptr;
+  engine::GameObject* rotationHandle = nullptr;
+  LineDrawer* lineDrawer = nullptr;
+  engine::ui::Label* builtWordText = nullptr;
+  engine::ui::Sprite* builtWordSpr = nullptr;
+  engine::ui::Label* builtWordText_temp = nullptr;
+  engine::ui::Sprite* builtWordSpr_temp = nullptr;
+  engine::ui::TweenAlpha* builtWordTween = nullptr;
+  engine::GameObject* tileSpawnPoint = nullptr;
+  engine::GameObject* hintLampOn = nullptr;
+  engine::GameObject* hintLampOff = nullptr;
+  engine::GameObject* duplicateWordPanel = nullptr;
+  float duplicatePanelTime = 0.8f;
+  engine::ui::Animator* birdAniamton = nullptr;
+  engine::ui::Sprite* inGamebackGround = nullptr;
+  engine::GameObject* coindistination = nullptr;
+  engine::ui::Label* coinLbl = nullptr;
+  int lastUIcoin = 0;
+  engine::GameObject* offlinePanel = nullptr;
+  engine::GameObject* onlinePanel = nullptr;
+
+  engine::GameObject* EndGamePanels = nullptr;
+  engine::GameObject* winPanel = nullptr;
+  engine::GameObject* ChangeSeasonPanel = nullptr;
+  engine::GameObject* levelTextLbl_Obj = nullptr;
+  engine::ui::Label* levelNo = nullptr;
+  engine::GameObject* levelsToSaesonObj = nullptr;
+  engine::ui::Label* levelsToSaeson = nullptr;
+  engine::ui::Label* adsBtnLbl = nullptr;
+  engine::ui::TweenGroup* firstPlay = nullptr;
+  engine::ui::TweenGroup* secondePlay = nullptr;
+  engine::GameObject* nextBtnTransform = nullptr;
+  engine::GameObject* addsBtnTransform = nullptr;
+  engine::GameObject* timeUpPanel = nullptr;
+  engine::GameObject* loosPanelText_obj = nullptr;
+  engine::GameObject* timeupText_obj = nullptr;
+  engine::ui::Label* loseLevel = nullptr;
+
+  // Counts of what the player saw, for the debug console and tests.
+  int hintLampShown = 0;
+  int duplicatePanelShown = 0;
+
+  void Awake() override;
+
+ private:
+  void TouchButton(WordButton* button);
+  void ClearResultLabel();
+  engine::Routine HintLampRoutine();
+  std::string BirdState() const;
+  void BirdTrigger(const std::string& trigger);
+  engine::Routine OffReapetTileColor(std::weak_ptr<const void> tileAlive, BoardTile* tile);
+  bool pressStartedWord_ = false;
+  engine::Routine CoinFlight(std::weak_ptr<const void> coinAlive, engine::GameObject* coin,
+                             std::weak_ptr<const void> homeAlive, engine::GameObject* home);
+};
+
+}  // namespace puzzle

@@ -1,0 +1,363 @@
+// Judging a released word, lighting a found board word, and the level-end check.
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenPosition.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/BoardWordPayload.h"
+#include "puzzle/WordPuzzleManager.h"
+
+namespace puzzle {
+
+using core::GameManager;
+
+std::string WordPuzzleManager::BirdState() const {
+  return birdAniamton ? birdAniamton->currentStateName() : std::string();
+}
+
+void WordPuzzleManager::BirdTrigger(const std::string& trigger) {
+  if (birdAniamton) birdAniamton->SetTrigger(trigger);
+}
+
+// ---- judging ----
+
+void WordPuzzleManager::CheckWordInBoard() {
+  const std::string word = BuildWordFromHoroof(builtWord);
+  if (gameTyp == GameTyp::turnBase && !myTurn) return;  // not the player's turn: no verdict
+  if (!currentLevel) return;
+  CheckBuiltWord(currentLevel->boardWords, word, [this] {
+    if (currentLevel) CheckCrosswordCondition(currentLevel->boardWords);
+  });
+}
+
+void WordPuzzleManager::CheckBuiltWord(const std::vector<BoardWordPtr>& boardWords, const std::string& word,
+                                       std::function<void()> onTrue) {
+  ++checkCrossword;
+  auto onFalse = [this, word] {
+    if (CheckHidenWord(word)) return;
+    if (!ShowHint()) {
+      BirdTrigger("Shok");
+      if (host) host->PlaySound("shock");
+    }
+    wordType = WordType::Wrong;
+  };
+  StartRoutine(CheckWordInCrossWord(boardWords, word, std::move(onTrue), std::move(onFalse)));
+}
+
+engine::Routine WordPuzzleManager::CheckWordInCrossWord(std::vector<BoardWordPtr> boardWords, std::string word,
+                                                        std::function<void()> onTrue,
+                                                        std::function<void()> onFalse) {
+  bool matched = false;
+  for (const BoardWordPtr& boardWord : boardWords) {
+    if (!boardWord || boardWord->word != word) continue;
+    matched = true;
+    if (boardWord->isOn) {
+      wordType = WordType::Repeat;
+      if (!ShowHint() && BirdState() == "BirdIdel") {
+        if (host) host->PlaySound("reapet");
+        BirdTrigger("Reapet");
+      }
+      ShowWordInCrossWord(boardWord, triggerType::Reapet);
+      co_await ShowDuplicatePanelPanel(duplicateWordPanel);
+    } else {
+      wordType = WordType::Correct;
+      wrongOrDuplicateWord = 0;
+      ingameBackEnable = false;
+      co_await TurnOnWordBoard(boardWord, tileSpawnPoint, true);
+    }
+  }
+  if (!matched) {
+    onFalse();
+  } else if (checkCrossword == 1) {
+    onTrue();
+    ingameBackEnable = true;
+  }
+  --checkCrossword;
+}
+
+bool WordPuzzleManager::CheckHidenWord(const std::string& word) {
+  if (!currentLevel) return false;
+  auto has = [&word](const std::vector<std::string>& list) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+  };
+  if (has(currentLevel->findHidenWords)) {
+    if (host) host->PlaySound("reapet");
+    StartRoutine(ShowDuplicatePanelPanel(duplicateWordPanel));
+    if (!ShowHint() && BirdState() == "BirdIdel") {
+      if (host) host->PlaySound("repeatedWord");
+      BirdTrigger("Reapet");
+    }
+    wordType = WordType::Repeat;
+    return true;
+  }
+  if (has(currentLevel->hidenWords)) {
+    AddWordToFindHideWord(word);
+    wrongOrDuplicateWord = 0;
+    if (host) host->UpdateProgressbar(GameManager::findHidenWord);
+    wordType = WordType::Correct;
+    return true;
+  }
+  return false;
+}
+
+void WordPuzzleManager::AddWordToFindHideWord(const std::string& word) {
+  currentLevel->findHidenWords.push_back(word);
+  GameManager::findHidenWord = GameManager::findHidenWord + 1;
+  GameManager::allFindHidenWord = GameManager::allFindHidenWord + 1;
+  if (host) host->PlaySound("hiddenWord");
+}
+
+bool WordPuzzleManager::ShowHint() {
+  ++wrongOrDuplicateWord;
+  if (wrongOrDuplicateWord < WrongOrDuplicateWordToShowHint) return false;
+  wrongOrDuplicateWord = 0;
+  ++hintLampShown;
+  if (hintLampOn) hintLampOn->SetActive(true);
+  if (hintLampOff) hintLampOff->SetActive(false);
+  StartRoutine(HintLampRoutine());
+  BirdTrigger("Hint");
+  return true;
+}
+
+engine::Routine WordPuzzleManager::HintLampRoutine() {
+  co_await engine::Seconds(hintLampClipLength);
+  if (hintLampOn) hintLampOn->SetActive(false);
+  if (hintLampOff) hintLampOff->SetActive(true);
+}
+
+engine::Routine WordPuzzleManager::ShowDuplicatePanelPanel(engine::GameObject* panel) {
+  ++duplicatePanelShown;
+  if (!panel) co_return;
+  std::weak_ptr<const void> alive = panel->lifetime();
+  panel->SetActive(true);
+  co_await engine::NextFrame();
+  co_await engine::Seconds(duplicatePanelTime);
+  if (engine::Alive(alive)) panel->SetActive(false);
+}
+
+bool WordPuzzleManager::CheckWord(int wordIndex) const {
+  if (!currentLevel || (wordIndex != 1 && wordIndex != 2)) return false;
+  const std::string& wanted = wordIndex == 1 ? firstWordTutorial : secondeWordTutorial;
+  for (const BoardWordPtr& w : currentLevel->boardWords)
+    if (w && w->isOn && w->word == wanted) return true;
+  return false;
+}
+
+// ---- lighting ----
+
+engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engine::GameObject* baba, bool turn) {
+  if (clearingBoard || !boardWord) co_return;
+  // A later puzzle, or a cleared board, ends this lighting at its next step.
+  const int serial = puzzleSerial;
+  auto stopped = [this, serial] { return clearingBoard || serial != puzzleSerial; };
+  if (gameTyp == GameTyp::turnBase && turn) EnableDisableHoroofCollider(false, false);
+  bool hitObjective = false;
+  int newlyLit = static_cast<int>(boardWord->tiles.size());
+  const std::string state = BirdState();
+  if (state == "BirdIdel" || state == "BirdSound") {
+    if (host) host->PlaySound("correctWord");
+    BirdTrigger("Happy");
+  }
+  const int levelNumber = currentLevel ? currentLevel->levelNumber : 0;
+  std::weak_ptr<const void> babaAlive = baba ? baba->lifetime() : std::weak_ptr<const void>();
+  for (const WordTilePtr& tile : boardWord->tiles) {
+    if (stopped()) co_return;
+    if (!tile) continue;
+    if (tile->isOn) {
+      --newlyLit;
+      continue;
+    }
+    BoardTile* boardTile = TileAt(tile->x, tile->y);
+    if (!boardTile) {
+      engine::Log::Warning("TurnOnWordBoard => levelNo = " + std::to_string(levelNumber));
+      continue;
+    }
+    if (boardTile->onParticle) {
+      boardTile->onParticle->gameObject().SetActive(true);
+      boardTile->onParticle->Play();
+    }
+    if (boardTile->tailParticle) {
+      boardTile->tailParticle->gameObject().SetActive(true);
+      boardTile->tailParticle->Play();
+    }
+    boardTile->PlayWordSound();
+    if (host) host->PlaySound("placeWord");
+    if (boardTile->isLit()) {
+      --newlyLit;
+      continue;
+    }
+    engine::GameObject* image = boardTile->activeImage;
+    if (image) {
+      if (boardTile->activeTweenPosition) boardTile->activeTweenPosition->ResetToBeginning();
+      if (boardTile->activeTweenAlpha) boardTile->activeTweenAlpha->ResetToBeginning();
+      image->SetActive(true);
+      if (baba && engine::Alive(babaAlive)) {
+        image->SetParent(baba, false);
+        image->setLocalPosition({0, 0});
+      }
+      image->SetParent(&boardTile->gameObject(), true);
+      image->SetSiblingIndex(0);
+      image->setLocalScale({1, 1});
+      if (auto* tp = boardTile->activeTweenPosition) {
+        tp->from = image->localPosition();
+        tp->to = {0, 0};
+        tp->duration = activeTileMoveTime;
+        tp->ResetToBeginning();
+        tp->onFinished.Clear();
+        tp->onFinished.Add([this] {
+          if (host) host->PlaySound("placedTile");
+        });
+      } else {
+        image->setLocalPosition({0, 0});
+      }
+      if (auto* ta = boardTile->activeTweenAlpha) {
+        ta->from = 0;
+        ta->to = 1;
+        ta->duration = activeTileAlphaTime;
+        ta->ResetToBeginning();
+      }
+      if (boardTile->animator) boardTile->animator->SetTrigger("On");
+      if (boardTile->activeTweenPosition) boardTile->activeTweenPosition->PlayForward();
+      if (boardTile->activeTweenAlpha) boardTile->activeTweenAlpha->PlayForward();
+    }
+    if (levelNumber >= 0 && tile->hasCoin && levelNumber == GameManager::lastLevel + 1) {
+      GameManager::source_inGame_coin = GameManager::source_inGame_coin + 1;
+      GameManager::goldCoin = GameManager::goldCoin + 1;
+      if (host) host->ResourceEvent(true, "Coin", 1, "InGame", "InGame");
+      if (boardTile->coin) {
+        engine::GameObject* coin = boardTile->coin;
+        std::weak_ptr<const void> coinAlive = coin->lifetime();
+        // The coin leaves when the letter has landed.
+        core::Utils::TimerStart(this, activeTileMoveTime, [this, coin, coinAlive] {
+          if (engine::Alive(coinAlive) && !coin->destroyPending()) CoinMover(coin);
+        });
+      }
+    }
+    co_await engine::Seconds(activeTileInstantiateDelatTime);
+  }
+  if (gameTyp == GameTyp::turnBase) {
+    if (turn) {
+      setP2Combo(0);
+      setMyCombo(myCombo() + 1);
+    } else {
+      setMyCombo(0);
+      setP2Combo(p2Combo() + 1);
+    }
+  }
+  co_await engine::Seconds(activeTileMoveTime + activeTileInstantiateDelatTime);
+  if (stopped()) co_return;
+  boardWord->isOn = true;
+  TurnOnOnlineTiles(boardWord, turn, hitObjective);
+  co_await engine::NextFrame();
+}
+
+void WordPuzzleManager::TurnOnOnlineTiles(const BoardWordPtr& boardWord, bool turn, bool hitObjective) {
+  if (!((gameTyp == GameTyp::realTime || gameTyp == GameTyp::turnBase) && turn)) return;
+  if (host) host->SendBoardWord(BoardWordPayload::Write(*boardWord));
+}
+
+void WordPuzzleManager::CoinMover(engine::GameObject* coin) {
+  if (!coin) return;
+  engine::GameObject* home = coin->parent();
+  if (coindistination) coin->SetParent(coindistination, true);
+  StartRoutine(CoinFlight(coin->lifetime(), coin, home ? home->lifetime() : std::weak_ptr<const void>(), home));
+}
+
+engine::Routine WordPuzzleManager::CoinFlight(std::weak_ptr<const void> coinAlive, engine::GameObject* coin,
+                                              std::weak_ptr<const void> homeAlive, engine::GameObject* home) {
+  const engine::Vec2 from = coin->localPosition();
+  const float duration = 0.5f;
+  float t = 0;
+  while (t < duration) {
+    co_await engine::NextFrame();
+    if (!engine::Alive(coinAlive)) co_return;
+    t += engine::Time::deltaTime();
+    coin->setLocalPosition(engine::Vec2::Lerp(from, {0, 0}, std::min(1.0f, t / duration)));
+  }
+  ++lastUIcoin;
+  if (coinLbl) coinLbl->setText(std::to_string(lastUIcoin));
+  if (host) host->PlaySound("InstantiatCoinSound");
+  // The flown coin goes back, hidden, to its tile (the tile still refers to it), or away
+  // with the tile when that is gone already.
+  coin->SetActive(false);
+  if (home && engine::Alive(homeAlive) && !home->destroyPending()) coin->SetParent(home, false);
+  else engine::GameObject::Destroy(coin);
+}
+
+void WordPuzzleManager::CheckCrosswordCondition(const std::vector<BoardWordPtr>& boardWords) {
+  ingameBackEnable = false;
+  std::vector<BoardWordPtr> offBoardwords;
+  // A level ends once: a later check (a hint or a word whose lighting ends after the last
+  // word) finds endLevel set and leaves the completion alone.
+  if (CheckBoardWords(boardWords, offBoardwords) && !endLevel && !clearingBoard) {
+    endLevel = true;
+    ClearLevel(boardWords);
+    WinFunctions();
+  }
+  ingameBackEnable = true;
+}
+
+bool WordPuzzleManager::CheckBoardWords(const std::vector<BoardWordPtr>& boardWords,
+                                        std::vector<BoardWordPtr>& offBoardwords) {
+  for (const BoardWordPtr& w : boardWords) {
+    if (!w || w->isOn) continue;
+    if (CheckTiles(w->tiles)) w->isOn = true;
+    else offBoardwords.push_back(w);
+  }
+  return offBoardwords.empty();
+}
+
+bool WordPuzzleManager::CheckTiles(const std::vector<WordTilePtr>& tiles) {
+  size_t lit = 0;
+  for (const WordTilePtr& t : tiles) {
+    if (!t) return false;
+    BoardTile* bt = TileAt(t->x, t->y);
+    if (!bt) return false;
+    if (bt->isLit()) {
+      t->isOn = true;
+      ++lit;
+    }
+  }
+  return lit == tiles.size();
+}
+
+void WordPuzzleManager::ShowWordInCrossWord(const BoardWordPtr& boardWord, triggerType trigger) {
+  if (!boardWord) return;
+  for (const WordTilePtr& t : boardWord->tiles) {
+    BoardTile* bt = t ? TileAt(t->x, t->y) : nullptr;
+    if (!bt) {
+      const bool open = EndGamePanels && EndGamePanels->activeSelf();
+      engine::Log::Warning("ShowWordInCrossWord => levelNo = " +
+                           std::to_string(currentLevel ? currentLevel->levelNumber : 0) +
+                           " endGamePanel is Open = " + (open ? "True" : "False"));
+      continue;
+    }
+    if (bt->animator) bt->animator->SetTrigger(TriggerName(trigger));
+    if (bt->activeTileTweenColor) {
+      bt->activeTileTweenColor->to = meaningAndReeatColor;
+      bt->activeTileTweenColor->PlayForward();
+    }
+    if (trigger == triggerType::Reapet) {
+      wordType = WordType::Repeat;
+      StartRoutine(OffReapetTileColor(bt->lifetime(), bt));
+    }
+  }
+}
+
+engine::Routine WordPuzzleManager::OffReapetTileColor(std::weak_ptr<const void> tileAlive, BoardTile* tile) {
+  float d = tile->activeTileTweenColor ? tile->activeTileTweenColor->duration : 0;
+  co_await engine::Seconds(2 * d);
+  if (engine::Alive(tileAlive) && tile->activeTileTweenColor) tile->activeTileTweenColor->PlayReverse();
+}
+
+}  // namespace puzzle
