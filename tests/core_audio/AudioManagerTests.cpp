@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/PlayHintSound.h"
+#include "core/PlayWinSound.h"
+#include "core/WheelSound.h"
 #include "core/TweenAudioVolume.h"
 #include "engine/audio/ClipCatalogue.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -14,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/UI.h"
 
 using core::AudioManager;
@@ -351,6 +355,49 @@ TEST(AudioManagerSetUp, CreateSourcesAndLoadClips) {
     EXPECT_TRUE(backend.StartedClips().empty());
   }
   engine::App::Reset();
+}
+
+}  // namespace
+
+// ---- sounds of animation states and the wheel ----
+
+namespace {
+
+TEST_F(AudioManagerTest, AnimationStatesPlayTheirSounds) {
+  auto* birdObject = engine::GameObject::Create("bird");
+  auto* animator = birdObject->AddComponent<engine::ui::Animator>();
+  animator->AddState("Idle", 1, true);
+  animator->AddState("Hint", 0.5f);
+  animator->AddState("Win", 0.5f);
+  auto* hint = birdObject->AddComponent<core::PlayHintSound>();
+  hint->state = "Hint";
+  hint->audioManager = am;
+  auto* winSound = birdObject->AddComponent<core::PlayWinSound>();
+  winSound->state = "Win";
+  winSound->audioManager = am;
+  engine::App::Step();
+  ClearCalls();
+  animator->Play("Hint");
+  EXPECT_EQ(bird().StartedClips(), std::vector<std::string>{"hintAppearance"});
+  EXPECT_EQ(normal().StartedClips(), std::vector<std::string>{"hintVocal"});
+  ClearCalls();
+  animator->Play("Win");
+  EXPECT_EQ(normal().StartedClips(), (std::vector<std::string>{"winVocal", "hintVocal"}));
+  ClearCalls();
+  am->isSoundEffectsOn = false;
+  animator->Play("Hint");
+  EXPECT_EQ(StartsEverywhere(), 0);
+}
+
+TEST_F(AudioManagerTest, WheelTicksForPinsOnly) {
+  auto* w = engine::GameObject::Create("wheelTrigger")->AddComponent<core::WheelSound>();
+  w->audioManager = am;
+  auto* pin = engine::GameObject::Create("Pin");
+  auto* other = engine::GameObject::Create("Rim");
+  w->gameObject().SendMessage("OnTriggerEnter2D", pin);
+  w->gameObject().SendMessage("OnTriggerEnter2D", other);
+  w->gameObject().SendMessage("OnTriggerEnter2D", pin);
+  EXPECT_EQ(normal().StartedClips(), (std::vector<std::string>{"wheel", "wheel"}));
 }
 
 }  // namespace
