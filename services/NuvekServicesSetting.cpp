@@ -259,18 +259,67 @@ void NuvekServicesSetting::UseOnlineServer(std::string baseUrl) {
 }
 
 std::string NuvekServicesSetting::SaveSetting() const {
-  Json doc = ParsedText().value_or(Json::object());
-  auto set = [&](const char* key, const Json& v) { doc[key] = v; };
-  set("version", version);
-  set("serverUse", static_cast<int>(serverUse));
-  set("logLevel", logLevel);
-  set("offlineUrl", offlineUrl);
-  set("onlineUrl", onlineUrl);
-  set("timeout", timeout);
-  set("publisher", static_cast<int>(publisher));
+  // Every field, in declaration order: the text a later Load reads back unchanged.
+  Json doc = Json::object();
+  doc["version"] = version;
+  doc["serverUse"] = static_cast<int>(serverUse);
+  doc["logLevel"] = logLevel;
+  doc["offlineUrl"] = offlineUrl;
+  doc["onlineUrl"] = onlineUrl;
+  doc["cryptKey"] = cryptKey;
+  doc["timeout"] = timeout;
+  doc["publisher"] = static_cast<int>(publisher);
   Json rows = Json::array();
   for (const auto& r : api) rows.push_back({{"requestType", static_cast<int>(r.requestType)}, {"server", r.server}, {"link", r.link}});
-  set("api", rows);
+  doc["api"] = rows;
+  doc["googleVotePageUri"] = googleVotePageUri;
+  doc["googleProductUri"] = googleProductUri;
+  doc["googleDeveloprtUri"] = googleDeveloprtUri;
+  doc["AppStoreVotePageUri"] = AppStoreVotePageUri;
+  doc["AppStoreProductUri"] = AppStoreProductUri;
+  doc["AppStoreDeveloprtUri"] = AppStoreDeveloprtUri;
+  doc["bazaarVotePageUri"] = bazaarVotePageUri;
+  doc["bazaarProductUri"] = bazaarProductUri;
+  doc["bazaarDeveloprtUri"] = bazaarDeveloprtUri;
+  doc["SibAppVotePageUri"] = SibAppVotePageUri;
+  doc["SibAppProductUri"] = SibAppProductUri;
+  doc["SibAppDeveloprtUri"] = SibAppDeveloprtUri;
+  doc["myketVotePageUri"] = myketVotePageUri;
+  doc["myketProductUri"] = myketProductUri;
+  doc["myketDeveloprtUri"] = myketDeveloprtUri;
+  doc["iranAppsVotePageUri"] = iranAppsVotePageUri;
+  doc["iranAppsProductUri"] = iranAppsProductUri;
+  doc["iranAppsDeveloprtUri"] = iranAppsDeveloprtUri;
+  doc["shareImage"] = shareImage;
+  doc["shareMessage"] = shareMessage;
+  doc["notificationTimeInterval"] = notificationTimeInterval;
+  doc["giftNotifTitle"] = giftNotifTitle;
+  doc["giftNotifMsg"] = giftNotifMsg;
+  doc["giftTimerDuration"] = giftTimerDuration;
+  doc["showAdLimitNotifTitle"] = showAdLimitNotifTitle;
+  doc["showAdLimitNotifMsg"] = showAdLimitNotifMsg;
+  doc["showAdLimitTimerDuration"] = showAdLimitTimerDuration;
+  doc["dailyCrosswordNotifTitle"] = dailyCrosswordNotifTitle;
+  doc["dailyCrosswordNotifMsg"] = dailyCrosswordNotifMsg;
+  doc["dailyCrosswordTimerDuration"] = dailyCrosswordTimerDuration;
+  doc["lastHourNotifTitle"] = lastHourNotifTitle;
+  doc["lastHourNotifMsg"] = lastHourNotifMsg;
+  doc["HelpNotifTitle"] = HelpNotifTitle;
+  doc["HelpNotifMsg"] = HelpNotifMsg;
+  doc["helpTimerDuration"] = helpTimerDuration;
+  doc["Day1_Title"] = Day1_Title;
+  doc["Day1_Msg"] = Day1_Msg;
+  doc["Day7_Title"] = Day7_Title;
+  doc["Day7_Msg"] = Day7_Msg;
+  doc["Day30_Title"] = Day30_Title;
+  doc["Day30_Msg"] = Day30_Msg;
+  doc["StartChallenge_Title"] = StartChallenge_Title;
+  doc["StartChallenge_Msg"] = StartChallenge_Msg;
+  doc["StartGiftHall_Title"] = StartGiftHall_Title;
+  doc["StartStartGiftHall_Msg"] = StartStartGiftHall_Msg;
+  doc["scoreBlockerNotifTitle"] = scoreBlockerNotifTitle;
+  doc["scoreBlockerNotifMsg"] = scoreBlockerNotifMsg;
+  doc["scoreBlockerTimerDuration"] = scoreBlockerTimerDuration;
   return engine::ToIndentedJson(doc);
 }
 

@@ -109,3 +109,16 @@ TEST_F(SettingsTest, EntryPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, SavedSettingsReadBackTheSame) {
+  auto shipped = services::NuvekServicesSetting::FromJsonText(ShippedSettingsText());
+  ASSERT_TRUE(shipped.has_value());
+  auto again = services::NuvekServicesSetting::FromJsonText(shipped->SaveSetting());
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->SaveSetting(), shipped->SaveSetting());
+  EXPECT_EQ(engine::Json::parse(shipped->SaveSetting()), engine::Json::parse(ShippedSettingsText()));
+}
+
+}  // namespace
