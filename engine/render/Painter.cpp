@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/FontSet.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
@@ -346,7 +347,54 @@ void Painter::DrawFrame() {
     else if (auto* p = dynamic_cast<const ui::ParticleEffect*>(d.widget)) DrawParticles(*p, d.alpha);
   }
   if (blurDue) ApplyBlur(ui::UI::blur());
+  DrawGui();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::DrawText(const std::string& text, const ui::Rect& r, int fontSize, Color color, int alignment) {
+  if (!fonts_ || !fonts_->ok() || text.empty()) return;
+  int px = std::max(4, static_cast<int>(std::lround(fontSize * scale_)));
+  float lineH = static_cast<float>(fonts_->LineHeight(px));
+  SDL_FPoint topLeft = ToPixel({r.xMin, r.yMax});
+  SDL_FPoint bottomRight = ToPixel({r.xMax, r.yMin});
+  SDL_Color c = ToSdl(color);
+  size_t start = 0;
+  int line = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i != text.size() && text[i] != '\n') continue;
+    std::string piece = text.substr(start, i - start);
+    start = i + 1;
+    int tw = 0, th = 0;
+    SDL_Texture* tex = fonts_->Line(renderer_, piece, px, tw, th);
+    float y = topLeft.y + line++ * lineH;
+    if (!tex) continue;
+    float x = topLeft.x;
+    if (alignment == 1) x = (topLeft.x + bottomRight.x - tw) * 0.5f;
+    if (alignment == 2) x = bottomRight.x - tw;
+    // A single line sits in the middle of a taller rectangle (buttons, rows).
+    if (text.find('\n') == std::string::npos) y = (topLeft.y + bottomRight.y - th) * 0.5f;
+    SDL_FRect dst{x, y, static_cast<float>(tw), static_cast<float>(th)};
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  }
+}
+
+void Painter::DrawGui() {
+  for (const ui::Gui::Command& cmd : ui::Gui::commands()) {
+    SetClip(cmd.clipped, cmd.clip);
+    if (cmd.kind == ui::Gui::Command::Kind::Box) {
+      SDL_FPoint a = ToPixel({cmd.rect.xMin, cmd.rect.yMax});
+      SDL_FPoint b = ToPixel({cmd.rect.xMax, cmd.rect.yMin});
+      SDL_Color c = ToSdl(cmd.fill);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_FRect fr{a.x, a.y, b.x - a.x, b.y - a.y};
+      SDL_RenderFillRectF(renderer_, &fr);
+    } else {
+      int align = cmd.style.alignment == ui::Label::Alignment::Left ? 0 : cmd.style.alignment == ui::Label::Alignment::Center ? 1 : 2;
+      DrawText(cmd.text, cmd.rect, cmd.style.fontSize, cmd.style.textColor, align);
+    }
+  }
 }
 
 }  // namespace engine::render

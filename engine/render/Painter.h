@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,6 +41,9 @@ class Painter {
   void DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawLabel(const ui::Label& l, float alpha);
   void DrawParticles(const ui::ParticleEffect& p, float alpha);
+  void DrawGui();
+  // Unrotated text lines in a world rectangle (GUI labels).
+  void DrawText(const std::string& text, const ui::Rect& r, int fontSize, Color color, int alignment);
   void Fan(const std::vector<SDL_FPoint>& points, SDL_FPoint center, SDL_Color c);
   void Strip(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c);
   void SetClip(bool clipped, const ui::Rect& clip);

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/Widget.h"
 
@@ -76,6 +77,9 @@ std::string DumpTree(const DumpOptions& options) {
     for (int i = 0; i < s->rootCount(); ++i) Dump(*s->root(i), options, 1, out);
   }
   if (ui::UI::blurEnabled()) out += "blur " + Num(ui::UI::blur()) + "\n";
+  for (const ui::Gui::Command& c : ui::Gui::commands())
+    if (c.kind == ui::Gui::Command::Kind::Label)
+      out += "gui \"" + c.text + "\" @(" + Num(c.rect.xMin) + "," + Num(c.rect.yMax) + ")\n";
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Tween.h"
@@ -45,11 +46,14 @@ struct State {
   Handle pressed, hovered, over, lastClick;
   double lastClickTime = -1e9;
   bool clickCancelled = false;
+  bool released = false;
+  Vec2 releasePosition{};
+  Vec2 frameDelta{};
   bool backPending = false;
   bool backThisFrame = false;
   float blur = 0;
   bool blurOn = false;
-  int inputPhase = 0, latePhase = 0;
+  int inputPhase = 0, latePhase = 0, renderPhase = 0;
 };
 
 State& S() {
@@ -84,6 +88,7 @@ void Move(Vec2 p) {
   State& s = S();
   s.event.delta = p - s.event.position;
   s.event.position = p;
+  s.frameDelta += s.event.delta;
   if (!s.event.isDown) {
     UpdateHover(p);
     return;
@@ -149,6 +154,8 @@ void Up(Vec2 p) {
       s.lastClickTime = now;
     }
   }
+  s.released = true;
+  s.releasePosition = p;
   s.event.isDown = false;
   s.event.dragStarted = false;
   s.event.pressed = nullptr;
@@ -164,16 +171,21 @@ void UI::Install() {
   State& s = S();
   if (s.inputPhase) App::RemovePhase(s.inputPhase);
   if (s.latePhase) App::RemovePhase(s.latePhase);
+  if (s.renderPhase) App::RemovePhase(s.renderPhase);
   s.inputPhase = App::AddPhase(App::Phase::Input, [] { UI::ProcessInput(); });
   s.latePhase = App::AddPhase(App::Phase::Late, [] { Tween::AdvanceAll(); });
+  // Before the front-end presents: the immediate-mode pass of this frame.
+  s.renderPhase = App::AddPhase(App::Phase::Render, [] { Gui::RunGuiPass(); });
 }
 
 void UI::Reset() {
   State& s = S();
-  int in = s.inputPhase, late = s.latePhase;
+  int in = s.inputPhase, late = s.latePhase, render = s.renderPhase;
   s = State{};
   s.inputPhase = in;
   s.latePhase = late;
+  s.renderPhase = render;
+  Gui::Clear();
   if (InputField* f = InputField::focused()) f->setSelected(false);
   Install();
 }
@@ -192,6 +204,9 @@ Vec2 UI::pointerPosition() { return S().event.position; }
 bool UI::pointerDown() { return S().event.isDown; }
 GameObject* UI::hoveredObject() { return S().hovered.get(); }
 GameObject* UI::pressedObject() { return S().pressed.get(); }
+bool UI::releasedThisFrame() { return S().released; }
+Vec2 UI::releasePosition() { return S().releasePosition; }
+Vec2 UI::pointerFrameDelta() { return S().frameDelta; }
 void UI::CancelClick() { S().clickCancelled = true; }
 
 float UI::blur() { return S().blur; }
@@ -221,6 +236,8 @@ GameObject* UI::HitTest(Vec2 world) {
 void UI::ProcessInput() {
   State& s = S();
   bool backspaceAsBack = false;
+  s.released = false;
+  s.frameDelta = {};
   // Handlers may inject further events; those wait for the next frame.
   std::deque<Queued> events;
   events.swap(s.queue);

@@ -6,7 +6,8 @@
 //   UI::InjectPointerDown(x, y); App::Step(); UI::InjectPointerMove(x2, y2); UI::InjectPointerUp(x2, y2);
 // Injected events queue up and are dispatched, in order, in the Input phase of the next frame.
 //
-// Install() hooks the UI into App's Input and Late phases (pointer events, then tweens); call it
+// Install() hooks the UI into App's Input, Late and Render phases (pointer events, tweens, the
+// immediate-mode GUI pass); call it
 // once at start-up and again after App::Reset() (which forgets phases). Reset() also forgets the
 // pointer state (tests).
 #pragma once
@@ -52,6 +53,10 @@ class UI {
   static bool pointerDown();
   static GameObject* hoveredObject();
   static GameObject* pressedObject();
+  // This frame's pointer input: whether a press ended and where, and the movement summed.
+  static bool releasedThisFrame();
+  static Vec2 releasePosition();
+  static Vec2 pointerFrameDelta();
   // The press under way will not end in a click (a drag handler took it over).
   static void CancelClick();
 

@@ -23,6 +23,7 @@
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -139,6 +140,13 @@ TEST_F(WindowTest, DrawsTheTreeTakesClicksAndSavesANonBlankScreenshot) {
   auto* label = title->AddComponent<ui::Label>(text::Shape("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 71"), 80);
   label->setOverflow(ui::Label::Overflow::ResizeFreely);
   EXPECT_GT(label->width(), 100) << "measured with the real font";
+  struct Overlay : Component, ui::GuiBehaviour {
+    void OnGUI() override {
+      ui::Gui::Box({0, 0, 200, 100}, "", {0, 0, 1, 1});
+      ui::Gui::Label({0, 0, 200, 100}, "debug", {.fontSize = 30});
+    }
+  };
+  GameObject::Create("overlay")->AddComponent<Overlay>();
   App::AdvanceFrames(3);
 
   // 450 x 800 window: design (0,-200) is at pixel (225, 400 + 200 * 450/720).
@@ -178,6 +186,9 @@ TEST_F(WindowTest, DrawsTheTreeTakesClicksAndSavesANonBlankScreenshot) {
     for (int x = 100; x < 350; ++x)
       if (px(x, y)[0] > 150) ++bright;
   EXPECT_GT(bright, 200);
+  auto overlay = px(10, 10);  // the immediate-mode box over the top-left corner
+  EXPECT_GT(overlay[2], 200);
+  EXPECT_LT(overlay[0], 60);
 
   // The blur softens the button's edge.
   auto edge = px(225 - 125, 525);
