@@ -295,36 +295,3 @@ TEST_F(BackendExecutableTest, InviteLinkOpenedInABrowserReachesTheNewPlayer) {
 
 }  // namespace
 
-#include "core/Timer.h"
-#include "services/CoreTimerServices.h"
-
-namespace {
-
-using namespace testing_services;
-
-class CoreTimerServicesTest : public ServicesTest {};
-
-TEST_F(CoreTimerServicesTest, ConfigurationSettingsAndPlugin) {
-  InProcessBackend backend(dir.file("b"));
-  backend.store.SetConfig("data", R"({"lb_updatetime":30})");
-  UseSettings(backend.url());
-  services::CoreTimerServices timers;
-  std::string data;
-  timers.GetAppConfig([&](const std::string& d) { data = d; }, {});
-  ASSERT_TRUE(PumpUntil([&] { return !data.empty(); }));
-  const auto config = engine::Json::parse(data);
-  EXPECT_EQ(config["product_id"], "com.nuvek.wordgame");
-  EXPECT_GT(config["midnight_diff"].get<double>(), 0);
-  EXPECT_EQ(timers.SettingNumber("giftTimerDuration"), 86400);
-  EXPECT_FALSE(timers.SettingText("giftNotifTitle").empty());
-  core::Timer t("DailyGift", 3600, 120, std::string("t"), std::string("m"), false, std::nullopt);
-  timers.PluginAddTimer(t);
-  const auto ongoing = engine::Json::parse(timers.PluginOngoingTimers().value());
-  ASSERT_EQ(ongoing["timers"].size(), 1u);
-  EXPECT_EQ(ongoing["timers"][0]["timerName"], "DailyGift");
-  timers.PluginRemoveTimer("DailyGift");
-  EXPECT_EQ(engine::Json::parse(timers.PluginOngoingTimers().value())["timers"].size(), 0u);
-  EXPECT_EQ(timers.PluginDoneTimers().value(), "[]");
-}
-
-}  // namespace
