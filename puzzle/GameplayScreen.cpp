@@ -18,6 +18,8 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "puzzle/Board.h"
+#include "puzzle/BoardLayout.h"
+#include "puzzle/LevelCreator.h"
 #include "puzzle/BoardTile.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/Season.h"
@@ -167,6 +169,13 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   story->host = host;
   story->wordPuzzleManager = wpm;
   story->SetCampaign(campaign);
+  // Generated campaign levels come from the crossword generator.
+  LevelCreator* creator = s.managers->AddComponent<LevelCreator>();
+  story->generateLevel = [creator](std::shared_ptr<Level> level, int minWordSize, int boardSize, int letters,
+                                   int minValid, int minBoardWords, std::function<void(std::shared_ptr<Level>)> done) {
+    creator->CreatCrossWordFromBoard(std::move(level), GameTyp::designed, minWordSize, boardSize, letters, minValid,
+                                     minBoardWords, done, [done](const std::string&) { done(nullptr); });
+  };
   wpm->firstWordTutorial = "\u062a\u0631\u0634";
   wpm->secondeWordTutorial = "\u0634\u0631";
 
@@ -186,6 +195,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   board->letterTileTemplate = ui::Template("LetterTile", LetterTileTemplate);
   board->emptyTileTemplate = ui::Template("EmptyTile", EmptyTileTemplate);
   board->Init(wpm);
+  board->layout = [](Level& level) { BoardLayout().LayOut(level); };
   wpm->board = board;
   s.board = board;
 

@@ -323,8 +323,12 @@ void WordPuzzleManager::CheckLevel() {
 
 engine::Routine WordPuzzleManager::ClearBoard() {
   clearingBoard = true;
+  // The entry ends here without waiting for a verdict: a clearing routine of the last release
+  // may take the verdict first, and a wait for it would then never end (the board would stay).
+  // Routines still waiting see Unvalid and finish.
   wordType = WordType::Unvalid;
-  co_await ClearWord();
+  EndEntry();
+  ClearResultLabel();
   for (WordButton* b : wordButtons) engine::GameObject::Destroy(&b->gameObject());
   wordButtons.clear();
   touchedButtons.clear();

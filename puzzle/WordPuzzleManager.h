@@ -130,6 +130,8 @@ class WordPuzzleManager : public engine::Component {
   void RemoveHarf(int index);
   static std::string BuildWordFromHoroof(const std::vector<Harf>& horoof);
   engine::Routine ClearWord();
+  // Steps of ClearWord before its wait: line, buttons, labels, the built word emptied.
+  void EndEntry();
   void GetNewPlaces();
   static std::vector<int> Shuffle(int count);
   engine::Routine SetNewPlaces(std::vector<int> changedPlaces);

@@ -169,7 +169,7 @@ void WordPuzzleManager::ClearResultLabel() {
   if (builtWordText_temp) builtWordText_temp->setText(" ");
 }
 
-engine::Routine WordPuzzleManager::ClearWord() {
+void WordPuzzleManager::EndEntry() {
   if (lineDrawer) lineDrawer->ClearLine();
   if (host) host->ResetWordButtonClip();
   for (WordButton* b : wordButtons) b->SetTouched(false, wordButtonTextureOn.c_str(), wordButtonTextureOff.c_str());
@@ -188,6 +188,10 @@ engine::Routine WordPuzzleManager::ClearWord() {
   }
   builtWord.clear();
   if (builtWordText) builtWordText->setText(" ");
+}
+
+engine::Routine WordPuzzleManager::ClearWord() {
+  EndEntry();
 
   co_await engine::Until([this] { return wordType != WordType::None; });
 

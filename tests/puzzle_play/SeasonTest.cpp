@@ -1,0 +1,121 @@
+// Seasons: the level that closes a season opens the season-change panel instead of the win
+// panel, lands on the level page, opens the next season with its gift; start-up finds the
+// player's season from lastLevel.
+#include "PlayFixture.h"
+#include "puzzle/Season.h"
+
+namespace play {
+namespace {
+
+using core::GameManager;
+using puzzle::GameScreen;
+
+class SeasonTest : public PlayFixture {};
+
+TEST_F(SeasonTest, WinningTheLastLevelOfASeasonOpensTheNextWithItsGift) {
+  seasons = {1, 3, 10};
+  Build();
+  ASSERT_EQ(screen.storyManager->lastActiveSeason, 0);
+  EXPECT_TRUE(screen.storyManager->seasons[0]->unlocked);
+  EXPECT_FALSE(screen.storyManager->seasons[1]->unlocked);
+  const int coins = GameManager::goldCoin;
+
+  screen.storyManager->StartLastLevel();
+  engine::App::Advance(2.0);
+  Enter(kBar);
+  engine::App::Advance(0.2);
+  Enter(kBad);
+  ASSERT_TRUE(RunUntil([&] { return wpm().ChangeSeasonPanel->activeSelf(); }, 8.0));
+  EXPECT_EQ(GameManager::lastLevel, 1);
+  EXPECT_FALSE(wpm().winPanel->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return host->currentScreen() == GameScreen::LevelPage; }, 3.0));
+  EXPECT_FALSE(wpm().ChangeSeasonPanel->activeSelf());
+  EXPECT_FALSE(wpm().EndGamePanels->activeSelf());
+  EXPECT_EQ(screen.storyManager->lastActiveSeason, 1);
+  EXPECT_EQ(host->uploadRequests, 1);
+
+  // The map slides, the season opens, and the player is back on the main menu with the gift.
+  ASSERT_TRUE(RunUntil([&] { return host->currentScreen() == GameScreen::MainMenu; }, 5.0));
+  EXPECT_TRUE(screen.storyManager->seasons[1]->unlocked);
+  EXPECT_EQ(GameManager::goldCoin, coins + 1 + 30);
+  EXPECT_EQ(GameManager::source_season_count, 1);
+  EXPECT_EQ(GameManager::source_season_coin, 30);
+  EXPECT_FALSE(wpm().winPanel->activeSelf());
+
+  // The next level is played in the new season.
+  screen.storyManager->StartLastLevel();
+  EXPECT_EQ(wpm().currentLevel->levelNumber, 2);
+}
+
+TEST_F(SeasonTest, StartUpFindsThePlayersSeason) {
+  struct Case {
+    int lastLevel;
+    int season;
+    int unlocked;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 1}, {4, 0, 1}, {5, 1, 2}, {9, 1, 2}, {10, 1, 2}}) {
+    SCOPED_TRACE("lastLevel " + std::to_string(c.lastLevel));
+    TearDown();
+    SetUp();
+    GameManager::lastLevel = c.lastLevel;
+    Build();
+    EXPECT_EQ(screen.storyManager->lastActiveSeason, c.season);
+    int unlocked = 0;
+    for (auto* s : screen.storyManager->seasons) unlocked += s->unlocked ? 1 : 0;
+    EXPECT_EQ(unlocked, c.unlocked);
+  }
+}
+
+TEST_F(SeasonTest, WinCoinsGrowWithCompletedSeasonsAboveTheThreshold) {
+  seasons = {100, 200, 300, 400};
+  Build();
+  gm->appConfig.data = R"({"win_coin_level":250,"win_coin":10})";
+  struct Case {
+    int season;
+    int coins;
+  };
+  for (const Case& c : std::vector<Case>{{0, 10}, {2, 10}, {3, 11}}) {
+    screen.storyManager->lastActiveSeason = c.season;
+    wpm().SetWinCoin();
+    EXPECT_EQ(GameManager::winCoinReward, c.coins) << "season " << c.season;
+  }
+  gm->appConfig.data = R"({"win_coin":10})";
+  screen.storyManager->lastActiveSeason = 3;
+  wpm().SetWinCoin();
+  EXPECT_EQ(GameManager::winGameStart, 250);
+  EXPECT_EQ(GameManager::winCoinReward, 11) << "defaults 250 and 10, plus the third season";
+}
+
+TEST(LevelName, FourDigits) {
+  struct Case {
+    int n;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{0, "0000"}, {7, "0007"}, {45, "0045"}, {123, "0123"}, {1234, "1234"}, {-1, "000-1"}})
+    EXPECT_EQ(puzzle::StoryManager::GetLevelName(c.n), c.text);
+}
+
+TEST(CampaignTable, BrokenSeasonTablesAreRefused) {
+  struct Case {
+    const char* json;
+    bool ok;
+  };
+  const std::vector<Case> cases{
+      {R"({"seasons":[{"SeasonName":"a","lastLevel":5},{"SeasonName":"b","lastLevel":9}]})", true},
+      {R"([{"lastLevelInSeason":5}])", true},
+      {R"({"seasons":[]})", false},
+      {R"({"seasons":[{"SeasonName":"a"}]})", false},
+      {R"({"seasons":[{"lastLevel":5},{"lastLevel":5}]})", false},
+      {R"({"seasons":[{"lastLevel":5,"levelWithStory":[1,2],"StoryParts":["x"]}]})", false},
+      {R"({"seasons":[{"lastLevel":"5"}]})", false},
+  };
+  for (const Case& c : cases) {
+    puzzle::CampaignTable t;
+    std::string error;
+    EXPECT_EQ(puzzle::CampaignTable::FromJson(engine::Json::parse(c.json), t, error), c.ok) << c.json;
+    if (!c.ok) EXPECT_TRUE(t.lastLevelInSeason.empty());
+  }
+}
+
+}  // namespace
+}  // namespace play
