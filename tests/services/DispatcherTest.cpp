@@ -169,7 +169,7 @@ TEST_F(DispatcherTest, MethodAndBodyOnTheWire) {
 TEST_F(DispatcherTest, LateReplyAfterTimeOutCallsBackOnce) {
   FaultServer fault;
   fault.http.Put(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(400ms);
+    std::this_thread::sleep_for(1200ms);
     res.set_content(Cipher(R"({"data":"late"})", ShippedKey()), "application/octet-stream");
   });
   fault.Start();
@@ -181,14 +181,14 @@ TEST_F(DispatcherTest, LateReplyAfterTimeOutCallsBackOnce) {
   EXPECT_EQ(o.errors, 1);
   EXPECT_EQ(o.last.data, "Time out");
   EXPECT_EQ(o.last.response_type, "408");
-  PumpFor(700ms);
+  PumpFor(1500ms);
   EXPECT_EQ(o.total(), 1);
 }
 
 TEST_F(DispatcherTest, EveryRequestHasItsOwnTimeOut) {
   FaultServer fault;
   fault.http.Put(R"(/login/.*)", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(400ms);
+    std::this_thread::sleep_for(1200ms);
     res.set_content(Cipher(R"({"data":"slow"})", ShippedKey()), "application/octet-stream");
   });
   fault.http.Put(R"(/sync/.*)", [](const httplib::Request&, httplib::Response& res) {
@@ -205,7 +205,7 @@ TEST_F(DispatcherTest, EveryRequestHasItsOwnTimeOut) {
   for (int i = 0; i < 70; ++i) engine::App::Step();
   EXPECT_EQ(slowA.last.response_type, "408");
   EXPECT_EQ(slowB.last.response_type, "408");
-  PumpFor(700ms);
+  PumpFor(1500ms);
   EXPECT_EQ(slowA.total(), 1);
   EXPECT_EQ(slowB.total(), 1);
   EXPECT_EQ(quick.successes, 1);
