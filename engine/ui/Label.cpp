@@ -61,7 +61,9 @@ void Label::Fit() {
 std::string Label::Describe() const {
   char buf[64];
   std::snprintf(buf, sizeof buf, " font=%d", fontSize_);
-  return "text=\"" + text_ + "\" " + Widget::Describe() + buf;
+  std::string shown;
+  for (char c : text_) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return "text=\"" + shown + "\" " + Widget::Describe() + buf;
 }
 
 }  // namespace engine::ui

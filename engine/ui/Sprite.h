@@ -1,5 +1,7 @@
 // A picture named by the game ("coin", "button_green"); the renderer looks the name up in its
 // theme table (a drawn shape and colour) and tints it with the widget colour.
+// Sliced sprites keep their corners (the theme's corner radius is in design units whatever the
+// size), so they draw as Simple ones do.
 // Filled sprites show only part of themselves: fillAmount 0..1 of the width, the height or
 // the turn of a circle, from the start side, or from the other side when fillInvert is set.
 #pragma once

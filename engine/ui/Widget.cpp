@@ -26,11 +26,13 @@ Vec2 Widget::pivotFraction() const {
 float Widget::finalAlpha() const {
   if (!gameObject().activeInHierarchy()) return 0;
   float a = color_.a;
+  // Disabled widget components fade nothing (the drawing list skips them as well).
   for (GameObject* o = gameObject().parent(); o; o = o->parent())
-    for (Widget* w : o->GetComponents<Widget>()) a *= w->color_.a;
-  // Other widgets on the same object (a panel beside a sprite) fade this one too.
+    for (Widget* w : o->GetComponents<Widget>())
+      if (w->enabled()) a *= w->color_.a;
+  // A panel on the same object (beside a sprite) fades this widget too.
   for (Widget* w : gameObject().GetComponents<Widget>())
-    if (w != this && dynamic_cast<Panel*>(w)) a *= w->color_.a;
+    if (w != this && w->enabled() && dynamic_cast<Panel*>(w)) a *= w->color_.a;
   return a;
 }
 
