@@ -9,8 +9,8 @@
 namespace core {
 
 AudioManager::AudioManager() {
-  // The settings buttons and the named sounds are bound to by name in the scene.
-  Answers("Init", [this] { Init(); });
+  // The settings buttons and the named sounds are bound to by name in the scene. Init is
+  // not: the start-up "Init" message to timer listeners must not restart the music.
   Answers("TurnOnOffGameMusic", [this] { TurnOnOffGameMusic(); });
   Answers("TurnOnOffSoundEffects", [this] { TurnOnOffSoundEffects(); });
   Answers("NextBtnApear", [this] { NextBtnApear(); });
