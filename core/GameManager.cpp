@@ -11,7 +11,25 @@ namespace core {
 
 GameManager* GameManager::instance = nullptr;
 
-GameManager::GameManager() = default;
+GameManager::Lifecycle GameManager::lifecycle;
+
+GameManager::GameManager() {
+  Answers("Initial", [this] {
+    if (lifecycle.initial) lifecycle.initial(*this);
+  });
+}
+
+void GameManager::Start() {
+  if (lifecycle.start) lifecycle.start(*this);
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+  if (lifecycle.pause) lifecycle.pause(*this, pause);
+}
+
+void GameManager::OnApplicationQuit() {
+  if (lifecycle.quit) lifecycle.quit(*this);
+}
 
 GameManager::~GameManager() {
   if (instance == this) instance = nullptr;

@@ -4,6 +4,7 @@
 // the routines it is handed (CurrencyHud).
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,14 @@
 
 namespace puzzle { class WordPuzzleManager; class StoryManager; class TutorialManager; }
 namespace shell { class UIManager; }
+namespace engine::ui { class InputField; }
 
 namespace core {
 
 class AudioManager;
 class TimeManager;
 class SaveLoadManager;
-struct GameData;
+class GameData;
 
 // What the profile asks of the currency HUD: one routine per signed change of a balance.
 class CurrencyHud {
@@ -169,6 +171,71 @@ class GameManager : public engine::Component {
   AppConfig appConfig;
   // Whether the connectivity watcher last saw a network.
   bool isConnected = true;
+
+  // ---- game-scene start-up, pause and quit (defined by the shell) ----
+  int bundle = 1;                          // the build number
+  std::string online_version = "1.0.0.1";  // announced to the realtime service
+  GameData* gameData = nullptr;
+  engine::RoutineId c_StoryBox = 0;        // the season-book indicator routine
+  // Answers the game scene's start-up message: the connectivity watcher, analytics, "version",
+  // "LastPlayDate", 60 frames per second, then the instance is published.
+  void Initial();
+  void NameFixture();
+  void Init();
+  void ManagersInit();
+  void LoadLevel(std::function<void()> onDone);
+  void SetInstance();
+  void SetFeatureKey();
+  std::string FeatureKey() const;
+  bool IsFeatureKey() const;
+  // Stores the saved level state; the level number is not used.
+  void Save(int level);
+  // The connectivity report: the connection came back, so arm the end-of-day timer.
+  void IsConnect(bool connected);
+  void QuitGame();
+  void Start() override;
+  void OnApplicationPause(bool pause) override;
+  void OnApplicationQuit() override;
+  // The wiring above lives with the shell, which installs it (shell::InstallHub); without it
+  // the profile works on its own, as the core's tests use it.
+  struct Lifecycle {
+    void (*initial)(GameManager&) = nullptr;
+    void (*start)(GameManager&) = nullptr;
+    void (*pause)(GameManager&, bool) = nullptr;
+    void (*quit)(GameManager&) = nullptr;
+  };
+  static Lifecycle lifecycle;
+  void HubStart();
+  void HubPause(bool pause);
+  void HubQuit();
+
+  // ---- profile upload, codes and hub rewards (defined by the shell) ----
+  std::string giftcodeInput;   // the gift code last sent or answered
+  std::string lastGiftInput = "----";
+  void SaveOnline(std::function<void()> onDone = {}, std::function<void()> OnError = {});
+  void ValidationGiftToken();
+  void ValidationGiftToken(engine::ui::InputField* giftCode);
+  void ValidateInviteToken();
+  void GiveInvitedreward();
+  void NoInvitation();
+  void GetGiftFromPush();
+  void SetStatisticsData(const std::string& key, const std::string& value, std::function<void()> onDone = {},
+                         std::function<void()> onError = {});
+  void GetStatisticsData(const std::string& key, std::function<void(int count, int like)> onResult);
+  void OpenHidenWordLootBox();
+  void UpdateSeasonBook();
+  void OpenActiveSeasonBook();
+  void CheckStorySatus();
+  void SetWinRewards(bool hasWinReward);
+  void SetHintDiscount(int hintPrice, bool hasHintDisCount, float hintDiscountAmount);
+  void ResetGame();
+  void GoToLevel(int level);
+  // The hint price as the label shows it: whole without a discount, shortest decimal with one.
+  static std::string HintPriceText(int hintPrice, bool hasHintDisCount, float hintDiscountAmount);
+  // The name the leaderboard shows ("Guest_" and half the client id when none is stored).
+  static std::string ExposedName();
+  // Whether this run is a phone build (push gifts, the plug-in's timers).
+  static bool onAndroid;
 
  private:
   bool Pay(const StoredInt& balance, int cost, bool hasDiscount, float hintDiscount, bool coins);

@@ -1,0 +1,516 @@
+// The hub's wiring of the game scene (start-up, pause and quit) and its profile operations
+// (upload, codes, push gift, statistics, loot box, season book, win reward, hint price).
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "core/PlayerData.h"
+#include "core/SaveLoadManager.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "engine/core/App.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "services/AndroidServices.h"
+#include "services/AppIdentity.h"
+#include "services/JsonUtills.h"
+#include "services/NetworkListener.h"
+#include "services/NuvekServices.h"
+#include "services/Social.h"
+#include "services/TestManager.h"
+#include "shell/GameManagerHub.h"
+#include "shell/PopupManager.h"
+#include "shell/SceneRef.h"
+#include "shell/ShellLinks.h"
+#include "shell/ShellTexts.h"
+#include "shell/UIManager.h"
+#include "shell/UIPopup.h"
+
+namespace core {
+
+using shell::ShellLinks;
+using L = shell::ShellLinks;
+
+// The desktop's plug-in serves timers' notifications and push gifts as a phone's does.
+bool GameManager::onAndroid = true;
+
+namespace {
+
+// The watcher reports to a state of its own, which starts connected: its first report, made
+// while the hub is being set up, can never reach the hub.
+bool& WatcherConnected() {
+  static bool connected = true;
+  return connected;
+}
+
+void Report(bool& known, bool connected) {
+  if (!known && connected) {
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->timeManager && !gm->timeManager->setDailyTimer) gm->timeManager->SetEndOfDayTimer();
+  }
+  known = connected;
+}
+
+services::AndroidServices* Android() {
+  try {
+    return services::NuvekServices::instance()->androidServices();
+  } catch (const std::exception& e) {
+    engine::Log::Info(std::string("the device plug-in is not available: ") + e.what());
+    return nullptr;
+  }
+}
+
+void Resource(const std::string& currency, int amount, const std::string& type, const std::string& id) {
+  L::Call(L::Get().ResourceSourceEvent, currency, amount, type, id);
+}
+
+std::string LocalDateText() {
+  return Utils::Now().Format("%m/%d/%Y %H:%M:%S");
+}
+
+void ShowRed(engine::ui::InputField* field, const std::string& logical) {
+  if (!field) return;
+  field->setValue(logical);
+  if (field->label) field->label->setColor(engine::Color{1, 0, 0, 1});
+}
+
+std::string FieldText(engine::ui::InputField* field) { return field ? field->value() : std::string(); }
+
+}  // namespace
+
+void GameManager::HubStart() {
+  NameFixture();
+  Init();
+  ManagersInit();
+  Utils::TimerStart(this, 2.0f, [this] { GetGiftFromPush(); });
+}
+
+void GameManager::Initial() {
+  static auto token = std::make_shared<int>(0);
+  static bool registered = false;
+  if (!registered) {
+    services::NetworkListener::AddListener([](bool c) { Report(WatcherConnected(), c); }, token);
+    registered = true;
+  }
+  WatcherConnected() = true;
+  services::NetworkListener::instance()->StartWebConnectionListener(1);
+  engine::Log::Info("Analytics: initialised");
+  PlayerData::Save("version", services::AppIdentity::version(), true);
+  PlayerData::Save("LastPlayDate", LocalDateText(), true);
+  engine::Time::setTargetFrameRate(60);
+  instance = this;
+}
+
+void GameManager::NameFixture() {
+  if (engine::Prefs::GetInt("name_Fixture", 0) == 0) {
+    PlayerData::Save("name_Fixture", 1, true);
+    PlayerData::Save("name", std::string(), true);
+  }
+}
+
+void GameManager::SetInstance() {
+  instance = this;
+  appConfig = AppConfig::Stored();
+  L::Call(L::Get().HandDictionary);
+}
+
+std::string GameManager::FeatureKey() const { return services::AppIdentity::version() + "_" + std::to_string(bundle); }
+
+void GameManager::SetFeatureKey() {
+  if (!engine::Prefs::HasKey(FeatureKey())) engine::Prefs::SetInt(FeatureKey(), 1);
+}
+
+bool GameManager::IsFeatureKey() const { return engine::Prefs::GetInt(FeatureKey(), 0) == 1; }
+
+void GameManager::Init() {
+  appConfig = AppConfig::Stored();
+  instance = this;
+  L::Call(L::Get().HandDictionary);
+  L::Call(L::Get().InitDAI);
+  if (services::TestManager::instance) services::TestManager::instance->GetTestKeys();
+  SetFeatureKey();
+  shell::UIManager::instance = uIManager;
+  if (timeManager) timeManager->Init();
+}
+
+void GameManager::ManagersInit() {
+  auto& links = L::Get();
+  L::Call(links.AdsInit);
+  L::Call(links.StoryInit);
+  L::Call(links.ShopInit);
+  L::Call(links.GiftsUI_Init);
+  if (uIManager) uIManager->UIStart();
+  UpdateSeasonBook();
+  if (timeManager) timeManager->InitTimerManager();
+  if (audioManager) audioManager->Init();
+  if (uIManager) uIManager->SetAdsTimerLbl();
+  LoadLevel([] {
+    L::Call(L::Get().BoardInit);
+    L::Call(L::Get().CreatCrosswords);
+  });
+}
+
+void GameManager::LoadLevel(std::function<void()> onDone) {
+  if (gameData) gameData->LoadlevelData(std::move(onDone));
+  else if (onDone) onDone();
+}
+
+void GameManager::Save(int) {
+  if (gameData) gameData->SaveCroswords();
+}
+
+void GameManager::HubPause(bool pause) {
+  auto& links = L::Get();
+  if (pause) {
+    L::Call(links.DailyCrosswordLastHourNotif);
+    L::Call(links.CosmeticSave);
+    L::Call(links.CreateHintHelp);
+    Save(lastLevel.get());
+    if (L::Ask<bool>(links.realtimeConnected, false)) L::Call(links.Disconnect);
+  } else {
+    L::Call(links.RemoveHintHelp);
+  }
+  if (auto* a = Android()) a->SetGameRunning(!pause);
+}
+
+void GameManager::HubQuit() {
+  auto& links = L::Get();
+  L::Call(links.DailyCrosswordLastHourNotif);
+  L::Call(links.CosmeticSave);
+  L::Call(links.CreateHintHelp);
+  L::Call(links.ResetStory);
+  Save(lastLevel.get());
+  if (timeManager && timeManager->persistence == TimeManager::Persistence::Store) timeManager->SaveTimers();
+  if (auto* a = Android()) a->SetGameRunning(false);
+  if (L::Ask<bool>(links.realtimeConnected, false)) L::Call(links.Disconnect);
+}
+
+void GameManager::IsConnect(bool connected) { Report(isConnected, connected); }
+
+void GameManager::QuitGame() { engine::App::RequestQuit(); }
+
+// ---- profile upload ----
+
+std::string GameManager::ExposedName() {
+  if (engine::Prefs::HasKey("name")) return engine::Prefs::GetString("name", "");
+  std::string id = engine::Prefs::GetString("client_id", "");
+  return "Guest_" + id.substr(0, id.size() / 2);
+}
+
+void GameManager::SaveOnline(std::function<void()> onDone, std::function<void()> OnError) {
+  if (!Utils::IsConnected()) return;
+  engine::Log::Info("SaveOnline_SaveOnline_SaveOnline_SaveOnline_SaveOnline_SaveOnline");
+  L::Call(L::Get().ResetDailyScoreHolder);
+  std::string cosmetics = "{}";
+  if (auto parsed = engine::ParseJson(engine::Prefs::GetString("cosmetics", "{}"), "cosmetics");
+      parsed && parsed->is_object() && parsed->contains("equipped"))
+    cosmetics = engine::ToCompactJson((*parsed)["equipped"]);
+  std::string exposed = services::JsonUtills::ToJson(
+      services::JsonUtills::Members{{"name", services::JsonUtills::Text(ExposedName())}, {"cosmetics", cosmetics}});
+  services::Post::Fields fields{
+      {"data", engine::Prefs::GetString(PlayerData::kSaveDataKey, "")},
+      {"product_id", services::JsonUtills::Text(services::AppIdentity::identifier())},
+      {"token", services::JsonUtills::Text(PlayerData::ReadToken())},
+      {"version", services::JsonUtills::Text(services::AppIdentity::version())},
+      {"exposed_data", exposed}};
+  services::NuvekServices::social().UpdateProfile(
+      [onDone](const services::Post::Respond&) {
+        if (onDone) onDone();
+      },
+      [OnError](const services::Post::Respond& error) {
+        services::Social::HandleError(error);
+        if (engine::Prefs::GetString("banned", "false") == "true") {
+          auto* ui = shell::UIManager::instance;
+          std::string text = std::string(shell::texts::kBanMessage) + engine::Prefs::GetString("client_id_tmp", "");
+          if (ui && ui->popup)
+            ui->popup->Show(engine::text::Shape(text), shell::UIPopup::type::Ballon,
+                            [](bool) { engine::App::RequestQuit(); }, false, engine::text::Shape(shell::texts::kExit));
+          return;
+        }
+        if (OnError) OnError();
+      },
+      fields);
+}
+
+// ---- codes ----
+
+void GameManager::ValidationGiftToken() {
+  ValidationGiftToken(shell::UIManager::instance ? shell::UIManager::instance->giftToken : nullptr);
+}
+
+void GameManager::ValidationGiftToken(engine::ui::InputField* giftCode) {
+  std::string text = FieldText(giftCode);
+  if (text == giftcodeInput) return;
+  auto alive = lifetime();
+  if (!text.empty()) {
+    shell::SceneRef<engine::ui::InputField> field(giftCode);
+    services::NuvekServices::social().ValidateGiftToken(
+        text,
+        [this, alive, field](const services::Post::Respond& reply) {
+          if (alive.expired()) return;
+          if (reply.data == "already owned") {
+            ShowRed(field.get(), shell::texts::kCodeAlreadyUsed);
+            giftcodeInput = shell::texts::kCodeAlreadyUsed;
+            return;
+          }
+          if (shell::UIManager::instance) shell::UIManager::instance->Back();
+          int amount = 0;
+          auto [end, ec] = std::from_chars(reply.data.data(), reply.data.data() + reply.data.size(), amount);
+          if (ec != std::errc() || end != reply.data.data() + reply.data.size() || amount < 0) {
+            engine::Log::Error("gift code: the reply \"" + reply.data + "\" is not a coin amount; nothing is paid");
+            amount = 0;
+          }
+          AddGoldCoin(amount);
+          source_gift_code_coin += amount;
+          Resource("Coin", amount, "Gift", "GiftCode");
+          SaveOnline();
+        },
+        [this, alive, field](const services::Post::Respond& error) {
+          if (alive.expired()) return;
+          const char* shown = error.data == "expired"         ? shell::texts::kCodeExpired
+                              : error.data == "limit reached" ? shell::texts::kGiftsGone
+                                                              : shell::texts::kCodeWrong;
+          ShowRed(field.get(), shown);
+          giftcodeInput = shown;
+        });
+  }
+  giftcodeInput = text;
+}
+
+void GameManager::ValidateInviteToken() {
+  engine::ui::InputField* field = shell::UIManager::instance ? shell::UIManager::instance->inviteToken : nullptr;
+  std::string text = FieldText(field);
+  if (text == lastGiftInput) return;
+  auto alive = lifetime();
+  if (!text.empty()) {
+    shell::SceneRef<engine::ui::InputField> ref(field);
+    services::NuvekServices::social().ValidateInviteToken(
+        text,
+        [this, alive, ref](const services::Post::Respond& reply) {
+          if (alive.expired()) return;
+          if (reply.data == "already owned") {
+            ShowRed(ref.get(), shell::texts::kCodeAlreadyUsed);
+            lastGiftInput = shell::texts::kCodeAlreadyUsed;
+            return;
+          }
+          if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
+          int amount = L::Ask<int>(L::Get().invitedGiftAmount, 0);
+          AddGoldCoin(amount);
+          source_invited_coin += amount;
+          Resource("Coin", amount, "Gift", "Invited");
+          L::Call(L::Get().DesignEvent, std::string("Code_Invite"));
+          L::Call(L::Get().StartLastLevel);
+          shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
+        },
+        [this, alive, ref](const services::Post::Respond&) {
+          if (alive.expired() || !Utils::IsConnected()) return;
+          ShowRed(ref.get(), shell::texts::kInviteWrong);
+          lastGiftInput = shell::texts::kInviteWrong;
+        });
+  }
+  lastGiftInput = text;
+}
+
+void GameManager::NoInvitation() {
+  shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
+  if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
+  L::Call(L::Get().StartLastLevel);
+}
+
+void GameManager::GiveInvitedreward() {
+  if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
+  int reward = reward_for_invite.get();
+  AddGoldCoin(reward);
+  source_invite_coin += reward;
+  Resource("Coin", reward, "Gift", "Invite");
+  reward_for_invite = 0;
+  PlayerData::Save("invited", 0, true);
+}
+
+void GameManager::GetGiftFromPush() {
+  if (!onAndroid) return;
+  auto* android = Android();
+  if (!android) return;
+  std::string text = android->GetPushGift();
+  if (text.empty() || text == "null") return;
+  engine::Log::Info("GetGiftFromPush ID:  " + text + "   " + std::to_string(text.size()));
+  auto parsed = engine::ParseJson(text, "push gift");
+  if (!parsed || !parsed->is_object()) return;
+  std::string id = engine::JsonText(*parsed, "id");
+  int amount = static_cast<int>(engine::JsonInt(*parsed, "amount", 0));
+  auto alive = lifetime();
+  services::NuvekServices::social().ValidateGiftToken(
+      id,
+      [this, alive, amount](const services::Post::Respond& reply) {
+        if (alive.expired() || reply.data == "already owned") return;
+        AddGoldCoin(amount);
+        source_gift_push_coin += amount;
+        Resource("Coin", amount, "Gift", "PushGift");
+      },
+      [](const services::Post::Respond&) {});
+}
+
+void GameManager::SetStatisticsData(const std::string& key, const std::string& value, std::function<void()> onDone,
+                                    std::function<void()> onError) {
+  services::NuvekServices::social().SetStatisticsData(
+      key, value,
+      [onDone](const services::Post::Respond& reply) {
+        if (onDone) onDone();
+        engine::Log::Info("SetStatisticsData: " + reply.data);
+      },
+      [onError](const services::Post::Respond&) {
+        if (onError) onError();
+      });
+}
+
+void GameManager::GetStatisticsData(const std::string& key, std::function<void(int, int)> onResult) {
+  services::NuvekServices::social().GetStatisticsData(
+      key,
+      [onResult](const services::Post::Respond& reply) {
+        if (!onResult) return;
+        if (reply.data == "{}") {
+          onResult(-1, -1);
+          return;
+        }
+        auto parsed = engine::ParseJson(reply.data, "statistics");
+        if (!parsed || !parsed->is_object()) return;
+        onResult(static_cast<int>(engine::JsonInt(*parsed, "count", 0)),
+                 static_cast<int>(engine::JsonInt(*parsed, "Like", 0)));
+      },
+      [](const services::Post::Respond&) {});
+}
+
+// ---- hidden-word loot box ----
+
+void GameManager::OpenHidenWordLootBox() {
+  auto& links = L::Get();
+  auto* ui = shell::UIManager::instance;
+  if (ui && ui->hiddenLootBoxTutorial) {
+    L::Call(links.OffTutorial);
+    ui->hiddenLootBoxTutorial = false;
+  }
+  ShellLinks::Gift gift = links.GetGift ? links.GetGift() : ShellLinks::Gift{"coin", 1, 10, 0, 100};
+  if (audioManager) audioManager->PlaySoundeffects(audioManager->buttonClicked);
+  auto alive = lifetime();
+  auto onClose = [this, alive, gift] {
+    if (alive.expired()) return;
+    findHidenWord = findHidenWord.get() - hidenWordsToGetRewarde();
+    source_hidden_count += 1;
+    auto& l = L::Get();
+    switch (gift.giftType) {
+      case 1:
+        AddGoldCoin(gift.amount);
+        source_hidden_words_coin += gift.amount;
+        Resource("Coin", gift.amount, "Gift", "HiddenWords");
+        break;
+      case 2: L::Call(l.AddMotherHint, gift.amount); break;
+      case 3: L::Call(l.AddBabyHint, gift.amount); break;
+      case 4:
+      case 5:
+      case 6: L::Call(l.InitHintDiscount, gift.giftType, gift.timer, gift.amount); break;
+      case 9:
+        AddMagic(gift.amount);
+        source_hidden_magic += gift.amount;
+        Resource("Magic", gift.amount, "Gift", "HiddenWords");
+        break;
+      case 12: L::Call(l.CheckGiftHallCondition, gift.amount); break;
+      default: break;
+    }
+    hidenWordLevel = hidenWordLevel.get() + 1;
+    if (shell::UIManager::instance) shell::UIManager::instance->UpdateProgressbar(findHidenWord.get());
+  };
+  if (links.ShowLootBox) links.ShowLootBox(gift, onClose);
+  else onClose();
+}
+
+// ---- season book and win reward ----
+
+void GameManager::UpdateSeasonBook() {
+  if (c_StoryBox) StopRoutine(c_StoryBox);
+  c_StoryBox = 0;
+  if (!uIManager) return;
+  c_StoryBox = StartRoutine(uIManager->StorylootBox(readStoryParts.get() < storyEnableParts.get()));
+}
+
+void GameManager::OpenActiveSeasonBook() {
+  auto& links = L::Get();
+  auto* ui = shell::UIManager::instance;
+  if (L::Ask<bool>(links.tutorialDone, false, std::string("levelLootBoxTutorialIsDon"))) {
+    if (ui && ui->levelLootBoxTutorial) {
+      ui->levelLootBoxTutorial = false;
+      L::Call(links.OffTutorial);
+    }
+    L::Call(links.ShowActiveSeasonStory);
+    readStoryParts = storyEnableParts.get();
+    UpdateSeasonBook();
+    return;
+  }
+  if (ui) ui->levelLootBoxTutorial = true;
+  L::Call(links.ShowTutorial, 1);
+  L::Call(links.setTutorialDone, std::string("levelLootBoxTutorialIsDon"));
+}
+
+void GameManager::CheckStorySatus() {
+  auto* ui = shell::UIManager::instance;
+  if (ui && ui->playButtonBook && ui->playButtonBook->activeSelf()) storyEnableParts += 1;
+  UpdateSeasonBook();
+}
+
+void GameManager::SetWinRewards(bool hasWinReward) {
+  CheckStorySatus();
+  int reward = winCoinReward.get();
+  if (hasWinReward && reward > 0) {
+    source_win_level_coin += reward;
+    AddGoldCoin(reward);
+    Resource("Coin", reward, "WinGame", "WinGame_" + std::to_string(lastLevel.get()));
+  }
+}
+
+std::string GameManager::HintPriceText(int price, bool discounted, float amount) {
+  if (!discounted) return std::to_string(price);
+  float value = static_cast<float>(price) - static_cast<float>(price) * amount;
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
+}
+
+void GameManager::SetHintDiscount(int price, bool discounted, float amount) {
+  hasHintDisCount = discounted;
+  hintDiscountAmount = amount;
+  L::Call(L::Get().SetHintPriceLabel, HintPriceText(price, discounted, amount));
+}
+
+void GameManager::ResetGame() {
+  engine::Prefs::DeleteAll();
+  L::Call(L::Get().ResetDailyCrosswords);
+  L::Call(L::Get().ResetStory);
+  GameData::DeleteLevelSAves();
+}
+
+void GameManager::GoToLevel(int level) {
+  lastLevel = level - 1;
+  L::Call(L::Get().StartLevel, lastLevel.get() + 1);
+}
+
+}  // namespace core
+
+namespace shell {
+
+void InstallHub() {
+  using core::GameManager;
+  GameManager::lifecycle.initial = [](GameManager& gm) { gm.Initial(); };
+  GameManager::lifecycle.start = [](GameManager& gm) { gm.HubStart(); };
+  GameManager::lifecycle.pause = [](GameManager& gm, bool p) { gm.HubPause(p); };
+  GameManager::lifecycle.quit = [](GameManager& gm) { gm.HubQuit(); };
+}
+
+}  // namespace shell

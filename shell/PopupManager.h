@@ -1,0 +1,80 @@
+// The popup stack of the game scene. One popup shows at a time: opening one hides the popup on
+// top (it stays on the stack) and shows the new kind, pushed unless it is on the stack already;
+// closing with true takes the top off and shows the one beneath again. A dark background fades
+// in under the first popup and out after the last; the screen blur follows each entry's flag.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "shell/PopupType.h"
+
+namespace engine::ui {
+class TweenAlpha;
+}
+
+namespace shell {
+
+class BlackBG;
+struct Popups;
+
+// One stack entry.
+struct PopupsProperties {
+  Popups* popup = nullptr;
+  engine::Color backColor{};
+  bool manualClose = true;
+};
+
+// One row of the table set in the scene: a kind and how it shows.
+struct Popups {
+  std::string name;
+  PopupType type = PopupType::exit;
+  engine::GameObject* popup = nullptr;  // may be absent: only the stack and the background change
+  bool blur = false;
+  bool fade = false;
+  engine::Color backGroundColor{0, 0, 0, 0.7f};
+  bool manualCloseActive = true;
+  engine::ui::TweenAlpha* tweenAlpha = nullptr;
+  engine::RoutineId blurRoutine = 0;
+  PopupsProperties popupProperties;
+};
+
+class PopupManager : public engine::Component {
+ public:
+  // ---- set in the scene ----
+  bool blur = true;  // the screen blur effect exists
+  float popupShowTime = 0.3f;
+  BlackBG* blackBg = nullptr;  // the dark layer behind the popups
+  std::vector<Popups> popups;
+
+  // The stack, bottom first.
+  std::vector<PopupsProperties> popupsProperties;
+
+  void OpenPopup(PopupType type);
+  void ClosePopup(bool close);
+  void PushPopups(const PopupsProperties& properties);
+  void PopPopups();
+
+  // The kind on top; only meaningful while the stack is not empty.
+  PopupType topType() const;
+  bool IsOpen(PopupType type) const;
+  int count() const { return static_cast<int>(popupsProperties.size()); }
+  // Closes every popup, top first.
+  void CloseAll();
+
+  Popups* Entry(PopupType type);
+  // Adds a row to the table (the scene builder's way of filling it).
+  Popups& Add(PopupType type, engine::GameObject* popup, bool blur = true, bool fade = true,
+              bool manualCloseActive = true);
+
+  void Start() override;
+
+ private:
+  void StopBlur(Popups& entry);
+  void PlaySound(bool open);
+};
+
+}  // namespace shell

@@ -1,0 +1,134 @@
+// What the shell and the hub call in the subsystems built after them (level play, economy,
+// competitions, online). Each subsystem fills its slots when its objects are created; an empty
+// slot does what a game without that subsystem would do (nothing, or the neutral answer), so
+// the shell starts and runs before the others land. Main thread only.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace shell {
+
+struct ShellLinks {
+  static ShellLinks& Get();
+  static void Reset();  // tests
+
+  // ---- tutorials (kinds as their integer values) ----
+  std::function<bool()> tutorialShowing;            // the tutorial panel is active
+  std::function<bool()> tutorialBackgroundActive;   // its background button is enabled
+  std::function<void()> OffTutorial;
+  std::function<void(int kind)> ShowTutorial;
+  std::function<bool(const std::string& flag)> tutorialDone;  // "shop_tutorial", "startGameDone", ...
+  std::function<void(const std::string& flag)> setTutorialDone;
+
+  // ---- the level controller ----
+  std::function<bool()> ingameBackEnable;
+  std::function<int()> gameTyp;             // designed 0, daily 1, challenge 2, realTime 3, turnBase 4
+  std::function<bool()> levelAutoGenerate;  // the level's objective row is generated
+  std::function<engine::Routine()> ClearBoard;
+  std::function<void()> StopLevelTimer;
+  std::function<void()> HideEndPanels;      // ChangeSeasonPanel, EndGamePanels, winPanel
+  std::function<bool()> babyHintActive;
+  std::function<void()> ActiveDeactiveBabyHint;
+  std::function<void()> EnableBabyHint;
+  std::function<void()> EnableMotherHint;
+  std::function<void()> CreateHintHelp;
+  std::function<void()> RemoveHintHelp;
+  std::function<void()> BoardInit;
+  std::function<void(const std::string& shapedText)> SetHintPriceLabel;
+  std::function<void(int amount)> AddMotherHint;
+  std::function<void(int amount)> AddBabyHint;
+  std::function<void()> InitDAI;            // level-objective tuning
+  std::function<void()> HandDictionary;     // the word map to the level controller
+
+  // ---- campaign ----
+  std::function<void()> StoryInit;
+  std::function<void()> StartLastLevel;
+  std::function<void(int level)> StartLevel;
+  std::function<void()> ShowActiveSeasonStory;
+  std::function<void()> ResetStory;
+  std::function<int()> lastActiveSeason;
+  std::function<std::vector<int>(int season)> levelWithCoin;
+  std::function<std::vector<int>(int season)> levelWithStory;
+  std::function<int(int season)> lastLevelInSeason;  // -1 when unknown
+
+  // ---- economy ----
+  std::function<void()> AdsInit;
+  std::function<void()> ShopInit;
+  std::function<void()> GiftsUI_Init;
+  std::function<void(bool active)> SetAdButtonsActive;
+  std::function<void(int zone)> StartAd;
+  std::function<void(int shop)> ChangeShop;
+  std::function<bool()> bookShop;
+  std::function<void()> clearBookShop;
+  std::function<void()> ReplaceCharacter;
+  std::function<void()> RedressCharacter;  // equip parts, refresh the wardrobe, re-place
+  std::function<void()> CosmeticSave;
+  std::function<void()> ShowInvitePopup;
+  std::function<void(int invited)> ShowInviteReward;
+  std::function<int()> invitedGiftAmount;
+  // A drawn loot-box gift: id, type, amount, timer, chance.
+  struct Gift {
+    std::string id;
+    int giftType = 0;
+    int amount = 0;
+    int timer = 0;
+    int chanceOfappearance = 0;
+  };
+  std::function<Gift()> GetGift;
+  std::function<void(const Gift& gift, std::function<void()> onClose)> ShowLootBox;
+  std::function<void(int kind, int seconds, int percent)> InitHintDiscount;  // kinds 4, 5, 6
+  std::function<void(bool on)> SetLastOfferAdTimer;  // the last offer's greyed ad look
+  std::function<void(const std::string& text)> SetLastOfferAdTimerText;
+
+  // ---- competitions ----
+  std::function<void()> ChallengeInit;
+  std::function<void()> CheckChallenges;
+  std::function<int()> challengeIndex;  // -1: none runs
+  std::function<int()> giftHullIndex;
+  std::function<bool()> vipPanelOpen;
+  std::function<void()> CloseVIP;
+  std::function<bool()> bookReward;
+  std::function<void()> clearBookReward;
+  std::function<void(const std::string& key, int amount)> CheckChallengeWinConditions;
+  std::function<void(int points)> CheckGiftHallCondition;
+  std::function<void(bool animate)> UpdateCrosswordButtonUI;
+  std::function<void()> GetLeaderboardDailyDeposit;
+  std::function<void()> DailyPanelInit;
+  std::function<int()> dailyEnableLevelIndex;
+  std::function<void(bool enabled)> EnableCrosswordButton;
+  std::function<void()> CreatCrosswords;
+  std::function<void()> DailyCrosswordLastHourNotif;
+  std::function<void()> ResetDailyScoreHolder;
+  std::function<void()> HideLeaderboardNewIcons;
+  std::function<void()> ResetDailyCrosswords;
+
+  // ---- online ----
+  std::function<bool()> onlineConnected;     // a match is connected
+  std::function<void()> LeaveRoom;
+  std::function<bool()> realtimeConnected;   // the realtime client
+  std::function<int()> playersInRooms;
+  std::function<void()> Disconnect;
+  std::function<void()> ClearCollectedMagicLabel;
+
+  // ---- analytics ----
+  std::function<void(const std::string& name)> DesignEvent;
+  std::function<void(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId)>
+      ResourceSourceEvent;
+
+  // Helpers: call a slot when it is filled.
+  template <typename F, typename... A> static void Call(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+  }
+  template <typename R, typename F, typename... A> static R Ask(const F& f, R fallback, A&&... a) {
+    return f ? f(std::forward<A>(a)...) : fallback;
+  }
+};
+
+}  // namespace shell

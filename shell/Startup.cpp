@@ -1,0 +1,279 @@
+#include "shell/Startup.h"
+
+#include <cmath>
+#include <exception>
+#include <random>
+
+#include "core/PlayerData.h"
+#include "core/Utils.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "services/AndroidServices.h"
+#include "services/AppIdentity.h"
+#include "services/NuvekServices.h"
+#include "services/Social.h"
+#include "shell/ShellTexts.h"
+#include "shell/UIPopup.h"
+
+namespace shell {
+
+Startup* Startup::instance = nullptr;
+Startup::Platform Startup::platform = Startup::Platform::Desktop;
+
+namespace {
+
+std::string SettingsVersion() {
+  auto* s = services::NuvekServices::setting();
+  return s ? s->version : services::AppIdentity::version();
+}
+
+bool ReadBool(const engine::Json& o, const char* key, bool fallback) {
+  auto it = o.find(key);
+  if (it == o.end()) return fallback;
+  if (it->is_boolean()) return it->get<bool>();
+  throw std::runtime_error(std::string("\"") + key + "\" is not a boolean");
+}
+
+}  // namespace
+
+Startup::ActiveAndForce Startup::ActiveAndForce::FromData(const std::string& data) {
+  ActiveAndForce r;
+  auto parsed = engine::ParseJson(data.empty() ? "{}" : data, "appConfig.data");
+  if (!parsed || !parsed->is_object()) return ActiveAndForce{};
+  try {
+    r.force_android = ReadBool(*parsed, "force_android", false);
+    r.force_ios = ReadBool(*parsed, "force_ios", false);
+    r.active_android = ReadBool(*parsed, "active_android", true);
+    r.active_ios = ReadBool(*parsed, "active_ios", true);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("appConfig.data: ") + e.what() + "; taking the defaults");
+    return ActiveAndForce{};
+  }
+  return r;
+}
+
+std::string Startup::ActiveAndForce::ToJson() const {
+  engine::Json j = {{"force_android", force_android}, {"force_ios", force_ios}, {"active_android", active_android},
+                    {"active_ios", active_ios}};
+  return engine::ToCompactJson(j);
+}
+
+Startup::Startup() = default;
+
+Startup::~Startup() {
+  if (instance == this) instance = nullptr;
+}
+
+void Startup::Awake() {
+  instance = this;
+  engine::GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+bool Startup::Banned() { return engine::Prefs::GetString("banned", "false") == "true"; }
+
+void Startup::ShowBan(UIPopup* popup) {
+  std::string text = std::string(texts::kBanMessage) + engine::Prefs::GetString("client_id_tmp", "");
+  if (!popup) {
+    engine::Log::Error("Startup: banned, and no message box to say so");
+    return;
+  }
+  popup->Show(engine::text::Shape(text), UIPopup::type::Ballon, [](bool) { engine::App::RequestQuit(); }, false,
+              engine::text::Shape(texts::kExit));
+}
+
+void Startup::Start() {
+  auto* setting = services::NuvekServices::setting();
+  if (setting && setting->publisher == services::NuvekServicesSetting::Publisher::cafebazaar) BazaarLogin();
+  if (versionLbl) versionLbl->setText(services::AppIdentity::version());
+  engine::Log::Info("Analytics: initialised");
+  try {
+    auto* android = services::NuvekServices::instance()->androidServices();
+    android->StartNotificationListener();
+    android->StartTimerService();
+    android->SetGameRunning(true);
+  } catch (const std::exception& e) {
+    engine::Log::Info(std::string("Startup: the device plug-in did not start: ") + e.what());
+  }
+  auto alive = lifetime();
+  Init(popup.get(), [this, alive] {
+    if (alive.expired()) return;
+    AfterChain();
+  });
+  core::Utils::TimerStart(this, 1.0f, [this] { LoadScene(); });
+  ShowTip();
+}
+
+void Startup::AfterChain() {
+  LoadScene();
+  // A ban the login found keeps the loaded scene from opening.
+  if (!Banned() && asyncOperation) asyncOperation->allowSceneActivation = true;
+}
+
+bool Startup::activationAllowed() const { return asyncOperation && asyncOperation->allowSceneActivation; }
+
+void Startup::BazaarLogin() {
+  // No store games-services client exists on this platform.
+  engine::Log::Info("SignedIn error ");
+}
+
+void Startup::ShowTip() {
+  if (tips.empty() || !tipsLbl) return;
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, tips.size() - 1);
+  tipsLbl->setText(tips[pick(random)]);
+}
+
+void Startup::Init(UIPopup* box, std::function<void()> onDone) {
+  SceneRef<UIPopup> boxRef(box);
+  auto alive = lifetime();
+  try {
+    services::Post::Fields fields{{"version", services::JsonUtills::Text(SettingsVersion())},
+                                  {"product_id", services::JsonUtills::Text(services::AppIdentity::identifier())}};
+    if (core::Utils::IsConnected()) {
+      engine::Log::Info("Startup: getConfig (logging on)");
+      services::NuvekServices::social().GetAppConfig(
+          [this, alive, boxRef, onDone](const services::Post::Respond& reply) {
+            if (alive.expired()) return;
+            appConfig_ = AppConfig::FromJsonText(reply.data, "getConfig");
+            engine::Prefs::SetString(AppConfig::kStoreKey, appConfig_ ? appConfig_->ToJsonText() : "");
+            if (appConfig_) activeAndForce_ = ActiveAndForce::FromData(appConfig_->data);
+            ValidateConfig(boxRef.get(), [onDone](bool ok) {
+              if (!ok) return;
+              services::NuvekServices::social().RegisterAndLogin(
+                  [onDone] {
+                    core::PlayerData::Save("banned", std::string("false"), true);
+                    if (engine::Prefs::GetInt("console", 0) == 1 && instance && instance->console)
+                      instance->console->SetActive(true);
+                    engine::Prefs::SetInt("console", 0);
+                    if (onDone) onDone();
+                  },
+                  [onDone] {
+                    if (onDone) onDone();
+                  });
+            });
+          },
+          [onDone](const services::Post::Respond& error) {
+            engine::Log::Info("Startup: getConfig failed: " + error.ToString());
+            if (onDone) onDone();
+          },
+          fields);
+      return;
+    }
+    if (!engine::Prefs::HasKey(AppConfig::kStoreKey))
+      throw std::runtime_error("no stored configuration to start offline with");
+    appConfig_ = AppConfig::FromJsonText(engine::Prefs::GetString(AppConfig::kStoreKey, ""));
+    if (appConfig_) activeAndForce_ = ActiveAndForce::FromData(appConfig_->data);
+    ValidateConfig(box, [onDone](bool ok) {
+      if (ok && onDone) onDone();
+    });
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Startup.Init: ") + e.what());
+    if (onDone) onDone();
+  }
+}
+
+void Startup::ValidateConfig(UIPopup* box, std::function<void(bool)> result) {
+  auto report = [result](bool ok) {
+    if (result) result(ok);
+  };
+  if (!appConfig_) {
+    report(true);
+    return;
+  }
+  const AppConfig& c = *appConfig_;
+  bool inactive = !c.active || (platform == Platform::Android && !activeAndForce_.active_android) ||
+                  (platform == Platform::iOS && !activeAndForce_.active_ios);
+  if (inactive) {
+    if (box)
+      box->Show(engine::text::Shape(c.changes), UIPopup::type::Ballon, [](bool) { engine::App::RequestQuit(); }, false,
+                engine::text::Shape(texts::kExit));
+    report(false);
+    return;
+  }
+  if (c.version == SettingsVersion() || c.changes.empty()) {
+    report(true);
+    return;
+  }
+  bool option = false;
+  std::string link;
+  if (!c.data.empty()) {
+    option = c.DataBool("option").value_or(false);
+    link = c.DataText(platform == Platform::iOS ? "ios_link" : "android_link").value_or("");
+  }
+  auto openLink = [link] {
+    auto* android = services::NuvekServices::instance()->androidServices();
+    if (!link.empty() && android && android->bridge()) android->bridge()->OpenIntent(link, "view");
+    else if (android) android->OpenProductPage();
+  };
+  if (option && !c.force) {
+    if (!box) {
+      report(true);
+      return;
+    }
+    box->Show(engine::text::Shape(c.changes), UIPopup::type::Question,
+              [report, openLink](bool ok) {
+                if (ok) openLink();
+                report(true);
+              },
+              true, engine::text::Shape(texts::kLetsGo));
+    return;
+  }
+  bool forcedHere = c.force && ((platform == Platform::Android && activeAndForce_.force_android) ||
+                                (platform == Platform::iOS && activeAndForce_.force_ios) ||
+                                platform == Platform::Desktop);
+  if (!box) {
+    if (!forcedHere) report(true);
+    return;
+  }
+  box->Show(engine::text::Shape(c.changes), UIPopup::type::Ballon,
+            [report, forcedHere, openLink](bool) {
+              if (!forcedHere) {
+                report(true);
+                return;
+              }
+              // Forced here: the store page each time, and the loader stays.
+              if (platform == Platform::Android) services::NuvekServices::instance()->androidServices()->OpenProductPage();
+              else openLink();
+            },
+            !forcedHere, engine::text::Shape(texts::kVeryGood));
+}
+
+void Startup::LoadScene() {
+  if (Banned()) {
+    ShowBan(popup.get());
+    return;
+  }
+  LoadScene(1);
+}
+
+void Startup::LoadScene(int levelIndexToLoad) {
+  if (loadScene != 0) return;
+  loadScene = StartRoutine(LoadAsynchronously(levelIndexToLoad));
+}
+
+engine::Routine Startup::LoadAsynchronously(int) {
+  if (!asyncOperation) asyncOperation = engine::SceneManager::LoadSceneAsync(kGameScene);
+  if (!asyncOperation) co_return;
+  asyncOperation->allowSceneActivation = false;
+  auto op = asyncOperation;
+  while (!op->isDone()) {
+    float p = std::clamp(op->progress() / 0.9f, 0.0f, 1.0f);
+    if (sliderLable) sliderLable->setText(std::to_string(static_cast<int>(std::lround(p * 100))) + "%");
+    if (slider && sliderPlace) {
+      int fill = static_cast<int>(p * sliderPlace->width());
+      slider->setWidth(static_cast<float>(fill));
+      if (sliderLable)
+        sliderLable->gameObject().setLocalPosition({static_cast<float>(fill / 2), sliderLable->localPosition().y});
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace shell

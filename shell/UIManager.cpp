@@ -1,0 +1,359 @@
+#include "shell/UIManager.h"
+
+#include "core/AudioManager.h"
+#include "core/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UI.h"
+#include "services/AppIdentity.h"
+#include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
+#include "shell/ShellLinks.h"
+#include "shell/ShellTexts.h"
+#include "shell/UISetting.h"
+
+namespace shell {
+
+using core::GameManager;
+using L = ShellLinks;
+
+UIManager* UIManager::instance = nullptr;
+
+UIManager::UIManager() {
+  Answers("Init", [this] { Init(); });
+}
+
+UIManager::~UIManager() {
+  if (instance == this) instance = nullptr;
+  if (ScreenSwitcher::current() == this) ScreenSwitcher::SetCurrent(nullptr);
+  if (GameManager::instance && GameManager::instance->hud == this) GameManager::instance->hud = nullptr;
+}
+
+void UIManager::Awake() { ScreenSwitcher::SetCurrent(this); }
+
+void UIManager::Init() { instance = this; }
+
+int UIManager::nextLevel() const { return GameManager::lastLevel.get() + 1; }
+
+std::string UIManager::showNewFeaturePopup() { return engine::Prefs::GetString("showNewFeaturePopup", ""); }
+
+void UIManager::setShowNewFeaturePopup(const std::string& version) {
+  core::PlayerData::Save("showNewFeaturePopup", version, true);
+}
+
+ScrollMenu* UIManager::pager() const {
+  return mainMenu ? mainMenu->GetComponentInChildren<ScrollMenu>(true) : nullptr;
+}
+
+namespace {
+
+void SetActive(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void SetEnabled(engine::ui::Collider* c, bool on) {
+  if (c) c->setEnabled(on);
+}
+void ShowText(engine::ui::Label* l, const std::string& logical) {
+  if (l) l->setText(engine::text::Shape(logical));
+}
+void Relayout(engine::ui::Grid* g) {
+  if (g) g->Reposition();
+}
+void PlayClose() {
+  auto* gm = GameManager::instance;
+  if (gm && gm->audioManager) gm->audioManager->PlayNormalSoundeffects(gm->audioManager->popupsClose);
+}
+
+}  // namespace
+
+// ---- start-up of the screens ----
+
+void UIManager::UIStart() {
+  InitUI();
+  L::Call(L::Get().ChallengeInit);
+  StartRoutine(CheckBookLevels(false));
+  lastUIcoin = GameManager::goldCoin.get();
+  if (progressBar) progressBarInitWidth = static_cast<int>(progressBar->width());
+  InitCoinUI();
+  InitMagicUI();
+  SetStoryBack();
+  Switch(UIState::MainMenu);
+  StartRoutine(LevelUiUpdate(false));
+  OpenLoadPage();
+  // First-run routines.
+  if (GameManager::lastLevel.get() == 0) StartRoutine(StartGameTutorial());
+  std::string shown = showNewFeaturePopup();
+  if (shown.empty()) L::Call(L::Get().ShowInvitePopup);
+  else if (shown != services::AppIdentity::version()) StartRoutine(ShowNewFeature());
+  int invited = engine::Prefs::GetInt("invited", 0);
+  if (invited > 0) L::Call(L::Get().ShowInviteReward, invited);
+  L::Call(L::Get().DailyPanelInit);
+  StartRoutine(GetOnlinePlayer());
+}
+
+void UIManager::InitUI() {
+  const int level = nextLevel();
+  SetActive(storiesBtn, level >= storiesBtnEnableLevel);
+  L::Call(L::Get().CheckChallenges);
+  SetActive(ChallengeBtn, level >= challengeEnableLevel && L::Ask<int>(L::Get().challengeIndex, -1) != -1);
+  SetActive(giftHallBtn, level >= giftHallEnableLevel && L::Ask<int>(L::Get().giftHullIndex, -1) != -1);
+  SetActive(shopBtn, true);
+  SetActive(shopLock, level < shopEnableLevel);
+  SetActive(shopCommingSoonPage, level < shopEnableLevel);
+  SetActive(plusCoinBtn, level >= shopEnableLevel);
+  SetEnabled(coinColl, level >= shopEnableLevel);
+  ShowText(shopLockLbl, std::string(texts::kShopLockStart) + std::to_string(shopEnableLevel - 1) + texts::kShopLockEnd);
+  if (level == shopEnableLevel && !L::Ask<bool>(L::Get().tutorialDone, false, std::string("shop_tutorial")))
+    L::Call(L::Get().ShowTutorial, 13);
+  SetActive(dailyCrosswordBtn, level >= dailyCrosswordBtnEnableLevel);
+  SetActive(freeCoinBtn, level >= freeCoinBtnEnableLevel);
+  SetActive(leaderboardBtn, level >= leaderboardBtnEnableLevel);
+  SetActive(dailyPopupLeaderboardBtn, level >= leaderboardBtnEnableLevel);
+  SetEnabled(levelpageFooterColl, level >= levelPageEnableLevel);
+  SetEnabled(levelpageColl, level >= levelPageEnableLevel);
+  SetActive(babyTutiObg, level >= newHintObgEnable);
+  L::Call(L::Get().EnableBabyHint);
+  SetActive(motherTutiObg, level >= newHintObgEnable);
+  L::Call(L::Get().EnableMotherHint);
+  L::Call(L::Get().UpdateCrosswordButtonUI, false);
+  L::Call(L::Get().SetAdButtonsActive, level >= adsEnable);
+  SetOnlineBtn(level);
+  if (onlineRealtimeBtnButton) onlineRealtimeBtnButton->setIsEnabled(level >= onlineRealtimeGameEnable);
+  SetActive(onlineRealtimeBtnSprites, level < onlineRealtimeGameEnable);
+  SetActive(onlineRealtimeBtnSprites2, level >= onlineRealtimeGameEnable);
+  SetActive(magicHeader, level >= onlineGameEnable);
+  Relayout(leftPanel);
+  Relayout(rightPanel);
+}
+
+void UIManager::SetOnlineBtn(int level) {
+  auto* gm = GameManager::instance;
+  onlinActive = gm ? static_cast<int>(gm->appConfig.DataInt("online_onoff").value_or(1)) : 1;
+  SetActive(onlineBtn, level >= onlineBtnEnable);
+  bool working = onlinActive == 1 && level >= onlineGameEnable;
+  if (onlineBtnButton) {
+    onlineBtnButton->setIsEnabled(working);
+    onlineBtnButton->gameObject().SetActive(working);
+  }
+  if (onlineBtnButton2) {
+    onlineBtnButton2->setIsEnabled(!working);
+    onlineBtnButton2->gameObject().SetActive(!working);
+  }
+  ShowText(onlineLbl, level < onlineGameEnable ? texts::kOnlineAtLevel : texts::kOnlineUsers);
+}
+
+// ---- switching screens ----
+
+void UIManager::FadePageController() {
+  if (!FadePage) return;
+  FadePage->ResetToBeginning();
+  FadePage->PlayForward();
+}
+
+void UIManager::OpenLoadPage() {
+  if (openDor) openDor->SetTrigger("open");
+}
+
+void UIManager::Switch(UIState state) {
+  currentState = state;
+  L::Call(L::Get().ReplaceCharacter);
+  switch (state) {
+    case UIState::InGame:
+      SetActive(magicHeader, false);
+      SetActive(coinHeader, true);
+      if (ingamefooterTweenPos) {
+        ingamefooterTweenPos->ResetToBeginning();
+        ingamefooterTweenPos->PlayForward();
+      }
+      SetActive(playButtonParticle, false);
+      FadePageController();
+      SetActive(mainMenuPanel, false);
+      SetActive(storyPagePanel, false);
+      SetActive(gamePagePanel, true);
+      break;
+    case UIState::levelPage:
+      SetActive(coinHeader, false);
+      SetActive(magicHeader, false);
+      SetActive(playButtonParticle, false);
+      FadePageController();
+      if (GameManager::lastLevel.get() == 1) L::Call(L::Get().OffTutorial);
+      SetActive(storyPagePanel, true);
+      SetActive(mainMenuPanel, false);
+      SetActive(gamePagePanel, false);
+      L::Call(L::Get().StopLevelTimer);
+      break;
+    case UIState::MainMenu:
+      SetActive(coinHeader, true);
+      SetActive(magicHeader, nextLevel() >= onlineGameEnable);
+      FadePageController();
+      SetActive(mainMenuPanel, true);
+      SetActive(storyPagePanel, false);
+      SetActive(gamePagePanel, false);
+      Relayout(rightPanel);
+      if (lastUiLevel_ == 2 && !L::Ask<bool>(L::Get().tutorialDone, false, std::string("startGameDone")))
+        L::Call(L::Get().ShowTutorial, 9);
+      L::Call(L::Get().StopLevelTimer);
+      L::Call(L::Get().GetLeaderboardDailyDeposit);
+      break;
+    case UIState::None:
+      break;
+  }
+}
+
+void UIManager::SetStoryBack() {
+  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
+  for (size_t i = 0; i < storiesBack.size(); ++i) SetActive(storiesBack[i], static_cast<int>(i) == season);
+}
+
+// ---- the back key ----
+
+void UIManager::Update() {
+  if (engine::ui::UI::BackPressedThisFrame()) Back();
+}
+
+void UIManager::Back() {
+  auto& links = L::Get();
+  // 1. A tutorial shows.
+  if (L::Ask<bool>(links.tutorialShowing, false)) {
+    if (L::Ask<bool>(links.tutorialBackgroundActive, false)) L::Call(links.OffTutorial);
+    return;
+  }
+  // 2. A popup is open.
+  if (popupManager && popupManager->count() > 0) {
+    if (ingameSetting) {
+      if (uISetting) uISetting->settingOn_Off(false);
+      return;
+    }
+    const PopupsProperties& top = popupManager->popupsProperties.back();
+    if (!top.popup || !top.manualClose) return;
+    if (L::Ask<bool>(links.vipPanelOpen, false)) {
+      L::Call(links.CloseVIP);
+      return;
+    }
+    PopupType kind = top.popup->type;
+    popupManager->ClosePopup(true);
+    if (kind == PopupType::cosmeticReceipt) L::Call(links.ReplaceCharacter);
+    return;
+  }
+  // 3. No popup: the screen decides, unless a narration runs or the level refuses.
+  if (StoryNarration || !L::Ask<bool>(links.ingameBackEnable, true)) return;
+  switch (currentState) {
+    case UIState::InGame: {
+      if (L::Ask<bool>(links.babyHintActive, false)) {
+        L::Call(links.ActiveDeactiveBabyHint);
+        return;
+      }
+      int type = L::Ask<int>(links.gameTyp, 0);
+      bool online = (type == 3 || type == 4) && L::Ask<bool>(links.onlineConnected, false);
+      bool generated = type == 0 && L::Ask<bool>(links.levelAutoGenerate, false);
+      if (online || generated) {
+        if (popupManager) popupManager->OpenPopup(PopupType::exitOnline);
+      } else {
+        StartRoutine(GoFromIngameToMainMenu());
+      }
+      break;
+    }
+    case UIState::levelPage:
+      PlayClose();
+      Switch(UIState::MainMenu);
+      break;
+    case UIState::MainMenu:
+      if (!alreadyMainMenu) {
+        if (ScrollMenu* p = pager()) p->SwitchToPage({0, -1});
+      } else if (popupManager) {
+        popupManager->OpenPopup(PopupType::exit);
+      }
+      break;
+    case UIState::None:
+      break;
+  }
+}
+
+engine::Routine UIManager::GoFromIngameToMainMenu() {
+  auto& links = L::Get();
+  if (links.ClearBoard) co_await links.ClearBoard();
+  L::Call(links.HideEndPanels);
+  PlayClose();
+  int type = L::Ask<int>(links.gameTyp, 0);
+  if (type == 3 || type == 4) L::Call(links.LeaveRoom);
+  Switch(UIState::MainMenu);
+}
+
+engine::Routine UIManager::I_IngameToLevelPage() {
+  auto& links = L::Get();
+  if (links.ClearBoard) co_await links.ClearBoard();
+  L::Call(links.HideEndPanels);
+  PlayClose();
+  Switch(UIState::levelPage);
+}
+
+void UIManager::IngameToLevelPage() {
+  if (L::Ask<bool>(L::Get().ingameBackEnable, true)) StartRoutine(I_IngameToLevelPage());
+}
+
+void UIManager::LeaveOnlineGame() {
+  if (popupManager) popupManager->ClosePopup(true);
+  StartRoutine(GoFromIngameToMainMenu());
+}
+
+void UIManager::FromShopAndLeaderBoardToLevelPage() {
+  ScrollMenu* p = pager();
+  if (alreadyMainMenu || !p) {
+    Switch(UIState::levelPage);
+    return;
+  }
+  auto alive = lifetime();
+  p->SwitchToPage({0, -1}, [this, alive] {
+    if (!alive.expired()) Switch(UIState::levelPage);
+  });
+}
+
+// ---- first-run routines and the online label ----
+
+engine::Routine UIManager::StartGameTutorial() {
+  co_await engine::Seconds(waitTilLoadinPanelOpen);
+  L::Call(L::Get().ShowTutorial, 8);
+}
+
+engine::Routine UIManager::ShowNewFeature() {
+  co_await engine::Seconds(waitTilLoadinPanelOpen);
+  if (popupManager) popupManager->OpenPopup(PopupType::newfeatures);
+  setShowNewFeaturePopup(services::AppIdentity::version());
+}
+
+engine::Routine UIManager::GetOnlinePlayer() {
+  while (true) {
+    co_await engine::Until([this] { return currentState == UIState::MainMenu; });
+    if (L::Ask<bool>(L::Get().realtimeConnected, false)) {
+      std::uniform_int_distribution<int> extra(5, 9);
+      int n = L::Ask<int>(L::Get().playersInRooms, 0) + extra(random_);
+      if (onlinePlayer) onlinePlayer->setText(std::to_string(n));
+    } else if (onlinActive == 1) {
+      if (nextLevel() < onlineGameEnable) ShowText(onlinePlayerLbl, texts::kOpensLater);
+      else ShowText(onlinePlayer, texts::kAfterLogin);
+    } else {
+      ShowText(onlinePlayerLbl, texts::kUnderRepair);
+    }
+    co_await engine::Seconds(15);
+  }
+}
+
+void UIManager::SetClientID() {
+  if (clientIdLbl) clientIdLbl->setText("ID:" + engine::Prefs::GetString("client_id", ""));
+}
+
+void UIManager::SetMagicHeaderParent(bool online) {
+  if (!magicHeaderPanel || !blackBgPanel) return;
+  magicHeaderPanel->setDepth(online ? blackBgPanel->depth() + depthOffset : blackBgPanel->depth() - 1);
+}
+
+}  // namespace shell

@@ -1,0 +1,159 @@
+// The play button's level display, its coin and book markers, the rate-us popup at a season's
+// start and the page that flies to the season book.
+#include <algorithm>
+
+#include "core/AudioManager.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "shell/BlackBG.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace shell {
+
+using core::GameManager;
+using L = ShellLinks;
+
+namespace {
+core::AudioManager* Audio() { return GameManager::instance ? GameManager::instance->audioManager : nullptr; }
+bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+}  // namespace
+
+engine::Routine UIManager::LevelUiUpdate(bool activAnimation) {
+  while (currentState != UIState::MainMenu) co_await engine::NextFrame();
+  EnableDisableCollider(false);
+  lastUiLevel_ = GameManager::lastLevel.get() + 1;
+  if (activAnimation) {
+    if (playButton)
+      if (auto* a = playButton->GetComponent<engine::ui::Animator>()) a->SetTrigger("Next");
+    co_await engine::Seconds(levalCahngeDelay);
+    if (playButtonParticle) playButtonParticle->SetActive(true);
+    if (auto* a = Audio()) a->PlaySoundeffects(a->playButtonChangeLevel);
+    // Until the dark layer of the last popup has faded out.
+    while (blackBg && blackBg->blurBG && !(blackBg->blurBG->color() == engine::Color{0, 0, 0, 0})) co_await engine::NextFrame();
+    ShowRateUsPopup();
+  }
+  co_await CheckTutorial();
+  if (gameLevel) gameLevel->setText(std::to_string(lastUiLevel_));
+  StartRoutine(CheckCoinLevels(activAnimation));
+  StartRoutine(CheckBookLevels(activAnimation));
+  EnableDisableCollider(true);
+  InitUI();
+}
+
+engine::Routine UIManager::CheckTutorial() {
+  auto& links = L::Get();
+  if (lastUiLevel_ == 2 && !L::Ask<bool>(links.tutorialDone, false, std::string("startGameDone"))) {
+    if (gameLevel) gameLevel->setText(std::to_string(lastUiLevel_));
+    while (add3D_Coin != 0) co_await engine::NextFrame();
+    L::Call(links.ShowTutorial, 9);
+  }
+  int dailyIndex = L::Ask<int>(links.dailyEnableLevelIndex, -100);
+  if (dailyIndex != -100 && lastUiLevel_ == dailyIndex + 1 &&
+      !L::Ask<bool>(links.tutorialDone, false, std::string("dailyCrosswordTutorialIsDon")))
+    L::Call(links.ShowTutorial, 7);
+}
+
+engine::Routine UIManager::CheckCoinLevels(bool enable) {
+  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
+  auto levels = L::Ask<std::vector<int>>(L::Get().levelWithCoin, {}, season);
+  if (!Contains(levels, GameManager::lastLevel.get())) {
+    if (playButtonCoin) playButtonCoin->SetActive(false);
+    co_return;
+  }
+  if (enable) co_await engine::Seconds(levalCahngeDelay);
+  if (auto* a = Audio()) a->PlayCoinApear();
+  if (playButtonCoin) playButtonCoin->SetActive(true);
+}
+
+engine::Routine UIManager::CheckBookLevels(bool enable) {
+  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
+  auto levels = L::Ask<std::vector<int>>(L::Get().levelWithStory, {}, season);
+  if (!Contains(levels, GameManager::lastLevel.get())) {
+    if (playButtonBook) playButtonBook->SetActive(false);
+    co_return;
+  }
+  if (enable) co_await engine::Seconds(levalCahngeDelay);
+  if (auto* a = Audio()) a->PlayRollApear();
+  if (playButtonBook) playButtonBook->SetActive(true);
+}
+
+void UIManager::ShowRateUsPopup() {
+  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
+  if (GameManager::rateUsCheck.get() != 0 || season == 0 || season == 1) return;
+  int last = L::Ask<int>(L::Get().lastLevelInSeason, -1, season - 1);
+  if (last >= 0 && lastUiLevel_ == last + 2 && popupManager) popupManager->OpenPopup(PopupType::rateUs);
+}
+
+void UIManager::EnableDisableCollider(bool enable) {
+  if (levelPageButtonCollider) levelPageButtonCollider->setEnabled(enable);
+  if (playButton)
+    if (auto* c = playButton->GetComponent<engine::ui::Collider>()) c->setEnabled(enable);
+  L::Call(L::Get().EnableCrosswordButton, enable);
+}
+
+engine::Routine UIManager::StorylootBox(bool enable) {
+  while (currentState != UIState::MainMenu) co_await engine::NextFrame();
+  auto* gm = GameManager::instance;
+  auto& links = L::Get();
+  if (!enable) {
+    if (bookEdgeParticle) bookEdgeParticle->SetActive(false);
+    UpdateBookProgress();
+    if (gm) gm->c_StoryBox = 0;
+    co_return;
+  }
+  bool bookShown = playButtonBook && playButtonBook->activeSelf();
+  if (bookShown || L::Ask<bool>(links.bookShop, false) || L::Ask<bool>(links.bookReward, false)) {
+    C_AddStoryPart = StartRoutine(AddStoryPart());
+    while (C_AddStoryPart != 0 && engine::Routines::IsRunning(C_AddStoryPart)) co_await engine::NextFrame();
+  }
+  L::Call(links.clearBookShop);
+  L::Call(links.clearBookReward);
+  if (bookEdgeParticle) bookEdgeParticle->SetActive(true);
+  UpdateBookProgress();
+  if (gm) gm->c_StoryBox = 0;
+}
+
+engine::Routine UIManager::AddStoryPart() {
+  while (popupManager && popupManager->count() > 0) co_await engine::NextFrame();
+  if (page.valid()) {
+    engine::GameObject* copy = page.Instantiate(pageBaba);
+    if (auto* a = Audio()) a->PlayBookPageRoleAppear();
+    engine::Vec2 from = pageInstantiat ? pageInstantiat->localPosition() : engine::Vec2{};
+    engine::Vec2 to = pageDistination ? pageDistination->localPosition() : engine::Vec2{};
+    copy->setLocalPosition(from);
+    copy->setLocalScale({0, 0});
+    auto* move = copy->AddComponent<engine::ui::TweenPosition>();
+    move->from = from;
+    move->to = to;
+    move->delay = delayBeforeMove;
+    move->duration = pageTweenPlayTime;
+    auto* grow = copy->AddComponent<engine::ui::TweenScale>();
+    grow->from = {0, 0};
+    grow->to = {1, 1};
+    grow->duration = pageTweenPlayTime;
+    auto alive = lifetime();
+    move->onFinished.Add([this, alive, copy] {
+      if (!alive.expired()) {
+        if (auto* a = Audio()) a->PlayBookPageRoleDistroy();
+        if (bookParticle) bookParticle->Play();
+        UpdateBookProgress();
+      }
+      engine::GameObject::Destroy(copy);
+    });
+    grow->ResetToBeginning();
+    move->ResetToBeginning();
+    grow->PlayForward();
+    move->PlayForward();
+  }
+  co_await engine::Seconds(delayBeforeMove + coinTweenPlayTime);
+  C_AddStoryPart = 0;
+}
+
+}  // namespace shell
