@@ -2,8 +2,12 @@
 """Chooses resources/KeyWords.json from the dictionary.
 
 A key word's letters become the wheel, so a key word is kept only when its
-letters spell at least twice the fewest valid words of every preset that draws
-words of its length (the generator otherwise keeps drawing new letters).
+letters spell well over the fewest valid words of every preset that draws words
+of its length (the generator otherwise keeps drawing new letters, and the
+layout needs spare words to place its board words). Five and six letters must
+spell twice the preset's fewest; four letters one and a half times, because
+four letters give only 60 arrangements of two to four letters and even the
+richest Persian sets hold few more than 24 real words.
 Only familiar words (tiers 1 and 2) become key words.
 """
 import collections
@@ -17,9 +21,9 @@ from wordsrc import read_sources
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.join(HERE, "..", "..", "resources")
 
-# length -> (shortest word the search accepts, fewest valid words wanted)
+# length -> (shortest word the search accepts, fewest valid words wanted, margin)
 # 4: easy (2, 10) and online (2, 12); 5: medium (2, 15); 6: hard (3, 20).
-PRESETS = {4: (2, 12), 5: (2, 15), 6: (3, 20)}
+PRESETS = {4: (2, 12, 1.5), 5: (2, 15, 2.0), 6: (3, 20, 2.0)}
 MAX_PER_LENGTH = 400
 
 
@@ -36,12 +40,12 @@ def main():
     entries, problems = read_sources(sorted(glob.glob(os.path.join(HERE, "words", "*.txt"))))
     words = [e.word for e in entries]
     items = []
-    for length, (min_size, fewest) in PRESETS.items():
+    for length, (min_size, fewest, margin) in PRESETS.items():
         cands = []
         for e in entries:
             if len(e.word) == length and e.tier <= 2:
                 n = spelled(e.word, words, min_size)
-                if n >= 2 * fewest:
+                if n >= margin * fewest:
                     cands.append((n, e.word))
         cands.sort(key=lambda c: -c[0])
         chosen = [w for _, w in cands[:MAX_PER_LENGTH]]
