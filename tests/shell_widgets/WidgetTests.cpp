@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "shell/DragController.h"
 #include "shell/ItemMovesController.h"
 #include "shell/RotationHandle.h"
+#include "shell/SpinWithMouse.h"
 #include "shell/TransformByPosition.h"
 #include "shell/TransformConstrain.h"
 #include "shell/TweenSaturate.h"
@@ -347,6 +349,46 @@ TEST_F(WidgetTest, DestroyStarRemovesItsObject) {
   GameObject::Create("animation")->AddComponent<Event>()->star = star;
   App::Step();
   EXPECT_FALSE(GameObject::IsAlive(alive));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetTest, SpinGlidesAfterReleaseOnlyWithAllowDrag) {
+  for (bool allow : {true, false}) {
+    SCOPED_TRACE(allow);
+    GameObject* model = GameObject::Create("model");
+    auto* spin = GameObject::Create("spinner")->AddComponent<shell::SpinWithMouse>();
+    spin->target = model;
+    spin->allowDrag = allow;
+    spin->OnDrag({4, 0});
+    EXPECT_FLOAT_EQ(model->localRotation(), -2);
+    spin->OnPress(false);
+    float last = model->localRotation();
+    float lastStep = 1e9f;
+    for (int i = 0; i < 5; ++i) {
+      App::Step();
+      const float step = last - model->localRotation();
+      if (allow) {
+        EXPECT_GT(step, 0) << "turns further";
+        EXPECT_LT(step, lastStep) << "by a shrinking yaw";
+      } else {
+        EXPECT_EQ(step, 0) << "stops at once";
+      }
+      last = model->localRotation();
+      lastStep = step;
+    }
+    App::Advance(2);
+    EXPECT_FALSE(spin->toZero);
+    EXPECT_LE(std::fabs(spin->deltaX), 0.01f + (allow ? 0 : 4));
+  }
+}
+
+TEST_F(WidgetTest, SpinWithoutTargetDisablesItself) {
+  auto* spin = GameObject::Create("spinner")->AddComponent<shell::SpinWithMouse>();
+  App::Step();
+  EXPECT_FALSE(spin->enabled());
 }
 
 }  // namespace
