@@ -1,0 +1,41 @@
+#include "puzzle/WordDictionary.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Resources.h"
+
+namespace puzzle {
+namespace {
+
+struct Maps {
+  std::unique_ptr<WordMap> game, levels, editing;
+};
+
+Maps& maps() {
+  static Maps m;
+  return m;
+}
+
+const WordMap& LoadOnce(std::unique_ptr<WordMap>& slot, const char* name) {
+  if (!slot) {
+    slot = std::make_unique<WordMap>();
+    std::string text = engine::Resources::LoadText(name);  // logs a missing resource
+    if (!text.empty()) slot->LoadJson(text, name);
+  }
+  return *slot;
+}
+
+}  // namespace
+
+const WordMap& WordDictionary::dictionary() { return LoadOnce(maps().game, "Dictionary/Dictionary"); }
+const WordMap& WordDictionary::levelsDictionary() { return LoadOnce(maps().levels, "Dictionary/LevelsDictionary"); }
+const WordMap& WordDictionary::LoadDict() { return LoadOnce(maps().editing, "Dictionary/Dictionary"); }
+
+void WordDictionary::Unload() {
+  maps().game.reset();
+  maps().levels.reset();
+  maps().editing.reset();
+}
+
+}  // namespace puzzle

@@ -1,0 +1,64 @@
+// An order-preserving map from word to meaning: the game's word dictionary. The order is the
+// order of the dictionary resource's members, which is the order the dictionary search lists
+// its words in (and so decides ties in the crossword layout).
+//
+// Besides the map it keeps a search index: every word made only of wheel letters is filed
+// under its letter-count signature (its letters sorted), so "which words do these letters
+// spell" is a few lookups, one per sub-multiset of the letters, instead of a scan of every
+// word. Filled on the main thread; afterwards only read, from any thread.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "puzzle/Harf.h"
+
+namespace puzzle {
+
+class WordMap {
+ public:
+  struct Entry {
+    std::string word;
+    std::string meaning;
+  };
+
+  // Reads a JSON object of word -> meaning. Text that is no JSON object is logged and gives
+  // false with an empty map; a member whose meaning is not a string is skipped with a warning.
+  bool LoadJson(std::string_view text, std::string_view source);
+
+  // Appends a word, or gives an existing word a new meaning in place.
+  void Add(std::string word, std::string meaning);
+  void Clear();
+
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  // The meaning, or null for a word without an entry.
+  const std::string* Find(std::string_view word) const;
+  bool Contains(std::string_view word) const { return Find(word) != nullptr; }
+
+  // Every word the letters spell, each letter used at most once, with at least
+  // `minWordSize` and at most letters.size() characters, in map order (through the index).
+  std::vector<std::string> Spell(const std::vector<Harf>& letters, int minWordSize) const;
+  // The same result by the plain scan: every word in map order, matched character by
+  // character against a fresh pool of the letters' names. Kept as the reference.
+  std::vector<std::string> SpellByScan(const std::vector<Harf>& letters, int minWordSize) const;
+
+ private:
+  static constexpr int kPackedLetters = 10;  // 6 bits per letter in a 64-bit key
+  void IndexEntry(uint32_t index);
+  void CollectByCounts(const uint8_t* counts, int minLen, int maxLen, std::vector<uint32_t>& out) const;
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, uint32_t> position_;
+  // Signature (sorted letter numbers packed 6 bits each) -> entries in map order.
+  std::unordered_map<uint64_t, std::vector<uint32_t>> bySignature_;
+  // Spellable words too long to pack, with their letter counts.
+  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> longWords_;
+  // Letter counts and length of every spellable word, for wheels too large to enumerate.
+  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> allCounts_;
+};
+
+}  // namespace puzzle
