@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -256,6 +258,40 @@ TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
   EXPECT_EQ(red_at(0, -520), 2) << "turned upright";
   EXPECT_EQ(red_at(100, -400), 0);
   EXPECT_EQ(red_at(-250, -200), 1) << "half alpha";
+}
+
+TEST_F(WindowTest, KeysBecomeTheBackKeyOrTextForTheFocusedField) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  auto key = [](SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+  };
+  key(SDLK_ESCAPE);
+  App::Step();
+  EXPECT_TRUE(ui::UI::BackPressedThisFrame());
+  App::Step();
+  EXPECT_FALSE(ui::UI::BackPressedThisFrame());
+  key(SDLK_BACKSPACE);
+  App::Step();
+  EXPECT_TRUE(ui::UI::BackPressedThisFrame()) << "no field has the focus";
+
+  GameObject* g = GameObject::Create("field");
+  auto* field = g->AddComponent<ui::InputField>();
+  field->setSelected(true);
+  App::Step();
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xd8\xa8\xd8\xa7x");
+  SDL_PushEvent(&text);
+  key(SDLK_BACKSPACE);
+  App::Step();
+  EXPECT_EQ(field->value(), "\xd8\xa8\xd8\xa7");
+  EXPECT_FALSE(ui::UI::BackPressedThisFrame());
 }
 
 TEST(WindowAvailability, NoDisplayIsReportedNotCrashedOn) {
