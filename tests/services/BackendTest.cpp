@@ -85,6 +85,16 @@ TEST_F(BackendProtocolTest, ReturningDeviceGetsItsProfileBack) {
   EXPECT_EQ(Call(1, {{"token", token}}).status, 401);
 }
 
+TEST_F(BackendProtocolTest, AnUnfitNameIsSentBackAsInvalid) {
+  auto [id, token] = NewPlayer("d1");
+  Call(3, {{"data", Json::object()}, {"token", token}, {"exposed_data", Json{{"name", std::string(30, 'x')}}}});
+  const Json login = Json::parse(Call(1, {{"token", token}}).data);
+  EXPECT_EQ(login["remote_data"]["name"], "Invalid Name");
+  EXPECT_EQ(Json::parse(Call(1, {{"token", token}}).data)["remote_data"], "");  // delivered once
+  Call(3, {{"data", Json::object()}, {"token", token}, {"exposed_data", Json{{"name", "Sara"}}}});
+  EXPECT_EQ(Json::parse(Call(2, {{"token", token}}).data)["name"], "Sara");
+}
+
 TEST_F(BackendProtocolTest, LeaderboardShapeScoresAndPrizes) {
   auto [a, ta] = NewPlayer("da");
   auto [b, tb] = NewPlayer("db");

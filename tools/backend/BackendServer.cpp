@@ -111,6 +111,16 @@ const char* kBoardTypes[] = {"daily", "weekly", "monthly"};
 
 std::string BanData(const Player& p) { return json{{"banned", true}, {"client_id", p.clientId}}.dump(); }
 
+// A public name shows on every board: at most 24 letters, no control characters.
+bool AcceptableName(const std::string& name) {
+  size_t letters = 0;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f) return false;
+    if ((c & 0xC0) != 0x80) ++letters;  // count code points, not bytes
+  }
+  return letters <= 24;
+}
+
 }  // namespace
 
 // ---- settings ---------------------------------------------------------------
@@ -285,6 +295,8 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       if (!player) return Fail(401, "register_required_fixture");
       const std::int64_t invited = store_.TakeInvitedPending(player->clientId);
       json remote = player->remoteData.empty() ? json("") : ObjectOrEmpty(player->remoteData);
+      // Pushed-down keys are delivered once; the game keeps them from then on.
+      if (!player->remoteData.empty()) store_.SetRemoteData(player->clientId, "");
       json data = {{"invited", invited},
                    {"invite_code", player->inviteCode},
                    {"client_id", player->clientId},
@@ -302,7 +314,7 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
     case kSetUserProfile: {
       if (!player) return Fail(401, "token required");
       const json save = ObjectOrEmpty(Field(fields, "data"));
-      const json exposed = ObjectOrEmpty(Field(fields, "exposed_data"));
+      json exposed = ObjectOrEmpty(Field(fields, "exposed_data"));
       const std::string name = exposed.contains("name") && exposed["name"].is_string() ? exposed["name"].get<std::string>() : "";
       std::int64_t score = player->scoreOnline;
       if (save.contains("score_online")) {
@@ -313,7 +325,16 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       if (score > player->scoreOnline) {
         for (const char* type : kBoardTypes) store_.AddScore(player->clientId, type, PeriodOf(type, now).key, score - player->scoreOnline);
       }
-      store_.SaveProfile(player->clientId, save.dump(), exposed.dump(), name, std::max(score, player->scoreOnline));
+      if (!name.empty() && !AcceptableName(name)) {
+        // The next login tells the game to ask for another name.
+        json remote = ObjectOrEmpty(player->remoteData);
+        remote["name"] = "Invalid Name";
+        store_.SetRemoteData(player->clientId, remote.dump());
+        exposed["name"] = "Invalid Name";
+      }
+      store_.SaveProfile(player->clientId, save.dump(), exposed.dump(),
+                         exposed.contains("name") && exposed["name"].is_string() ? exposed["name"].get<std::string>() : "",
+                         std::max(score, player->scoreOnline));
       return Ok("ok");
     }
     case kGetLeaderboard: {
