@@ -2,6 +2,7 @@
 // their display form with the shaper, so the tables say what the player reads.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct SplitCase {
   int wordNum;
   std::string expected;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class WordSpliterTable : public ::testing::TestWithParam<SplitCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ struct TriggerCase {
   MessageArg arg;
   int sends;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageButtonTriggers : public MessageButtonTest, public ::testing::WithParamInterface<TriggerCase> {};
 
@@ -123,6 +125,7 @@ struct ArgCase {
   void (*set)(shell::AccessStruct&);
   MessageArg expected;
 };
+void PrintTo(const ArgCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageButtonArguments : public MessageButtonTest, public ::testing::WithParamInterface<ArgCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct FlightCase {
   const char* name;
   float moveDelay, scaleDelay, duration, scaleDuration;
 };
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
 
 class ItemFlight : public WidgetTest, public ::testing::WithParamInterface<FlightCase> {};
 
@@ -173,6 +175,7 @@ struct DragCase {
   Vec2 delta;
   bool horizontalOn, verticalOn;
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class DragRouting : public WidgetTest, public ::testing::WithParamInterface<DragCase> {};
 
