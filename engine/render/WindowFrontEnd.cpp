@@ -193,6 +193,8 @@ void WindowFrontEnd::PollInput() {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) ui::UI::InjectBack();
         else if (e.key.keysym.sym == SDLK_BACKSPACE) ui::UI::InjectBackspace();
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ui::UI::InjectSubmit();
+        else if (e.key.keysym.sym >= 32 && e.key.keysym.sym < 127 && !ui::InputField::focused())
+          ui::UI::InjectKey(static_cast<char32_t>(e.key.keysym.sym));  // SDL names printable keys by their character
         break;
       case SDL_TEXTINPUT: ui::UI::InjectText(e.text.text); break;
       default: break;

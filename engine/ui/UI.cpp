@@ -50,6 +50,7 @@ struct State {
   Vec2 releasePosition{};
   Vec2 frameDelta{};
   bool backPending = false;
+  std::vector<char32_t> keysPending, keysThisFrame;
   bool backThisFrame = false;
   float blur = 0;
   bool blurOn = false;
@@ -199,6 +200,12 @@ void UI::InjectBackspace() { S().queue.push_back({EventKind::Backspace, {}, {}})
 void UI::InjectSubmit() { S().queue.push_back({EventKind::Submit, {}, {}}); }
 
 bool UI::BackPressedThisFrame() { return S().backThisFrame; }
+void UI::InjectKey(char32_t key) { S().keysPending.push_back(key); }
+bool UI::KeyPressedThisFrame(char32_t key) {
+  for (char32_t k : S().keysThisFrame)
+    if (k == key) return true;
+  return false;
+}
 const PointerEvent& UI::currentEvent() { return S().event; }
 Vec2 UI::pointerPosition() { return S().event.position; }
 bool UI::pointerDown() { return S().event.isDown; }
@@ -258,6 +265,8 @@ void UI::ProcessInput() {
         break;
     }
   }
+  s.keysThisFrame.swap(s.keysPending);
+  s.keysPending.clear();
   s.backThisFrame = s.backPending || backspaceAsBack;
   s.backPending = false;
 }

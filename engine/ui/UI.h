@@ -47,6 +47,9 @@ class UI {
 
   // True in the frame after the back key went down (several presses in one frame count once).
   static bool BackPressedThisFrame();
+  // Other keys (debug toggles): a printable key by its lower-case character ('a', '1', '`').
+  static void InjectKey(char32_t key);
+  static bool KeyPressedThisFrame(char32_t key);
 
   static const PointerEvent& currentEvent();
   static Vec2 pointerPosition();

@@ -279,6 +279,9 @@ TEST_F(WindowTest, KeysBecomeTheBackKeyOrTextForTheFocusedField) {
   key(SDLK_BACKSPACE);
   App::Step();
   EXPECT_TRUE(ui::UI::BackPressedThisFrame()) << "no field has the focus";
+  key(SDLK_a);
+  App::Step();
+  EXPECT_TRUE(ui::UI::KeyPressedThisFrame('a'));
 
   GameObject* g = GameObject::Create("field");
   auto* field = g->AddComponent<ui::InputField>();

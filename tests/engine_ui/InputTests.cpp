@@ -191,6 +191,12 @@ TEST_F(InputTest, BackKeyIsReadOncePerFrame) {
   EXPECT_TRUE(UI::BackPressedThisFrame());
   App::Step();
   EXPECT_FALSE(UI::BackPressedThisFrame());
+  UI::InjectKey('a');
+  App::Step();
+  EXPECT_TRUE(UI::KeyPressedThisFrame('a'));
+  EXPECT_FALSE(UI::KeyPressedThisFrame('b'));
+  App::Step();
+  EXPECT_FALSE(UI::KeyPressedThisFrame('a'));
   // Backspace is the back key while no text field has the focus.
   UI::InjectBackspace();
   App::Step();
