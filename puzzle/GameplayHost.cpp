@@ -1,8 +1,10 @@
 #include "puzzle/GameplayHost.h"
 
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "puzzle/GameSounds.h"
 
 namespace puzzle {
 
@@ -61,6 +63,25 @@ void LocalGameplayHost::StartAd(int zone, std::function<void(bool)> done) {
     return;
   }
   adRunner->StartRoutine(PlayLocalAd(adSeconds, std::move(done)));
+}
+
+namespace {
+core::AudioManager* Audio() {
+  return core::GameManager::instance ? core::GameManager::instance->audioManager : nullptr;
+}
+}  // namespace
+
+void LocalGameplayHost::PlaySound(const std::string& clip) {
+  sounds.push_back(clip);
+  if (auto* audio = Audio()) PlayGameSound(*audio, clip);
+}
+
+void LocalGameplayHost::PlayWordButtonSound(bool up) {
+  if (auto* audio = Audio()) audio->PlayWordButtonSound(up);
+}
+
+void LocalGameplayHost::ResetWordButtonClip() {
+  if (auto* audio = Audio()) audio->ResetWordButtonClip();
 }
 
 void LocalGameplayHost::ProgressionEvent(const std::string& status, const std::string& name, int score) {

@@ -112,7 +112,10 @@ class LocalGameplayHost : public GameplayHost {
   engine::Component* adRunner = nullptr;
   void StartAd(int zone, std::function<void(bool)> done) override;
 
-  void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+  // Recorded, and played through GameManager::instance->audioManager when there is one.
+  void PlaySound(const std::string& clip) override;
+  void PlayWordButtonSound(bool up) override;
+  void ResetWordButtonClip() override;
   void ProgressionEvent(const std::string& status, const std::string& name, int score) override;
   void ShowPlayButtonText(const std::string& text) override { playButtonText = text; }
   void LevelUiUpdate() override { ++levelUiUpdates; }

@@ -2,6 +2,7 @@
 // the real wheel, watch the tiles light and the end panel come, and find the progress again
 // after the store is closed and reopened.
 #include "PlayFixture.h"
+#include "puzzle/PuzzleLevelStates.h"
 
 namespace play {
 namespace {
@@ -132,6 +133,42 @@ TEST_F(CampaignRoadTest, AnUnfinishedLevelResumesWithItsFoundWordsLit) {
   EXPECT_EQ(GameManager::goldCoin, coins) << "the found word's coin is not paid twice";
   ASSERT_TRUE(RunUntil([&] { return GameManager::lastLevel == 1; }, 5.0));
   EXPECT_TRUE(wpm().designedLevel->boardWords.empty()) << "a finished level is never resumed";
+}
+
+TEST_F(CampaignRoadTest, AnUnfinishedLevelSurvivesARestartThroughTheSavedLevelState) {
+  Build();
+  screen.storyManager->StartLastLevel();
+  engine::App::Advance(2.0);
+  Enter(kBar);
+  engine::App::Advance(2.0);
+  const int coins = GameManager::goldCoin;
+  {
+    puzzle::PuzzleLevelStates states(&wpm());
+    engine::Prefs::SetString("gameDataTest", engine::ToCompactJson(states.CampaignLevel("1")));
+  }
+  // The game quits and starts again.
+  engine::App::Reset();
+  engine::ui::UI::Reset();
+  GameManager::instance = nullptr;
+  engine::Prefs::Close();
+  ASSERT_TRUE(engine::Prefs::Open(storePath));
+  Build();
+  auto saved = engine::ParseJson(engine::Prefs::GetString("gameDataTest"));
+  ASSERT_TRUE(saved);
+  puzzle::PuzzleLevelStates(&wpm()).RestoreCampaignLevel(*saved);
+  screen.storyManager->StartLastLevel();
+  engine::App::Step();
+  EXPECT_TRUE(Lit(4, 1));
+  EXPECT_TRUE(Lit(2, 1));
+  EXPECT_FALSE(Lit(4, 3));
+  EXPECT_EQ(GameManager::goldCoin, coins);
+  EXPECT_EQ(Enter(kBad), WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return GameManager::lastLevel == 1; }, 8.0));
+
+  // A garbled copy is dropped and the level starts afresh.
+  engine::LogCapture log;
+  puzzle::PuzzleLevelStates(&wpm()).RestoreCampaignLevel(engine::Json::parse(R"({"levelNO":"x","horoof":[99]})"));
+  EXPECT_TRUE(log.Contains("saved campaign level dropped", engine::LogLevel::Error));
 }
 
 TEST_F(CampaignRoadTest, AMissingLevelFileStartsNothing) {

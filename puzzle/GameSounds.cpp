@@ -1,0 +1,28 @@
+#include "puzzle/GameSounds.h"
+
+#include "core/AudioManager.h"
+
+namespace puzzle {
+
+bool PlayGameSound(core::AudioManager& a, const std::string& name) {
+  if (name == "correctWord") a.PlayCorrectWordSound();
+  else if (name == "reapet") a.PlayReapetSound();
+  else if (name == "shock") a.PlayShockSound();
+  else if (name == "placedTile") a.PlayPlacedTileSound();
+  else if (name == "placeWord") a.PlayRandomSoundeffects(a.placeWord);
+  else if (name == "repeatedWord") a.PlayBirdSoundeffects(a.repeatedWord);
+  else if (name == "hiddenWord") a.PlayNormalSoundeffects(a.hiddenWordStarInGame);
+  else if (name == "InstantiatCoinSound") a.PlayNormalSoundeffects(a.InstantiatCoinSound);
+  else if (name == "rotationHandel") a.PlayNormalSoundeffects(a.rotationHandel);
+  else if (name == "buttonClicked") a.PlayNormalSoundeffects(a.playButtonSoundClickeed);
+  else if (name == "winPopup") a.PlayWinPopup(a.winPopup);
+  else if (name == "loosePopup") a.PlayWinPopup(a.loosePopup);
+  else if (name == "winVocal") a.PlaySoundeffects(a.winVocal);
+  else if (name == "NextBtnApear") a.NextBtnApear();
+  else if (name == "AdsBtnApear") a.AdsBtnApear();
+  else if (name == "ChangeSeason") a.StartRoutine(a.PlayChangeSeasonAudio());
+  else return false;
+  return true;
+}
+
+}  // namespace puzzle
