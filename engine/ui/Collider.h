@@ -1,7 +1,9 @@
 // Makes its object hittable by the pointer. A box (the widget's rectangle unless a size is
 // given) or a circle (radius, else half the widget's smaller side). Enabled/disabled through
 // the component's enabled flag: a disabled collider is never hit. The object's scale and
-// rotation apply; a panel that clips the object also clips its hit area.
+// rotation apply; a panel that clips the object also clips its hit area. A widget faded out to
+// alpha 0 (its own or an ancestor's) takes no touches: for an invisible touch area use a plain
+// Widget (it draws nothing) or a Collider with its own size on an object without widgets.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
