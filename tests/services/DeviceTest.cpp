@@ -260,6 +260,18 @@ TEST_F(DeviceTest, WatcherReportsAtOnceThenEverySecond) {
   services::NetworkListener::ClearListeners();
 }
 
+TEST_F(DeviceTest, ProbeFetchesAPage) {
+  FaultServer server;
+  server.http.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("up", "text/plain"); });
+  server.Start();
+  auto* watcher = services::NetworkListener::instance();
+  std::vector<bool> answers;
+  watcher->StartRoutine(watcher->IsConnected([&](bool ok) { answers.push_back(ok); }, server.url()));
+  watcher->StartRoutine(watcher->IsConnected([&](bool ok) { answers.push_back(ok); }, "http://127.0.0.1:1/"));
+  ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2; }));
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), true), 1);
+}
+
 TEST_F(DeviceTest, TestKeyGroups) {
   UseSettings("http://127.0.0.1:1/");
   std::map<int, std::string> dims;
