@@ -81,6 +81,8 @@ class LevelCreator : public engine::Component {
 
   void Seed(uint32_t seed) { random_.Seed(seed); }
   bool busy() const { return busy_; }
+  // Searches started for the current (or last) request.
+  int searchCount() const { return searches_; }
 
   void OnDisable() override;
   void OnDestroy() override;
