@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace engine::ui {
 
 Panel* ScrollView::panel() const { return gameObject().GetComponent<Panel>(); }
 
-bool ScrollView::isMoving() const { return dragging_ || springing_ || momentum_.Length() > 0.5f; }
+bool ScrollView::isMoving() const { return dragging_ || springing_ || momentum_.Length() > 30; }
 
 void ScrollView::Start() {
   startPosition_ = gameObject().localPosition();
@@ -45,7 +46,9 @@ void ScrollView::Drag(Vec2 delta) {
     onDragStarted.Invoke();
   }
   MoveRelative(delta);
-  momentum_ = Vec2::Lerp(momentum_, delta * (momentumAmount / 35.0f), 0.5f);
+  // Momentum is a speed (units per second), so the glide is the same at any frame rate.
+  float dt = std::max(Time::unscaledDeltaTime(), 1.0f / 240);
+  momentum_ = Vec2::Lerp(momentum_, delta * (momentumAmount / 35.0f / dt), 0.5f);
 }
 
 void ScrollView::MoveRelative(Vec2 delta) {
@@ -115,12 +118,15 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::LateUpdate() {
-  if (pressed_) return;
   float dt = Time::unscaledDeltaTime();
-  bool wasMoving = momentum_.Length() > 0.5f || springing_;
-  if (momentum_.Length() > 0.5f) {
-    MoveRelative(momentum_);
-    momentum_ = momentum_ * std::exp(-9.0f * dt);
+  if (pressed_) {
+    momentum_ = momentum_ * std::exp(-12.0f * dt);  // a finger held still stops the flick
+    return;
+  }
+  bool wasMoving = momentum_.Length() > 30 || springing_;
+  if (momentum_.Length() > 30) {
+    MoveRelative(momentum_ * dt);
+    momentum_ = momentum_ * std::exp(-6.0f * dt);
   } else {
     momentum_ = {};
   }

@@ -19,7 +19,7 @@ class ScrollView : public Component {
 
   Movement movement = Movement::Vertical;
   bool restrictWithinPanel = true;
-  float momentumAmount = 35;  // 0: stops where released
+  float momentumAmount = 35;  // how far content glides after a flick; 0: stops where released
   float springStrength = 8;   // how fast content returns inside the window (per second)
 
   Actions onDragStarted;

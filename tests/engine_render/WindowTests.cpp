@@ -197,6 +197,8 @@ TEST_F(WindowTest, DrawsTheTreeTakesClicksAndSavesANonBlankScreenshot) {
   ui::UI::setBlurEnabled(true);
   ui::UI::setBlur(1);
   ASSERT_TRUE(App::Screenshot(path));
+  if (const char* keep = std::getenv("WG_WINDOW_SHOT_BLUR"))
+    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(ReadPng(path, img));
   EXPECT_NE(px(225 - 125, 525), edge);
 }

@@ -175,6 +175,37 @@ TEST_F(WidgetTest, ScrollViewMovesContentUnderAFixedWindowAndSpringsBack) {
   EXPECT_FALSE(scroll->isMoving());
 }
 
+TEST_F(WidgetTest, ScrollViewGlidesAfterAFlickAndComesToRest) {
+  GameObject* view = GameObject::Create("view");
+  view->AddComponent<Panel>(1)->setViewSize({200, 300});
+  auto* scroll = view->AddComponent<ScrollView>();
+  GameObject* list = SpriteAt("list", view);
+  list->GetComponent<Sprite>()->setSize({200, 3000});
+  list->setLocalPosition({0, -1350});
+  list->AddComponent<Collider>();
+  list->AddComponent<DragScrollView>();
+  int stopped = 0;
+  scroll->onStoppedMoving.Add([&] { ++stopped; });
+  App::Step();
+  UI::InjectPointerDown(0, 0);
+  App::Step();
+  for (int i = 1; i <= 4; ++i) {
+    UI::InjectPointerMove(0, 30.0f * i);
+    App::Step();
+  }
+  UI::InjectPointerUp(0, 120);
+  App::Step();
+  float released = view->position().y;
+  EXPECT_GE(released, 120);
+  App::Advance(3);
+  EXPECT_GT(view->position().y, released + 50) << "the content glides on";
+  EXPECT_FALSE(scroll->isMoving());
+  EXPECT_EQ(stopped, 1);
+  float rest = view->position().y;
+  App::Advance(1);
+  EXPECT_EQ(view->position().y, rest);
+}
+
 TEST_F(WidgetTest, AnimatorFollowsTriggersAndClipEndsAndCallsEnterHooks) {
   GameObject* g = GameObject::Create("doors");
   auto* a = g->AddComponent<Animator>();
