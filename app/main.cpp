@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
   double seconds = options->seconds.value_or(0);
   engine::App::Advance(seconds);
   engine::App::Quit();
+  // Headless there is no picture: the screenshot is the widget tree as text (F.txt).
+  if (!options->screenshot.empty() && !engine::App::Screenshot(options->screenshot))
+    std::fprintf(stderr, "wordgame: could not save the tree dump for %s\n", options->screenshot.c_str());
   std::printf("wordgame: ran %lld frames, %.2f s of game time, data in %s\n",
               static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
               engine::DataDir::Current().c_str());
