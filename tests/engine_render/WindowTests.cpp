@@ -73,6 +73,8 @@ class VirtualDisplay {
       std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
       for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // A server that lost the race for this number exits at once; give it the time to.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid || !std::filesystem::exists(socket)) {
         if (waitpid(pid, &status, WNOHANG) == 0) {
