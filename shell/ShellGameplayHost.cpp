@@ -1,0 +1,94 @@
+#include "shell/ShellGameplayHost.h"
+
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/ui/Label.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace shell {
+
+using core::GameManager;
+
+void ShellGameplayHost::Switch(puzzle::GameScreen screen) {
+  if (!ui) return;
+  switch (screen) {
+    case puzzle::GameScreen::MainMenu: ui->Switch(UIState::MainMenu); break;
+    case puzzle::GameScreen::InGame: ui->Switch(UIState::InGame); break;
+    case puzzle::GameScreen::LevelPage: ui->Switch(UIState::levelPage); break;
+  }
+}
+
+puzzle::GameScreen ShellGameplayHost::currentScreen() const {
+  if (!ui) return puzzle::GameScreen::MainMenu;
+  switch (ui->currentState) {
+    case UIState::InGame: return puzzle::GameScreen::InGame;
+    case UIState::levelPage: return puzzle::GameScreen::LevelPage;
+    default: return puzzle::GameScreen::MainMenu;
+  }
+}
+
+int ShellGameplayHost::PopupCount() const { return ui && ui->popupManager ? ui->popupManager->count() : 0; }
+
+void ShellGameplayHost::Back() {
+  if (ui) ui->Back();
+}
+
+void ShellGameplayHost::LevelUiUpdate() {
+  if (ui) ui->StartRoutine(ui->LevelUiUpdate(true));
+}
+
+void ShellGameplayHost::ShowPlayButtonText(const std::string& shapedText) {
+  if (!ui || !ui->gameLevel) return;
+  ui->gameLevel->setText(shapedText);
+  // The level number comes back after three seconds.
+  UIManager* owner = ui;
+  core::Utils::TimerStart(ui, 3.0f, [owner] {
+    if (owner->gameLevel) owner->gameLevel->setText(std::to_string(owner->lastUiLevel()));
+  });
+}
+
+void ShellGameplayHost::UpdateProgressbar(int found) {
+  if (ui) ui->UpdateProgressbar(found);
+}
+
+void ShellGameplayHost::SetBackGroundOn(const std::string& title) {
+  if (!ui) return;
+  ui->TurnOn_OffBlackBgSprite(true);
+  ui->SetBlackBgString(title);
+}
+
+void ShellGameplayHost::SetBackGroundOff() {
+  if (!ui) return;
+  ui->TurnOn_OffBlackBgSprite(false);
+  ui->SetBlackBgString("");
+}
+
+void ShellGameplayHost::SaveOnline() {
+  ++uploadRequests;
+  if (GameManager::instance) GameManager::instance->SaveOnline();
+}
+
+void ShellGameplayHost::SetWinRewards(bool reward) {
+  if (GameManager::instance) GameManager::instance->SetWinRewards(reward);
+}
+
+void ShellGameplayHost::CheckStorySatus() {
+  if (GameManager::instance) GameManager::instance->CheckStorySatus();
+}
+
+std::string ShellGameplayHost::bundle() const {
+  return std::to_string(GameManager::instance ? GameManager::instance->bundle : 1);
+}
+
+void ShellGameplayHost::ReplaceCharacter() { ShellLinks::Call(ShellLinks::Get().ReplaceCharacter); }
+
+void ShellGameplayHost::DesignEvent(const std::string& name) { ShellLinks::Call(ShellLinks::Get().DesignEvent, name); }
+
+void ShellGameplayHost::ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
+                                      const std::string& itemId) {
+  if (source) ShellLinks::Call(ShellLinks::Get().ResourceSourceEvent, currency, amount, itemType, itemId);
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+// The level controller's view of the shell: screens, popups, the HUD, the profile upload and
+// win rewards go to the screen controller and the hub; the rewarded video stays local until
+// the ads land.
+#pragma once
+#include "engine/core/Component.h"
+#include "puzzle/GameplayHost.h"
+
+namespace shell {
+
+class UIManager;
+
+class ShellGameplayHost : public puzzle::LocalGameplayHost {
+ public:
+  UIManager* ui = nullptr;
+
+  void Switch(puzzle::GameScreen screen) override;
+  puzzle::GameScreen currentScreen() const override;
+  int PopupCount() const override;
+  void Back() override;
+  void LevelUiUpdate() override;
+  void ShowPlayButtonText(const std::string& shapedText) override;
+  void UpdateProgressbar(int foundHiddenWords) override;
+  void SetBackGroundOn(const std::string& title) override;
+  void SetBackGroundOff() override;
+  void SaveOnline() override;
+  void SetWinRewards(bool reward) override;
+  void CheckStorySatus() override;
+  std::string bundle() const override;
+  void ReplaceCharacter() override;
+  void DesignEvent(const std::string& name) override;
+  void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
+                     const std::string& itemId) override;
+};
+
+}  // namespace shell

@@ -1,0 +1,143 @@
+#include "GameFixture.h"
+#include "core/GameData.h"
+#include "core/TimeManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/PopupManager.h"
+#include "shell/UIPopup.h"
+#include "engine/ui/Button.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/BackendStore.h"
+
+using core::GameManager;
+using shell::UIManager;
+
+TEST_F(GameTest, OfflineTheLoaderLeadsToTheMainMenu) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  ASSERT_NE(GameManager::instance, nullptr);
+  EXPECT_NE(shell::Startup::instance, nullptr);  // kept across the scene change
+  EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), shell::kGameScene);
+  engine::App::Advance(3);
+  UIManager* ui = UIManager::instance;
+  EXPECT_EQ(ui->coinLbl->text(), "300");
+  EXPECT_EQ(ui->gameLevel->text(), "1");
+  EXPECT_EQ(engine::Prefs::GetInt("name_Fixture", 0), 1);
+  EXPECT_TRUE(engine::Prefs::HasKey("LastPlayDate"));
+  // Offline: no login happened, the end-of-day timer fell back to the settings' duration.
+  EXPECT_EQ(engine::Prefs::GetString("client_id", ""), "");
+  EXPECT_GE(GameManager::instance->timeManager->FindTimerWithName("DailyTimer"), 0);
+  // The loader's bar ended full.
+}
+
+TEST_F(GameTest, CoinsAnimateOnTheHeaderAfterAGain) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(1);
+  UIManager* ui = UIManager::instance;
+  GameManager::instance->AddGoldCoin(25);
+  EXPECT_EQ(GameManager::goldCoin.get(), 325);
+  EXPECT_EQ(ui->coinLbl->text(), "300");  // lags while the items fly
+  engine::App::Advance(1.6);
+  EXPECT_EQ(ui->coinValue->text(), "+25");
+  engine::App::Advance(4);
+  EXPECT_EQ(ui->coinLbl->text(), "325");
+  EXPECT_FALSE(ui->coinAnimating());
+  // A loss counts down two a frame: 7 goes 2, 2, 2, 1.
+  GameManager::instance->PayGoldCoinPrice(7, false, 0);
+  std::vector<std::string> shown{ui->coinLbl->text()};
+  for (int i = 0; i < 4; ++i) {
+    engine::App::AdvanceFrames(1);
+    shown.push_back(ui->coinLbl->text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"323", "321", "319", "318", "318"}));
+}
+
+TEST_F(GameTest, PauseQuitAndRestartFindTheLevelTheTimersAndTheBalances) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(1);
+  GameManager* gm = GameManager::instance;
+  gm->AddGoldCoin(50);
+  gm->AddMagic(-30);
+  gm->timeManager->AddTimer(core::Timer("GiftLater", 600, 600, "t", "m", false, std::string("def")));
+  shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
+  ASSERT_TRUE(PumpUntil([] { return UIManager::instance->currentState == shell::UIState::InGame; }));
+  auto level = gm->wordPuzzleManager->designedLevel;
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->levelNumber, 1);
+  engine::App::Advance(2);
+  engine::App::Pause(3);
+  // The pause stored the level state at once.
+  auto stored = engine::ParseJson(engine::Prefs::GetString("gameData", ""));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)["levelData"]["levelNO"], 1);
+  engine::App::Advance(1);
+  int giftLeft = gm->timeManager->Find("GiftLater")->timeRemain;
+  Close();
+
+  Open();
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  gm = GameManager::instance;
+  EXPECT_EQ(GameManager::goldCoin.get(), 350);
+  EXPECT_EQ(GameManager::magic.get(), 70);
+  auto timer = gm->timeManager->Find("GiftLater");
+  ASSERT_TRUE(timer);
+  EXPECT_LE(timer->timeRemain, giftLeft);
+  EXPECT_GE(timer->timeRemain, giftLeft - 5);
+  ASSERT_TRUE(gm->gameData->data.has_value());
+  ASSERT_TRUE(gm->wordPuzzleManager->designedLevel);
+  EXPECT_EQ(gm->wordPuzzleManager->designedLevel->levelNumber, 1);
+  EXPECT_EQ(gm->wordPuzzleManager->designedLevel->boardWords.size(), 2u);
+}
+
+TEST_F(GameTest, AStoredBanShowsOnlyTheBanNotice) {
+  engine::Prefs::SetString("banned", "true");
+  engine::Prefs::SetString("client_id_tmp", "abc");
+  Start();
+  engine::App::Advance(3);
+  EXPECT_EQ(UIManager::instance, nullptr);
+  ASSERT_NE(shell::Startup::instance, nullptr);
+  auto* box = shell::Startup::instance->popup.get();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isShowing());
+  box->okButton->onClick.Invoke();
+  EXPECT_TRUE(engine::App::quitRequested());
+  EXPECT_TRUE(box->isShowing());
+}
+
+TEST_F(GameTest, OnlineTheStartRegistersLogsInAndUploads) {
+  backend::BackendStore store(dir.file("backend"));
+  auto settingsText = [] {
+    std::string text;
+    engine::Resources::TryLoadText("NuvekServicesSetting", text);
+    return text;
+  }();
+  backend::BackendServer server(store, backend::BackendSettings::FromJsonText(settingsText));
+  int port = server.Start(0);
+  ASSERT_GT(port, 0);
+  auto s = services::NuvekServicesSetting::FromJsonText(settingsText);
+  ASSERT_TRUE(s);
+  s->UseOnlineServer("http://127.0.0.1:" + std::to_string(port) + "/");
+  services::NuvekServices::OverrideSetting(*s);
+  online = true;
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  std::string id = engine::Prefs::GetString("client_id", "");
+  EXPECT_FALSE(id.empty());
+  EXPECT_EQ(engine::Prefs::GetString("banned", ""), "false");
+  EXPECT_NE(engine::Prefs::GetString("appConfig", ""), "");
+  bool uploaded = false;
+  GameManager::instance->AddGoldCoin(11);
+  GameManager::instance->SaveOnline([&] { uploaded = true; });
+  ASSERT_TRUE(PumpUntil([&] { return uploaded; }));
+  // The backend knows the registered player and its login token.
+  auto player = store.PlayerById(id);
+  ASSERT_TRUE(player);
+  EXPECT_FALSE(player->token.empty());
+  // The end-of-day timer came from the reply.
+  EXPECT_TRUE(PumpUntil([] { return GameManager::instance->timeManager->setDailyTimer; }));
+  server.Stop();
+}
