@@ -127,6 +127,9 @@ void Board::CreateBoardTiles(const Level& level) {
           tile->x = x;
           tile->y = y;
           if (tile->uIWidget) tile->uIWidget->setSize(cell);
+          // The faces leave a margin between neighbouring cells.
+          const engine::Vec2 face = cell * 0.92f;
+          if (tile->image) tile->image->setSize(face);
           if (tile->coin) {
             tile->coin->SetActive(t->hasCoin && coinsForThisLevel);
             tile->coin->setLocalPosition({0, 0});
@@ -144,7 +147,11 @@ void Board::CreateBoardTiles(const Level& level) {
             if (tile->activeImageLabel) tile->activeImageLabel->setText(t->text);
             tile->activeImage->SetActive(false);
           }
-          if (tile->activeTileUIWidget) tile->activeTileUIWidget->setSize(cell);
+          if (tile->activeTileUIWidget) tile->activeTileUIWidget->setSize(face);
+          if (tile->activeImageLabel) {
+            tile->activeImageLabel->setDepth(activeTileDepth + 1);
+            tile->activeImageLabel->setFontSize(static_cast<int>(face.y * 0.6f));
+          }
           if (tile->onlineUIWidget)
             tile->onlineUIWidget->setSize(cell + engine::Vec2{static_cast<float>(onlineImageOffset),
                                                               static_cast<float>(onlineImageOffset)});

@@ -88,7 +88,7 @@ ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
 }
 
 void LetterButtonTemplate(GameObject& root) {
-  auto* face = root.AddComponent<ui::Texture>("wheel_letter_off", Vec2{112, 112});
+  auto* face = root.AddComponent<ui::Texture>("wheel_letter_off", Vec2{104, 104});
   face->setDepth(12);
   auto* collider = root.AddComponent<ui::Collider>(ui::Collider::Shape::Circle);
   auto* pulse = root.AddComponent<ui::TweenScale>();
@@ -105,7 +105,7 @@ void LetterButtonTemplate(GameObject& root) {
 
 void LetterTileTemplate(GameObject& root) {
   auto* widget = root.AddComponent<ui::Widget>(Vec2{60, 60});
-  auto* image = MakeSprite(&root, "Image", "tile_off", {56, 56}, {}, 20, Color{0.93f, 0.9f, 0.82f, 1});
+  auto* image = MakeSprite(&root, "Image", "tile_off", {56, 56}, {}, 10, Color{0.93f, 0.9f, 0.82f, 1});
   GameObject* active = Node(&root, "Active");
   auto* activeWidget = active->AddComponent<ui::Sprite>("tile_on", Vec2{56, 56});
   activeWidget->setDepth(21);
@@ -165,6 +165,8 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   s.wordPuzzleManager = wpm;
   s.storyManager = story;
   wpm->host = host;
+  wpm->normalWordPlace = 165;
+  wpm->smalerWordPlace = 175;
   wpm->storyManager = story;
   story->host = host;
   story->wordPuzzleManager = wpm;
@@ -200,10 +202,10 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   s.board = board;
 
   // The built word and the result of the last word.
-  wpm->builtWordSpr = MakeSprite(s.inGame, "BuiltWordBack", "word_back", {0, 70}, {0, -110}, 6, Color{1, 1, 1, 0.9f});
+  wpm->builtWordSpr = MakeSprite(s.inGame, "BuiltWordBack", "word_back", {0, 70}, {0, -70}, 6, Color{1, 1, 1, 0.9f});
   wpm->builtWordSpr->gameObject().SetActive(false);
-  wpm->builtWordText = MakeLabel(s.inGame, "BuiltWord", " ", 48, {0, -110}, 7, Color{0.1f, 0.1f, 0.15f, 1});
-  wpm->builtWordSpr_temp = MakeSprite(s.inGame, "ResultBack", "word_back", {0, 70}, {0, -110}, 4);
+  wpm->builtWordText = MakeLabel(s.inGame, "BuiltWord", " ", 48, {0, -70}, 7, Color{0.1f, 0.1f, 0.15f, 1});
+  wpm->builtWordSpr_temp = MakeSprite(s.inGame, "ResultBack", "word_back", {0, 70}, {0, -70}, 4);
   wpm->builtWordSpr_temp->gameObject().SetActive(false);
   wpm->builtWordText_temp = MakeLabel(&wpm->builtWordSpr_temp->gameObject(), "Result", " ", 48, {}, 5,
                                       Color{0.1f, 0.1f, 0.15f, 1});
@@ -214,18 +216,18 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   fade->from = 1;
   fade->to = 0;
   wpm->builtWordTween = fade;
-  wpm->tileSpawnPoint = Node(s.inGame, "TileSpawnPoint", {0, -110});
+  wpm->tileSpawnPoint = Node(s.inGame, "TileSpawnPoint", {0, -70});
 
   // The wheel.
-  s.wheel = Node(s.inGame, "Wheel", {0, -400});
-  MakeSprite(s.wheel, "WheelBack", "wheel_back", {470, 470}, {}, 2, Color{1, 1, 1, 0.25f});
+  s.wheel = Node(s.inGame, "Wheel", {0, -370});
+  MakeSprite(s.wheel, "WheelBack", "circle", {440, 440}, {}, 2, Color{1, 1, 1, 0.25f});
   wpm->lineDrawer = Node(s.wheel, "Lines")->AddComponent<LineDrawer>();
   wpm->wordButtonParent = Node(s.wheel, "Letters");
   wpm->needle = Node(s.wheel, "Needle");
   wpm->wordPlace = Node(wpm->needle, "WordPlace", {0, wpm->normalWordPlace});
   wpm->centerPosition = Node(wpm->wordButtonParent, "Centre");
   wpm->wordButton = ui::Template("LetterButton", LetterButtonTemplate);
-  s.shuffleButton = MakeButton(s.inGame, "Shuffle", "shuffle", {90, 90}, {280, -610}, 14, [wpm] { wpm->GetNewPlaces(); });
+  s.shuffleButton = MakeButton(s.inGame, "Shuffle", "shuffle", {90, 90}, {290, -575}, 14, [wpm] { wpm->GetNewPlaces(); });
   wpm->rotationHandle = s.shuffleButton;
 
   // Hint lamp, repeat panel, the character, the coin counter, the level number.

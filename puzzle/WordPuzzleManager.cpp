@@ -279,7 +279,7 @@ void WordPuzzleManager::StartLevel() {
   SetInGameBackGrounnd();
   builtWord.clear();
   touchedButtons.clear();
-  if (builtWordText) builtWordText->setText(" ");
+  SetBuiltWordText(" ");
   SetWordButtons(*currentLevel);
   if (board) board->CreateBoard(*currentLevel, true);
   if (rotationHandle) rotationHandle->SetActive(true);

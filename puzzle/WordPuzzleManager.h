@@ -142,6 +142,12 @@ class WordPuzzleManager : public engine::Component {
   void OnLetterDraggedOver(WordButton* button);
   void OnLetterReleased();
   void AdjustBuiltWordBackground();
+  // The built word in reading order (" " followed by the letters) and the last word's result;
+  // their labels show the display form.
+  std::string builtWordString = " ";
+  std::string resultWordString = " ";
+  void SetBuiltWordText(const std::string& text);
+  void SetResultText(const std::string& text);
 
   // ---- judging ----
   void CheckWordInBoard();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/text/Shaper.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Collider.h"
@@ -92,13 +93,23 @@ void WordPuzzleManager::SetHoroofInOrder() {
 
 void WordPuzzleManager::AddHarf(engine::Vec2, Harf harf) {
   builtWord.push_back(harf);
-  if (builtWordText) builtWordText->setText(" " + BuildWordFromHoroof(builtWord));
+  SetBuiltWordText(" " + BuildWordFromHoroof(builtWord));
 }
 
 void WordPuzzleManager::RemoveHarf(int index) {
   if (index < 0 || index >= static_cast<int>(builtWord.size())) return;
   builtWord.erase(builtWord.begin() + index);
-  if (builtWordText) builtWordText->setText(" " + BuildWordFromHoroof(builtWord));
+  SetBuiltWordText(" " + BuildWordFromHoroof(builtWord));
+}
+
+void WordPuzzleManager::SetBuiltWordText(const std::string& text) {
+  builtWordString = text;
+  if (builtWordText) builtWordText->setText(engine::text::Shape(text));
+}
+
+void WordPuzzleManager::SetResultText(const std::string& text) {
+  resultWordString = text;
+  if (builtWordText_temp) builtWordText_temp->setText(engine::text::Shape(text));
 }
 
 std::string WordPuzzleManager::BuildWordFromHoroof(const std::vector<Harf>& horoof) {
@@ -116,7 +127,7 @@ void WordPuzzleManager::TouchButton(WordButton* button) {
 
 void WordPuzzleManager::AdjustBuiltWordBackground() {
   if (!builtWordSpr || !builtWordText) return;
-  const bool show = engine::text::CodePointCount(builtWordText->text()) > 1;
+  const bool show = engine::text::CodePointCount(builtWordString) > 1;
   builtWordSpr->gameObject().SetActive(show);
   builtWordSpr->setWidth(builtWordText->printedSize().x + static_cast<float>(builtWordOffset));
 }
@@ -154,8 +165,7 @@ void WordPuzzleManager::OnLetterReleased() {
   // A release that ends a refused press (a verdict was pending) leaves that verdict alone.
   if (!pressStartedWord_ && builtWord.empty() && wordType != WordType::None) return;
   pressStartedWord_ = false;
-  const std::string text = builtWordText ? builtWordText->text() : " " + BuildWordFromHoroof(builtWord);
-  if (engine::text::CodePointCount(text) < 3) wordType = WordType::Unvalid;
+  if (engine::text::CodePointCount(builtWordString) < 3) wordType = WordType::Unvalid;
   else CheckWordInBoard();
   StartRoutine(ClearWord());
 }
@@ -166,7 +176,7 @@ void WordPuzzleManager::ClearResultLabel() {
     builtWordSpr_temp->setWidth(0);
     builtWordSpr_temp->gameObject().SetActive(false);
   }
-  if (builtWordText_temp) builtWordText_temp->setText(" ");
+  SetResultText(" ");
 }
 
 void WordPuzzleManager::EndEntry() {
@@ -174,10 +184,10 @@ void WordPuzzleManager::EndEntry() {
   if (host) host->ResetWordButtonClip();
   for (WordButton* b : wordButtons) b->SetTouched(false, wordButtonTextureOn.c_str(), wordButtonTextureOff.c_str());
   touchedButtons.clear();
-  if (builtWordText_temp && builtWordText) {
-    builtWordText_temp->setText(builtWordText->text());
+  SetResultText(builtWordString);
+  if (builtWordText_temp) {
     if (builtWordSpr_temp) {
-      const bool show = engine::text::CodePointCount(builtWordText->text()) > 1;
+      const bool show = engine::text::CodePointCount(builtWordString) > 1;
       builtWordSpr_temp->gameObject().SetActive(show);
       builtWordSpr_temp->setWidth(builtWordText_temp->printedSize().x + static_cast<float>(builtWordOffset));
     }
@@ -187,7 +197,7 @@ void WordPuzzleManager::EndEntry() {
     builtWordSpr->gameObject().SetActive(false);
   }
   builtWord.clear();
-  if (builtWordText) builtWordText->setText(" ");
+  SetBuiltWordText(" ");
 }
 
 engine::Routine WordPuzzleManager::ClearWord() {

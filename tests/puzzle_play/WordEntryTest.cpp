@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/text/Shaper.h"
 
 namespace play {
 namespace {
@@ -30,7 +31,8 @@ TEST_F(WordEntryTest, DraggingBackOverTheLetterBeforeTheLastTakesTheLastOff) {
   EXPECT_TRUE(beh->isTouched);
   EXPECT_FALSE(alef->isTouched);
   EXPECT_EQ(wpm().lineDrawer->lines.size(), 1u);
-  EXPECT_EQ(wpm().builtWordText->text(), " " + puzzle::HarfName(Harf::Beh));
+  EXPECT_EQ(wpm().builtWordString, " " + puzzle::HarfName(Harf::Beh));
+  EXPECT_EQ(wpm().builtWordText->text(), engine::text::Shape(wpm().builtWordString)) << "the label shows the display form";
   // The free end follows the finger.
   engine::ui::UI::InjectPointerMove(10, -300);
   engine::App::Step();
@@ -76,7 +78,7 @@ TEST_F(WordEntryTest, FewerThanTwoLettersAreNeverJudged) {
   EXPECT_EQ(wpm().checkCrossword, 0);
   engine::App::Step();
   EXPECT_EQ(wpm().wordType, WordType::None);
-  EXPECT_EQ(wpm().builtWordText_temp->text(), " ");
+  EXPECT_EQ(wpm().resultWordString, " ");
   // Two letters are judged, even below the level's minimum word size.
   EXPECT_EQ(Enter({Harf::Dal, Harf::Reh}), WordType::Wrong);
 }
