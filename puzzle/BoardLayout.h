@@ -75,10 +75,18 @@ class BoardLayout {
 
  private:
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < boardWidth && y < boardHeight; }
-  bool EmptyAt(int x, int y) const { return tiles[x][y]->text.empty(); }
-  void WriteWord(int x, int y, bool horizontal, const std::vector<std::string>& letters);
-  void SetWordTileData(const WordTilePtr& cell, const std::string& letter, bool horizontal);
+  // The layout keeps each cell's letter as a code point beside the tiles, so the many
+  // placement tests of a layout compare numbers instead of texts.
+  char32_t LetterAt(int x, int y) const { return letters_[static_cast<size_t>(x) * boardHeight + y]; }
+  bool EmptyAt(int x, int y) const { return LetterAt(x, y) == 0; }
+  bool Fits(int x, int y, bool horizontal, const std::u32string& letters) const;
+  bool FitLetters(const std::u32string& letters);
+  bool PlaceFirstLetters(const std::u32string& letters, bool horizontal);
+  void WriteWord(int x, int y, bool horizontal, const std::u32string& letters);
+  void SetWordTileData(const WordTilePtr& cell, char32_t letter, bool horizontal);
   void SetTilesAsBlock(int x, int y, bool horizontal, int length);
+
+  std::vector<char32_t> letters_;  // [x * boardHeight + y], 0 for an empty cell
 
   SeededRandom random_;
 };

@@ -49,7 +49,11 @@ bool WordMap::LoadJson(std::string_view text, std::string_view source) {
 void WordMap::Clear() {
   entries_.clear();
   position_.clear();
-  bySignature_.clear();
+  slotKeys_.clear();
+  slotNodes_.clear();
+  nodes_.clear();
+  usedSlots_ = 0;
+  emptyWordNode_ = -1;
   longWords_.clear();
   allCounts_.clear();
 }
@@ -73,12 +77,62 @@ void WordMap::IndexEntry(uint32_t index) {
   if (packed) {
     uint64_t key = 0;
     for (int h = 1; h < kHarfCount; ++h)
-      for (int k = 0; k < counts[h]; ++k) key = (key << 6) | static_cast<uint64_t>(h);
-    bySignature_[key].push_back(index);
+      for (int k = 0; k < counts[h]; ++k) {
+        key = (key << 6) | static_cast<uint64_t>(h);
+        NodeFor(key);  // the prefix node
+      }
+    NodeFor(key).push_back(index);
   }
   counts.push_back(static_cast<uint8_t>(std::min(length, 255)));  // the length, after the counts
   if (!packed) longWords_.emplace_back(index, counts);
   allCounts_.emplace_back(index, std::move(counts));
+}
+
+namespace {
+inline size_t Slot(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask; }
+}  // namespace
+
+const std::vector<uint32_t>* WordMap::FindNode(uint64_t key) const {
+  if (key == 0) return emptyWordNode_ < 0 ? nullptr : &nodes_[static_cast<size_t>(emptyWordNode_)];
+  if (slotKeys_.empty()) return nullptr;
+  const size_t mask = slotKeys_.size() - 1;
+  for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+    if (slotKeys_[i] == key) return &nodes_[slotNodes_[i]];
+    if (slotKeys_[i] == 0) return nullptr;
+  }
+}
+
+std::vector<uint32_t>& WordMap::NodeFor(uint64_t key) {
+  if (key == 0) {
+    if (emptyWordNode_ < 0) {
+      emptyWordNode_ = static_cast<int>(nodes_.size());
+      nodes_.emplace_back();
+    }
+    return nodes_[static_cast<size_t>(emptyWordNode_)];
+  }
+  if ((usedSlots_ + 1) * 2 > slotKeys_.size()) {  // keep the table at most half full
+    std::vector<uint64_t> oldKeys = std::move(slotKeys_);
+    std::vector<uint32_t> oldNodes = std::move(slotNodes_);
+    const size_t size = std::max<size_t>(64, oldKeys.size() * 2);
+    slotKeys_.assign(size, 0);
+    slotNodes_.assign(size, 0);
+    for (size_t j = 0; j < oldKeys.size(); ++j)
+      if (oldKeys[j]) {
+        size_t i = Slot(oldKeys[j], size - 1);
+        while (slotKeys_[i]) i = (i + 1) & (size - 1);
+        slotKeys_[i] = oldKeys[j];
+        slotNodes_[i] = oldNodes[j];
+      }
+  }
+  const size_t mask = slotKeys_.size() - 1;
+  size_t i = Slot(key, mask);
+  for (; slotKeys_[i]; i = (i + 1) & mask)
+    if (slotKeys_[i] == key) return nodes_[slotNodes_[i]];
+  slotKeys_[i] = key;
+  slotNodes_[i] = static_cast<uint32_t>(nodes_.size());
+  ++usedSlots_;
+  nodes_.emplace_back();
+  return nodes_.back();
 }
 
 const std::string* WordMap::Find(std::string_view word) const {
@@ -122,30 +176,30 @@ std::vector<std::string> WordMap::Spell(const std::vector<Harf>& letters, int mi
   if (subsets > static_cast<long long>(allCounts_.size()) || subsets > 4096) {
     CollectByCounts(counts.data(), minLen, maxLen, hits);  // a huge wheel: scanning counts is cheaper
   } else {
-    // Depth-first over the distinct letters, taking 0..count copies of each.
+    // Each sub-multiset once, as a sorted key: after the letters chosen so far, the next
+    // letter used is a later distinct letter, taken one or more times. A key no word starts
+    // with ends that branch.
     struct Walk {
       const WordMap* self;
       const std::array<uint8_t, kHarfCount>* counts;
       const std::array<int, kHarfCount>* distinct;
       int nDistinct, minLen, maxLen;
       std::vector<uint32_t>* hits;
-      void Go(int d, uint64_t key, int len) {
-        if (d == nDistinct) {
-          if (len >= minLen && len <= kPackedLetters) {
-            auto it = self->bySignature_.find(key);
-            if (it != self->bySignature_.end()) hits->insert(hits->end(), it->second.begin(), it->second.end());
+      void Visit(const std::vector<uint32_t>* node, uint64_t key, int len, int next) {
+        if (node && len >= minLen) hits->insert(hits->end(), node->begin(), node->end());
+        for (int e = next; e < nDistinct; ++e) {
+          const int h = (*distinct)[e];
+          uint64_t k = key;
+          for (int c = 1; c <= (*counts)[h] && len + c <= maxLen && len + c <= kPackedLetters; ++c) {
+            k = (k << 6) | static_cast<uint64_t>(h);
+            const std::vector<uint32_t>* child = self->FindNode(k);
+            if (!child) break;  // more copies extend the same missing key
+            Visit(child, k, len + c, e + 1);
           }
-          return;
-        }
-        int h = (*distinct)[d];
-        Go(d + 1, key, len);
-        for (int k = 1; k <= (*counts)[h] && len + k <= maxLen; ++k) {
-          key = (key << 6) | static_cast<uint64_t>(h);
-          Go(d + 1, key, len + k);
         }
       }
     } walk{this, &counts, &distinct, nDistinct, minLen, maxLen, &hits};
-    walk.Go(0, 0, 0);
+    walk.Visit(FindNode(0), 0, 0, 0);
     if (maxLen > kPackedLetters)
       for (const auto& [index, c] : longWords_) {
         int len = c[kHarfCount];

@@ -53,8 +53,17 @@ class WordMap {
 
   std::vector<Entry> entries_;
   std::unordered_map<std::string, uint32_t> position_;
-  // Signature (sorted letter numbers packed 6 bits each) -> entries in map order.
-  std::unordered_map<uint64_t, std::vector<uint32_t>> bySignature_;
+  // Signature (sorted letter numbers packed 6 bits each) -> entries in map order. Every
+  // prefix of a signature has a node too (maybe without entries), so the search stops
+  // extending a choice of letters as soon as no word starts that way.
+  // An open-addressing table (key 0 never stored: the empty word has its own node).
+  const std::vector<uint32_t>* FindNode(uint64_t key) const;
+  std::vector<uint32_t>& NodeFor(uint64_t key);
+  std::vector<uint64_t> slotKeys_;       // 0: a free slot
+  std::vector<uint32_t> slotNodes_;      // index into nodes_
+  std::vector<std::vector<uint32_t>> nodes_;
+  size_t usedSlots_ = 0;
+  int emptyWordNode_ = -1;
   // Spellable words too long to pack, with their letter counts.
   std::vector<std::pair<uint32_t, std::vector<uint8_t>>> longWords_;
   // Letter counts and length of every spellable word, for wheels too large to enumerate.

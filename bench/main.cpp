@@ -1,0 +1,125 @@
+// wordgame-bench: how fast the crossword generator's dictionary search is, next to the plain
+// scan of every dictionary word, over the shipped dictionary and key words (or the test
+// fixtures when the shipped data is missing, or with --fixtures).
+//
+// One line per case: the name, the median microseconds of one call, the median of the plain
+// scan, and how many times faster the first is.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/text/Utf8.h"
+#include "puzzle/BoardLayout.h"
+#include "puzzle/LevelCreator.h"
+#include "puzzle/SeededRandom.h"
+#include "puzzle/WordMap.h"
+
+using namespace puzzle;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double MedianMicros(int runs, const std::function<void(int)>& call) {
+  std::vector<double> times;
+  times.reserve(static_cast<size_t>(runs));
+  for (int i = 0; i < runs; ++i) {
+    auto start = Clock::now();
+    call(i);
+    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// Wheels of n letters: from key words of that length, else dictionary words, else random.
+std::vector<std::vector<Harf>> Wheels(int n, int count, const std::vector<std::string>& keyWords, const WordMap& map,
+                                      SeededRandom& rng) {
+  std::vector<std::u32string> source = LevelCreator::KeyWordsOfLength(keyWords, n);
+  if (source.empty())
+    for (const auto& e : map.entries()) {
+      std::u32string w = engine::text::ToU32(e.word);
+      if (static_cast<int>(w.size()) == n) source.push_back(w);
+    }
+  std::vector<std::vector<Harf>> wheels;
+  for (int i = 0; i < count; ++i) {
+    std::vector<Harf> wheel;
+    if (!source.empty()) wheel = LevelCreator::DrawLetters(source, rng);
+    while (static_cast<int>(wheel.size()) < n) wheel.push_back(static_cast<Harf>(1 + rng.Below(kLastHarf)));
+    wheels.push_back(std::move(wheel));
+  }
+  return wheels;
+}
+
+size_t sink = 0;  // printed at the end so no call is optimised away
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool fixtures = false;
+  int runs = 301;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--fixtures")) fixtures = true;
+    else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::max(3, std::atoi(argv[++i]));
+    else {
+      std::fprintf(stderr, "usage: wordgame-bench [--fixtures] [--runs N]\n");
+      return 2;
+    }
+  }
+  engine::Log::SetEcho(false);
+  WordMap map;
+  std::vector<std::string> keyWords;
+  std::string text;
+  if (!fixtures && engine::Resources::TryLoadText("Dictionary/Dictionary", text) && map.LoadJson(text, "Dictionary") &&
+      !map.empty()) {
+    keyWords = LevelCreator::LoadKeyWords();
+  }
+  const char* data = "shipped data";
+  if (map.empty() || keyWords.empty()) {
+    engine::Resources::SetRoot(WG_BENCH_FIXTURES);
+    map.LoadJson(engine::Resources::LoadText("Dictionary/Dictionary"), "Dictionary");
+    keyWords = LevelCreator::LoadKeyWords();
+    data = "test fixtures";
+  }
+  std::printf("# %s: %zu words, %zu key words; %d runs per case\n", data, map.size(), keyWords.size(), runs);
+  std::printf("%-12s %12s %12s %10s\n", "case", "median_us", "scan_us", "ratio");
+
+  SeededRandom rng(2024);
+  for (int n : {4, 5, 6, 7}) {
+    auto wheels = Wheels(n, runs, keyWords, map, rng);
+    const int minWordSize = 2;
+    for (auto& w : wheels) sink += map.Spell(w, minWordSize).size();  // warm up
+    double fast = MedianMicros(runs, [&](int i) { sink += map.Spell(wheels[i], minWordSize).size(); });
+    double scan = MedianMicros(runs, [&](int i) { sink += map.SpellByScan(wheels[i], minWordSize).size(); });
+    std::printf("%-12s %12.2f %12.2f %9.0fx\n", ("search-" + std::to_string(n)).c_str(), fast, scan, scan / fast);
+  }
+
+  // One whole generation with the hard campaign presets (3, 12, 6, 20, 15): draws and
+  // searches until the letters spell enough words, then the layout, again until it places
+  // enough; no once-a-second look. The same seed gives the same crossword both ways.
+  LevelCreator::Request r;
+  r.minWordSize = 3;
+  r.boardSize = 12;
+  r.horoofNo = 6;
+  r.minValidWordsNo = 20;
+  r.minBoardWordsNo = 15;
+  std::string error;
+  int failed = 0;
+  const int genRuns = std::max(3, runs / 3);
+  double fast = MedianMicros(genRuns, [&](int i) {
+    failed += !LevelCreator::Generate(r, keyWords, map, 1000 + static_cast<uint32_t>(i), &error);
+  });
+  r.plainScan = true;
+  double scan = MedianMicros(genRuns, [&](int i) {
+    failed += !LevelCreator::Generate(r, keyWords, map, 1000 + static_cast<uint32_t>(i), &error);
+  });
+  std::printf("%-12s %12.2f %12.2f %9.0fx\n", "generate", fast, scan, scan / fast);
+  if (failed) std::printf("# %d generations gave up: %s\n", failed, error.c_str());
+  std::printf("# checksum %zu\n", sink);
+  return 0;
+}
