@@ -28,54 +28,52 @@ bool IntList(const engine::Json& season, const char* key, std::vector<int>& out,
 }  // namespace
 
 bool CampaignTable::FromJson(const engine::Json& json, CampaignTable& out, std::string& error) {
-  const engine::Json* list = &json;
-  if (json.is_object()) {
-    if (json.contains("seasons")) list = &json["seasons"];
-    else if (json.contains("Items")) list = &json["Items"];
-  }
-  if (!list->is_array() || list->empty()) {
-    error = "no seasons";
+  if (!json.is_object() || !json.contains("lastLevelInSeason") || !json["lastLevelInSeason"].is_array() ||
+      json["lastLevelInSeason"].empty()) {
+    error = "no lastLevelInSeason list";
     return false;
   }
   CampaignTable table;
-  int previous = 0;
-  for (const engine::Json& s : *list) {
+  if (!IntList(json, "lastLevelInSeason", table.lastLevelInSeason, error)) return false;
+  for (size_t i = 0; i < table.lastLevelInSeason.size(); ++i) {
+    int previous = i == 0 ? 0 : table.lastLevelInSeason[i - 1];
+    if (table.lastLevelInSeason[i] <= previous) {
+      error = "season " + std::to_string(i) + " ends at level " + std::to_string(table.lastLevelInSeason[i]) +
+              ", not after the season before it";
+      return false;
+    }
+  }
+  table.ComingSoon = engine::JsonText(json, "ComingSoon");
+  const engine::Json empty = engine::Json::array();
+  const engine::Json& seasons = json.contains("seasonsData") ? json["seasonsData"] : empty;
+  if (!seasons.is_array() || seasons.size() != table.lastLevelInSeason.size()) {
+    error = "seasonsData does not hold one season per last level";
+    return false;
+  }
+  for (const engine::Json& s : seasons) {
     if (!s.is_object()) {
       error = "a season is not an object";
       return false;
     }
     SeasonData d;
-    d.SeasonName = engine::JsonText(s, "SeasonName", engine::JsonText(s, "name"));
+    d.SeasonName = engine::JsonText(s, "SeasonName");
     d.seasonRate = static_cast<float>(engine::JsonNumber(s, "seasonRate", 0));
     d.seasonVotes = static_cast<int>(engine::JsonInt(s, "seasonVotes", 0));
     if (!IntList(s, "levelWithCoin", d.levelWithCoin, error) || !IntList(s, "levelWithStory", d.levelWithStory, error))
       return false;
-    const char* lastKey = s.contains("lastLevelInSeason") ? "lastLevelInSeason" : "lastLevel";
-    if (!s.contains(lastKey) || !s[lastKey].is_number_integer()) {
-      error = "season " + std::to_string(table.lastLevelInSeason.size()) + " has no last level";
-      return false;
-    }
-    int last = s[lastKey].get<int>();
-    if (last <= previous) {
-      error = "season " + std::to_string(table.lastLevelInSeason.size()) + " ends at level " + std::to_string(last) +
-              ", not after the season before it";
-      return false;
-    }
-    previous = last;
-    const char* partsKey = s.contains("StoryParts") ? "StoryParts" : "storyParts";
-    if (s.contains(partsKey) && s[partsKey].is_array()) {
-      for (const engine::Json& p : s[partsKey]) {
-        StoryPage page;
-        if (p.is_string()) page.text = p.get<std::string>();
-        else if (p.is_object()) page.text = engine::JsonText(p, "text");
-        d.StoryParts.push_back(page);
+    if (s.contains("StoryParts") && s["StoryParts"].is_array()) {
+      for (const engine::Json& p : s["StoryParts"]) {
+        StoryPage part;
+        if (p.is_object() && p.contains("storyPages") && p["storyPages"].is_array())
+          for (const engine::Json& page : p["storyPages"])
+            if (page.is_string()) part.storyPages.push_back(page.get<std::string>());
+        d.StoryParts.push_back(std::move(part));
       }
     }
-    if (!d.StoryParts.empty() && d.StoryParts.size() != d.levelWithStory.size()) {
+    if (d.StoryParts.size() != d.levelWithStory.size()) {
       error = "season " + d.SeasonName + ": story parts and story levels differ in number";
       return false;
     }
-    table.lastLevelInSeason.push_back(last);
     table.seasonsData.push_back(std::move(d));
   }
   out = std::move(table);

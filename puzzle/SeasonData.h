@@ -8,8 +8,9 @@
 
 namespace puzzle {
 
+// One story part: its pages.
 struct StoryPage {
-  std::string text;
+  std::vector<std::string> storyPages;
 };
 
 struct SeasonData {
@@ -21,14 +22,17 @@ struct SeasonData {
   std::vector<StoryPage> StoryParts;
 };
 
-// The campaign table: the last level of each season (ascending) and each season's data.
+// The campaign table (resource "Campaign/Seasons"): the last level of each season (ascending)
+// and each season's data, plus the text a locked book page puts before its unlock level.
 struct CampaignTable {
   std::vector<int> lastLevelInSeason;
   std::vector<SeasonData> seasonsData;
+  std::string ComingSoon;
 
-  // Reads the seasons resource. A season whose last level does not rise above the one before,
-  // a season without a last level, or a story list not parallel to its levels is refused with
-  // a logged error (and the table left empty), so the campaign never runs on broken data.
+  // Reads {"lastLevelInSeason": [...], "ComingSoon": "...", "seasonsData": [...]}. Last levels
+  // that do not rise, season data not one per season, or story parts not parallel to their
+  // levels are refused with `error` set (and `out` left as it was), so the campaign never runs
+  // on broken data.
   static bool FromJson(const engine::Json& json, CampaignTable& out, std::string& error);
   static bool Load(const std::string& resourceName, CampaignTable& out);
 };

@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/core/Prefs.h"
@@ -133,12 +134,14 @@ class PlayFixture : public ::testing::Test {
 
   // Builds the scene; call after adjusting `seasons`.
   void Build() {
-    std::string seasonsJson = "{\"seasons\":[";
+    engine::Json seasonsJson = engine::Json::object();
+    seasonsJson["lastLevelInSeason"] = seasons;
+    seasonsJson["seasonsData"] = engine::Json::array();
     for (size_t i = 0; i < seasons.size(); ++i)
-      seasonsJson += (i ? "," : "") + std::string("{\"SeasonName\":\"S") + std::to_string(i + 1) +
-                     "\",\"lastLevel\":" + std::to_string(seasons[i]) + ",\"levelWithStory\":[1,2]}";
-    seasonsJson += "]}";
-    WriteResource("Campaign/Seasons.json", seasonsJson);
+      seasonsJson["seasonsData"].push_back(
+          engine::Json::parse(R"({"SeasonName":"S)" + std::to_string(i + 1) +
+                              R"(","levelWithCoin":[4],"levelWithStory":[1,2],"StoryParts":[{"storyPages":["a"]},{"storyPages":["b"]}]})"));
+    WriteResource("Campaign/Seasons.json", engine::ToIndentedJson(seasonsJson));
     puzzle::CampaignTable table;
     ASSERT_TRUE(puzzle::CampaignTable::Load("Campaign/Seasons", table));
 

@@ -101,13 +101,15 @@ TEST(CampaignTable, BrokenSeasonTablesAreRefused) {
     bool ok;
   };
   const std::vector<Case> cases{
-      {R"({"seasons":[{"SeasonName":"a","lastLevel":5},{"SeasonName":"b","lastLevel":9}]})", true},
-      {R"([{"lastLevelInSeason":5}])", true},
-      {R"({"seasons":[]})", false},
-      {R"({"seasons":[{"SeasonName":"a"}]})", false},
-      {R"({"seasons":[{"lastLevel":5},{"lastLevel":5}]})", false},
-      {R"({"seasons":[{"lastLevel":5,"levelWithStory":[1,2],"StoryParts":["x"]}]})", false},
-      {R"({"seasons":[{"lastLevel":"5"}]})", false},
+      {R"({"lastLevelInSeason":[5,9],"seasonsData":[{"SeasonName":"a"},{"SeasonName":"b"}]})", true},
+      {R"({"lastLevelInSeason":[5],"seasonsData":[{"levelWithStory":[0,2],"StoryParts":[{"storyPages":["x"]},{}]}]})", true},
+      {R"({"lastLevelInSeason":[],"seasonsData":[]})", false},
+      {R"({"seasonsData":[{}]})", false},
+      {R"({"lastLevelInSeason":[5,5],"seasonsData":[{},{}]})", false},
+      {R"({"lastLevelInSeason":[5,9],"seasonsData":[{}]})", false},
+      {R"({"lastLevelInSeason":[5],"seasonsData":[{"levelWithStory":[1,2],"StoryParts":[{}]}]})", false},
+      {R"({"lastLevelInSeason":["5"],"seasonsData":[{}]})", false},
+      {R"([5,9])", false},
   };
   for (const Case& c : cases) {
     puzzle::CampaignTable t;
@@ -115,6 +117,15 @@ TEST(CampaignTable, BrokenSeasonTablesAreRefused) {
     EXPECT_EQ(puzzle::CampaignTable::FromJson(engine::Json::parse(c.json), t, error), c.ok) << c.json;
     if (!c.ok) EXPECT_TRUE(t.lastLevelInSeason.empty());
   }
+}
+
+TEST(CampaignTable, TheShippedSeasonsLoad) {
+  engine::Resources::SetRoot(WG_RESOURCES_DIR);
+  puzzle::CampaignTable t;
+  ASSERT_TRUE(puzzle::CampaignTable::Load("Campaign/Seasons", t));
+  ASSERT_FALSE(t.lastLevelInSeason.empty());
+  EXPECT_EQ(t.seasonsData.size(), t.lastLevelInSeason.size());
+  for (const auto& s : t.seasonsData) EXPECT_GE(s.StoryParts.size(), 2u) << s.SeasonName;
 }
 
 }  // namespace
