@@ -122,6 +122,12 @@ void StoryManager::LoadLevel(int n) {
     return;
   }
   lastFailedLevel = 0;
+  if (fromFile && fromFile->levelNumber != n) {
+    // The campaign plays level n: coins, the saved copy and the win all key on that number.
+    engine::Log::Warning("campaign: " + name + " says it is level " + std::to_string(fromFile->levelNumber) +
+                         "; it is played as level " + std::to_string(n));
+    fromFile->levelNumber = n;
+  }
   if (wordPuzzleManager) wordPuzzleManager->levelObjective = row;
 
   if (generate) {

@@ -182,6 +182,21 @@ TEST_F(CampaignRoadTest, AMissingLevelFileStartsNothing) {
   engine::App::Advance(1.0);
 }
 
+TEST_F(CampaignRoadTest, ALevelFileWithAnotherNumberIsPlayedAsTheLevelAsked) {
+  WriteResource("LevelData/1.json", LevelText(9, 5, {Harf::Beh, Harf::Alef, Harf::Reh, Harf::Dal},
+                                              {{kBar, 4, 1, true, {1}}}));
+  Build();
+  engine::LogCapture log;
+  const int coins = GameManager::goldCoin;
+  screen.storyManager->StartLastLevel();
+  EXPECT_TRUE(log.Contains("played as level 1", engine::LogLevel::Warning));
+  EXPECT_EQ(wpm().currentLevel->levelNumber, 1);
+  engine::App::Advance(2.0);
+  Enter(kBar);
+  ASSERT_TRUE(RunUntil([&] { return GameManager::lastLevel == 1; }, 8.0));
+  EXPECT_EQ(GameManager::goldCoin, coins + 1);
+}
+
 TEST_F(CampaignRoadTest, TheEndOfTheCampaignShowsComingSoon) {
   seasons = {1};
   Build();
