@@ -25,24 +25,81 @@ bool WordLetters(std::string_view word, std::vector<uint8_t>& counts, int& lengt
 
 }  // namespace
 
-bool WordMap::LoadJson(std::string_view text, std::string_view source) {
-  Clear();
-  std::optional<engine::Json> parsed = engine::ParseJson(text, source);
-  if (!parsed || !parsed->is_object()) {
-    engine::Log::Error(std::string(source) + ": the dictionary is not a JSON object of words");
+namespace {
+
+// Reads the dictionary object member by member. (Building an ordered JSON object first would
+// cost a linear search per member: quadratic in the size of the dictionary.)
+struct DictionaryReader : nlohmann::json_sax<engine::Json> {
+  WordMap* map;
+  int depth = 0;
+  bool topIsObject = false;
+  std::string currentKey;
+  int skipped = 0;
+  std::string error;
+
+  explicit DictionaryReader(WordMap* m) : map(m) {}
+  bool Value() {
+    if (depth == 0) return false;  // a top level that is no object
+    if (depth == 1) ++skipped;     // a meaning that is no text
+    return true;
+  }
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool string(string_t& val) override {
+    if (depth == 0) return false;
+    if (depth == 1) map->Add(std::move(currentKey), std::move(val));
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    if (depth == 0) topIsObject = true;
+    if (depth == 1) ++skipped;
+    ++depth;
+    return true;
+  }
+  bool end_object() override {
+    --depth;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (depth == 0) return false;
+    if (depth == 1) ++skipped;
+    ++depth;
+    return true;
+  }
+  bool end_array() override {
+    --depth;
+    return true;
+  }
+  bool key(string_t& val) override {
+    if (depth == 1) currentKey = std::move(val);
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    error = e.what();
+    (void)position;
     return false;
   }
-  int skipped = 0;
-  entries_.reserve(parsed->size());
-  for (auto it = parsed->begin(); it != parsed->end(); ++it) {
-    if (!it.value().is_string()) {
-      ++skipped;
-      continue;
-    }
-    Add(it.key(), it.value().get<std::string>());
+};
+
+}  // namespace
+
+bool WordMap::LoadJson(std::string_view text, std::string_view source) {
+  Clear();
+  DictionaryReader reader(this);
+  bool ok = engine::Json::sax_parse(text.begin(), text.end(), &reader) && reader.topIsObject;
+  if (!ok) {
+    Clear();
+    engine::Log::Error(std::string(source) + ": the dictionary is not a JSON object of words" +
+                       (reader.error.empty() ? "" : " (" + reader.error + ")"));
+    return false;
   }
-  if (skipped)
-    engine::Log::Warning(std::string(source) + ": " + std::to_string(skipped) + " entries without a text meaning skipped");
+  if (reader.skipped)
+    engine::Log::Warning(std::string(source) + ": " + std::to_string(reader.skipped) +
+                         " entries without a text meaning skipped");
   return true;
 }
 

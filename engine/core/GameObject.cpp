@@ -253,6 +253,9 @@ float GameObject::rotation() const {
 
 int GameObject::SendMessage(const std::string& name, const MessageArg& arg, SendMode mode) {
   int answered = 0;
+  std::string path = mode == SendMode::RequireReceiver ? Path() : std::string();
+  SceneManager::EnterDispatch();
+  struct Leave { ~Leave() { SceneManager::LeaveDispatch(); } } leave;
   if (activeInHierarchy()) {
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
@@ -263,11 +266,13 @@ int GameObject::SendMessage(const std::string& name, const MessageArg& arg, Send
     }
   }
   if (answered == 0 && mode == SendMode::RequireReceiver)
-    Log::Error("SendMessage " + name + " has no receiver on " + Path());
+    Log::Error("SendMessage " + name + " has no receiver on " + path);
   return answered;
 }
 
 int GameObject::BroadcastMessage(const std::string& name, const MessageArg& arg, SendMode mode) {
+  SceneManager::EnterDispatch();
+  struct Leave { ~Leave() { SceneManager::LeaveDispatch(); } } leave;
   int answered = SendMessage(name, arg, SendMode::DontRequireReceiver);
   for (size_t i = 0; i < children_.size(); ++i)
     answered += children_[i]->BroadcastMessage(name, arg, SendMode::DontRequireReceiver);

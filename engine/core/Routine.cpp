@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -85,9 +86,6 @@ void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
 void Until::await_suspend(Routine::Handle h) noexcept {
   SetWait(h, RoutineWait::Kind::Until, 0);
   h.promise().wait.until = std::move(condition);
-}
-Until While(std::function<bool()> condition) {
-  return Until([c = std::move(condition)] { return !c(); });
 }
 
 namespace {
@@ -190,9 +188,11 @@ RoutineId Routines::Start(Component* owner, Routine routine) {
   RoutineId id = e->id;
   s.entries.push_back(std::move(e));
   s.passDepth++;
+  SceneManager::EnterDispatch();
   Run(*raw);
   s.passDepth--;
   Sweep();
+  SceneManager::LeaveDispatch();
   return id;
 }
 

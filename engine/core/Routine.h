@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace engine {
 
@@ -94,13 +95,16 @@ struct EndOfFrame {
 };
 struct Until {         // tested once a frame from the next frame on
   std::function<bool()> condition;
-  explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
+  template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Until>>>
+  explicit Until(F&& c) : condition(std::forward<F>(c)) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}
 };
 // Waits while the condition holds (tested from the next frame).
-Until While(std::function<bool()> condition);
+template <typename F> Until While(F&& condition) {
+  return Until([c = std::function<bool()>(std::forward<F>(condition))] { return !c(); });
+}
 
 using RoutineId = uint64_t;
 

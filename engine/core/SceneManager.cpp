@@ -19,7 +19,7 @@ struct State {
   std::vector<std::pair<std::string, bool>> pendingLoads;
   std::vector<std::shared_ptr<AsyncOperation>> async;
   std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue;
-  std::unique_ptr<Scene> scratch;  // holds objects created before any scene exists
+  int dispatchDepth = 0;
 };
 
 State& S() {
@@ -79,7 +79,7 @@ bool SceneManager::IsBuildingSuspended() { return S().building != nullptr; }
 void SceneManager::QueueDestroy(GameObject* object) {
   State& s = S();
   s.destroyQueue.emplace_back(object, object->lifetime());
-  if (!s.inFrame) FlushDestroyed();
+  if (!s.inFrame && s.dispatchDepth == 0) FlushDestroyed();
 }
 
 void SceneManager::MakePersistent(GameObject* root) {
@@ -92,7 +92,8 @@ void SceneManager::MakePersistent(GameObject* root) {
 
 void SceneManager::SetInFrame(bool inFrame) { S().inFrame = inFrame; }
 
-void SceneManager::BuildScene(const std::string& name, bool additive) {
+void SceneManager::BuildScene(std::string name, bool additive) {
+  // `name` is a copy: the caller's text may belong to the scene this load unloads.
   State& s = S();
   auto it = s.builders.find(name);
   if (it == s.builders.end()) {
@@ -122,7 +123,7 @@ void SceneManager::BuildScene(const std::string& name, bool additive) {
 
 void SceneManager::LoadScene(const std::string& name, bool additive) {
   State& s = S();
-  if (s.inFrame) {
+  if (s.inFrame || s.dispatchDepth > 0) {
     s.pendingLoads.emplace_back(name, additive);
     return;
   }
@@ -217,6 +218,15 @@ void SceneManager::NotifyPause(bool paused) {
 void SceneManager::NotifyQuit() {
   for (Scene* sc : LoadedScenes())
     for (int i = 0; i < sc->rootCount(); ++i) sc->root(i)->NotifyQuit();
+}
+
+void SceneManager::EnterDispatch() { S().dispatchDepth++; }
+
+void SceneManager::LeaveDispatch() {
+  State& s = S();
+  if (--s.dispatchDepth > 0 || s.inFrame) return;
+  FlushDestroyed();
+  ProcessPendingLoads();
 }
 
 void SceneManager::UnloadAll() {

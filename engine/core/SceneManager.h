@@ -68,9 +68,12 @@ class SceneManager {
   static void NotifyPause(bool paused);
   static void NotifyQuit();
   static void UnloadAll();             // tests and shutdown
+  // While a by-name message or a routine runs outside a frame, destroys wait until it returns.
+  static void EnterDispatch();
+  static void LeaveDispatch();
 
  private:
-  static void BuildScene(const std::string& name, bool additive);
+  static void BuildScene(std::string name, bool additive);
 };
 
 }  // namespace engine

@@ -16,7 +16,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UI.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WG_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(WG_ASAN)
 // Sanitized builds: the display, bus and font libraries keep allocations for the life of the
 // process; they are not ours to free.
 extern "C" const char* __lsan_default_suppressions() {

@@ -221,3 +221,36 @@ TEST_F(ObjectTest, LoadSceneDuringAFrameHappensAtTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+class DispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App::Reset(); }
+  void TearDown() override { App::Reset(); }
+};
+
+TEST_F(DispatchTest, DestroyingItselfFromAHandlerOutsideAFrameIsSafe) {
+  struct SelfDestruct : Component {
+    SelfDestruct() {
+      Answers("Die", [this] {
+        GameObject::Destroy(&gameObject());
+        after = gameObject().name();  // still here until the message returns
+      });
+    }
+    std::string after;
+  };
+  GameObject* go = GameObject::Create("doomed");
+  auto token = go->lifetime();
+  go->AddComponent<SelfDestruct>();
+  go->SendMessage("Die");
+  EXPECT_TRUE(token.expired());
+}
+
+TEST_F(DispatchTest, LoadingTheSceneByItsOwnNameIsSafe) {
+  SceneManager::Register("Again", [](Scene&) { GameObject::Create("thing"); });
+  SceneManager::LoadScene("Again");
+  SceneManager::LoadScene(SceneManager::ActiveScene()->name());
+  EXPECT_EQ(SceneManager::ActiveScene()->name(), "Again");
+  EXPECT_NE(SceneManager::Find("thing"), nullptr);
+}
+}  // namespace

@@ -163,3 +163,31 @@ TEST_F(RoutineTest, FixedStepClock) {
 }
 
 }  // namespace
+
+namespace {
+class RoutineCaptureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App::Reset(); }
+  void TearDown() override { App::Reset(); }
+};
+
+// Conditions that own shared state must stay alive until they are last tested.
+TEST_F(RoutineCaptureTest, UntilKeepsItsCapturesAlive) {
+  auto* host = GameObject::Create("h")->AddComponent<Host>();
+  auto flag = std::make_shared<bool>(false);
+  bool done = false;
+  auto r = [](std::shared_ptr<bool> f, bool& d) -> Routine {
+    co_await Until([f] { return *f; });
+    d = true;
+  };
+  host->StartRoutine(r(flag, done));
+  App::AdvanceFrames(3);
+  EXPECT_FALSE(done);
+  *flag = true;
+  App::Step();
+  EXPECT_TRUE(done);
+  std::weak_ptr<bool> weak = flag;
+  flag.reset();
+  EXPECT_TRUE(weak.expired());
+}
+}  // namespace
