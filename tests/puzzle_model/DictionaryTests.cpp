@@ -59,6 +59,13 @@ TEST_F(DictionaryTest, MissingOrBrokenDictionaryIsAnEmptyMapAndAnError) {
   EXPECT_TRUE(log.Contains("Dictionary/Dictionary", engine::LogLevel::Error));
   EXPECT_TRUE(map.LoadJson("{\"a\":\"x\",\"b\":3,\"c\":\"y\"}", "d"));
   EXPECT_EQ(map.size(), 2u);
+  // Nested values are skipped whole; a repeated word keeps its first place and its last meaning.
+  EXPECT_TRUE(map.LoadJson(R"({"a":"x","b":{"c":"d"},"e":["f"],"g":"h","a":"z"})", "d"));
+  ASSERT_EQ(map.size(), 2u);
+  EXPECT_EQ(map.entries()[0].word, "a");
+  EXPECT_EQ(*map.Find("a"), "z");
+  EXPECT_EQ(map.entries()[1].word, "g");
+  EXPECT_FALSE(map.LoadJson("\"text\"", "d"));
 }
 
 // The search: each letter used once, words in dictionary order.
