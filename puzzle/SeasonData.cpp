@@ -27,7 +27,30 @@ bool IntList(const engine::Json& season, const char* key, std::vector<int>& out,
 
 }  // namespace
 
+namespace {
+// The compact form {"seasons": [{"SeasonName", "lastLevel", "levelWithCoin", "levelWithStory"}]}
+// (hand-written tables of tests and tools) in the shipped layout.
+engine::Json FromCompact(const engine::Json& json) {
+  engine::Json full = engine::Json::object();
+  full["lastLevelInSeason"] = engine::Json::array();
+  full["seasonsData"] = engine::Json::array();
+  for (const engine::Json& s : json["seasons"]) {
+    full["lastLevelInSeason"].push_back(s.is_object() && s.contains("lastLevel") ? s["lastLevel"] : engine::Json());
+    engine::Json d = s.is_object() ? s : engine::Json::object();
+    d.erase("lastLevel");
+    if (!d.contains("StoryParts") && d.contains("levelWithStory") && d["levelWithStory"].is_array()) {
+      d["StoryParts"] = engine::Json::array();
+      for (size_t i = 0; i < d["levelWithStory"].size(); ++i) d["StoryParts"].push_back(engine::Json::object());
+    }
+    full["seasonsData"].push_back(d);
+  }
+  return full;
+}
+}  // namespace
+
 bool CampaignTable::FromJson(const engine::Json& json, CampaignTable& out, std::string& error) {
+  if (json.is_object() && json.contains("seasons") && json["seasons"].is_array() && !json.contains("lastLevelInSeason"))
+    return FromJson(FromCompact(json), out, error);
   if (!json.is_object() || !json.contains("lastLevelInSeason") || !json["lastLevelInSeason"].is_array() ||
       json["lastLevelInSeason"].empty()) {
     error = "no lastLevelInSeason list";

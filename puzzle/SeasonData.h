@@ -32,7 +32,7 @@ struct CampaignTable {
   // Reads {"lastLevelInSeason": [...], "ComingSoon": "...", "seasonsData": [...]}. Last levels
   // that do not rise, season data not one per season, or story parts not parallel to their
   // levels are refused with `error` set (and `out` left as it was), so the campaign never runs
-  // on broken data.
+  // on broken data. The compact form {"seasons": [{"SeasonName", "lastLevel", ...}]} is read too.
   static bool FromJson(const engine::Json& json, CampaignTable& out, std::string& error);
   static bool Load(const std::string& resourceName, CampaignTable& out);
 };

@@ -110,6 +110,8 @@ TEST(CampaignTable, BrokenSeasonTablesAreRefused) {
       {R"({"lastLevelInSeason":[5],"seasonsData":[{"levelWithStory":[1,2],"StoryParts":[{}]}]})", false},
       {R"({"lastLevelInSeason":["5"],"seasonsData":[{}]})", false},
       {R"([5,9])", false},
+      {R"({"seasons":[{"SeasonName":"S1","lastLevel":5,"levelWithStory":[3]},{"SeasonName":"S2","lastLevel":10}]})", true},
+      {R"({"seasons":[{"SeasonName":"S1"}]})", false},
   };
   for (const Case& c : cases) {
     puzzle::CampaignTable t;
