@@ -15,6 +15,8 @@
 #include "engine/render/DumpFrontEnd.h"
 #include "engine/render/WindowFrontEnd.h"
 #include "engine/ui/UI.h"
+#include "services/NuvekServices.h"
+#include "shell/Scenes.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -38,8 +40,9 @@ int main(int argc, char** argv) {
   engine::Prefs::Open(engine::DataDir::PathOf("prefs.db"));
   engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
 
-  engine::SceneManager::Register("Empty", [](engine::Scene&) {});
-  engine::SceneManager::LoadScene("Empty");
+  if (!options->backend.empty()) services::NuvekServices::UseBackend(options->backend);
+  shell::RegisterScenes();
+  engine::SceneManager::LoadScene(shell::kLoaderScene);
 
   if (!options->headless) {
     std::string why;
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     }
     if (!options->screenshot.empty() && !engine::App::Screenshot(options->screenshot))
       std::fprintf(stderr, "wordgame: could not save the screenshot to %s\n", options->screenshot.c_str());
+    engine::SceneManager::UnloadAll();  // before the engine's own statics go
     engine::Prefs::Close();
     return 0;
   }
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
   std::printf("wordgame: ran %lld frames, %.2f s of game time, data in %s\n",
               static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
               engine::DataDir::Current().c_str());
+  engine::SceneManager::UnloadAll();
   engine::Prefs::Close();
   return 0;
 }

@@ -23,7 +23,6 @@ std::function<std::chrono::system_clock::time_point()>& ClockSlot() {
 
 // 100-ns ticks between 0001-01-01 and 1970-01-01.
 constexpr long long kUnixEpochTicks = 621355968000000000LL;
-constexpr long long kTicksPerSecond = 10'000'000LL;
 constexpr unsigned long long kLocalMask = 0x8000000000000000ULL;
 constexpr unsigned long long kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
 
