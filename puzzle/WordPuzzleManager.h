@@ -298,6 +298,9 @@ class WordPuzzleManager : public engine::Component {
   engine::GameObject* timeupText_obj = nullptr;
   engine::ui::Label* loseLevel = nullptr;
 
+  // Tiles the last lighting lit itself (not lit before by a crossing word or a hint): what an
+  // online score counts.
+  int lastNewlyLitCount = 0;
   // Counts of what the player saw, for the debug console and tests.
   int hintLampShown = 0;
   int duplicatePanelShown = 0;

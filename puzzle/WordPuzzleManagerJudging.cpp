@@ -254,6 +254,7 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
       setP2Combo(p2Combo() + 1);
     }
   }
+  lastNewlyLitCount = newlyLit;
   co_await engine::Seconds(activeTileMoveTime + activeTileInstantiateDelatTime);
   if (stopped()) co_return;
   boardWord->isOn = true;
