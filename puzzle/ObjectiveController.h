@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
 
 namespace puzzle {
@@ -84,6 +85,14 @@ class ObjectiveController : public engine::Component {
   void InitDAI();
 
   bool DAI() const { return false; }
+
+  // The table as shipped ({"objectives": [rows]}, enumerations as numbers). A table that does
+  // not read (a row of the wrong shape, an unknown kind, an amount below 1) is refused whole
+  // with `error` set.
+  static bool TableFromJson(const engine::Json& json, std::vector<LevelObjectives>& out, std::string& error);
+  // Reads the table from a text resource ("Campaign/Objectives"); a missing or bad table is
+  // a logged error and leaves an empty table (every level plain).
+  bool LoadTable(std::string_view resource = "Campaign/Objectives");
 };
 
 }  // namespace puzzle

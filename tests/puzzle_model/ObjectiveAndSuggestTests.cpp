@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Json.h"
+#include "engine/core/Resources.h"
 #include "puzzle/ObjectiveController.h"
 #include "puzzle/WordSuggestForm.h"
 #include "Fixtures.h"
@@ -122,4 +124,43 @@ TEST(WordSuggest, SendReportsTheOutcome) {
   form->Send();
   form.reset();
   done();
+}
+
+TEST_F(ObjectiveTest, TheShippedTableReads) {
+  engine::Resources::SetRoot(WG_RESOURCES_DIR);
+  if (!engine::Resources::Exists("Campaign/Objectives")) GTEST_SKIP() << "no shipped table";
+  ASSERT_TRUE(controller->LoadTable());
+  ASSERT_FALSE(controller->objectives.empty());
+  for (const auto& row : controller->objectives) {
+    EXPECT_EQ(controller->CheckObjective(row.levelNo), &row - controller->objectives.data()) << "one row per level";
+    ASSERT_TRUE(row.objectives.has_value());
+  }
+}
+
+TEST_F(ObjectiveTest, ABadTableIsRefusedWhole) {
+  const char* bad[] = {
+      R"([])",
+      R"({"rows":[]})",
+      R"({"objectives":[{"levelNo":"3"}]})",
+      R"({"objectives":[{"levelNo":3,"levelType":7}]})",
+      R"({"objectives":[{"levelNo":3,"objectives":[{"objectiveType":9,"objectiveAmount":1}]}]})",
+      R"({"objectives":[{"levelNo":3,"objectives":[{"objectiveType":1,"objectiveAmount":0}]}]})",
+      R"({"objectives":[{"levelNo":3,"autoGenerate":1}]})",
+  };
+  for (const char* text : bad) {
+    std::vector<LevelObjectives> rows{LevelObjectives{}};
+    std::string error;
+    EXPECT_FALSE(ObjectiveController::TableFromJson(engine::Json::parse(text), rows, error)) << text;
+    EXPECT_EQ(rows.size(), 1u) << "left as it was";
+    EXPECT_FALSE(error.empty());
+  }
+  std::vector<LevelObjectives> rows;
+  std::string error;
+  ASSERT_TRUE(ObjectiveController::TableFromJson(
+      engine::Json::parse(R"({"objectives":[{"levelNo":8,"autoGenerate":true,"levelType":2,"objectives":[]},{"levelNo":9}]})"),
+      rows, error));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].autoGenerate && rows[0].objectives && rows[0].objectives->empty());
+  EXPECT_EQ(rows[0].levelType, LevelType::Medium);
+  EXPECT_FALSE(rows[1].objectives.has_value());
 }
