@@ -681,6 +681,24 @@ void BuildOverlays(GameObject* uiRoot, UIManager* ui) {
   ui->openDor->AddStateEnterHook("Opened", [doors] { doors->SetActive(false); });
 }
 
+// The hidden-word bar at the bottom of the game screen, and its loot-box button once full.
+void BuildHiddenWordBar(GameObject* gameScreen, UIManager* ui, core::GameManager* gm) {
+  GameObject* bar = Node(gameScreen, "HiddenWordBar", {-230, -600});
+  AddSprite(bar, "bar_frame", {200, 24}, Color{0.1f, 0.1f, 0.1f, 0.6f}, 40)->setPivot(Pivot::Left);
+  auto* fill = AddSprite(Node(bar, "Fill"), "bar_fill", {200, 18}, Color{0.95f, 0.75f, 0.2f, 1}, 41);
+  fill->setPivot(Pivot::Left);
+  ui->progressBar = fill;
+  ui->giveLootBoxText = Node(bar, "Filling", {100, 30});
+  AddSprite(ui->giveLootBoxText, "star", {30, 30}, Color{1, 0.9f, 0.3f, 1}, 42);
+  Button* box = MakeButton(bar, "LootBox", "lootbox", {80, 80}, {230, 0}, "", 42, Color{0.9f, 0.55f, 0.2f, 1});
+  box->onClick.Add([gm] { gm->OpenHidenWordLootBox(); });
+  ui->giveLootBoxBtn = &box->gameObject();
+  ui->hiddenWordBtnParticle = Node(ui->giveLootBoxBtn, "Particle");
+  ui->hiddenWordBtnParticle->AddComponent<ParticleEffect>()->loop = true;
+  ui->giveLootBoxBtn->SetActive(false);
+  ui->hiddenWordBtnParticle->SetActive(false);
+}
+
 void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
   auto& l = ShellLinks::Get();
   puzzle::WordPuzzleManager* wpm = s.wordPuzzleManager;
@@ -780,6 +798,7 @@ void BuildGameScene(engine::Scene&) {
   AddPanel(gameRoot, 14);
   puzzle::GameplayScreen screen = puzzle::BuildGameplayScreen(gameRoot, services->host.get(), campaign);
   ui->gamePagePanel = screen.inGame ? screen.inGame : gameRoot;
+  BuildHiddenWordBar(ui->gamePagePanel, ui, gm);
   services->host->adRunner = screen.storyManager;
   gm->wordPuzzleManager = screen.wordPuzzleManager;
   gm->storyManager = screen.storyManager;

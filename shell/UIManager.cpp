@@ -11,10 +11,15 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenClipOffset.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UI.h"
+#include "services/AndroidServices.h"
 #include "services/AppIdentity.h"
+#include "services/NuvekServices.h"
+#include "core/Utils.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
 #include "shell/ShellLinks.h"
@@ -354,6 +359,60 @@ void UIManager::SetClientID() {
 void UIManager::SetMagicHeaderParent(bool online) {
   if (!magicHeaderPanel || !blackBgPanel) return;
   magicHeaderPanel->setDepth(online ? blackBgPanel->depth() + depthOffset : blackBgPanel->depth() - 1);
+}
+
+// ---- shop sections and sharing ----
+
+void UIManager::ScrollShop(engine::Vec2 to, engine::Vec2 clip) {
+  if (scrollTweenPos) {
+    scrollTweenPos->from = scrollTweenPos->gameObject().localPosition();
+    scrollTweenPos->to = to;
+    scrollTweenPos->duration = scrollDuration;
+    scrollTweenPos->ResetToBeginning();
+  }
+  if (tweenScrollOffset) {
+    tweenScrollOffset->from = shopPanel ? shopPanel->clipOffset() : engine::Vec2{};
+    tweenScrollOffset->to = clip;
+    tweenScrollOffset->duration = scrollDuration;
+    tweenScrollOffset->ResetToBeginning();
+  }
+  if (scrollTweenPos) scrollTweenPos->PlayForward();
+  if (tweenScrollOffset) tweenScrollOffset->PlayForward();
+}
+
+void UIManager::GoToMagicShop() { ScrollShop({0, 3713}, {0, -3632}); }
+void UIManager::GoToEmojiShop() { ScrollShop({0, 1888}, {0, -1807}); }
+
+void UIManager::OpenMagicShop() {
+  L::Call(L::Get().ChangeShop, 1);
+  GoToMagicShop();
+}
+
+void UIManager::OpenEmojiShop() {
+  L::Call(L::Get().ChangeShop, 1);
+  GoToEmojiShop();
+}
+
+std::string UIManager::ShareText() {
+  auto* s = services::NuvekServices::setting();
+  std::string link = s ? s->googleProductUri + services::AppIdentity::identifier() : std::string();
+  return std::string(texts::kShareStart) + link + "]";
+}
+
+void UIManager::ShareScreenshot() {
+  if (screenshotRoutine) StopRoutine(screenshotRoutine);
+  if (screenshotLogoSpr) screenshotLogoSpr->setEnabled(true);
+  auto alive = lifetime();
+  screenshotRoutine = StartRoutine(core::Utils::ScreenshotAndSave([this, alive](const std::string& path) {
+    if (alive.expired()) return;
+    if (screenshotLogoSpr) screenshotLogoSpr->setEnabled(false);
+    screenshotRoutine = 0;
+    try {
+      services::NuvekServices::instance()->androidServices()->Share(ShareText(), path);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("ShareScreenshot: ") + e.what());
+    }
+  }));
 }
 
 }  // namespace shell

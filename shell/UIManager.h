@@ -219,6 +219,19 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   void FadePageController();
   void SetClientID();
   void SetMagicHeaderParent(bool online);
+  void ShareScreenshot();
+  void OpenMagicShop();
+  void GoToMagicShop();
+  void OpenEmojiShop();
+  void GoToEmojiShop();
+  // The shop page's scroll to a section.
+  engine::ui::TweenPosition* scrollTweenPos = nullptr;
+  engine::ui::TweenClipOffset* tweenScrollOffset = nullptr;
+  engine::ui::Panel* shopPanel = nullptr;
+  float scrollDuration = 0.3f;
+  engine::ui::Sprite* screenshotLogoSpr = nullptr;
+  // The text shared with a screenshot, then the game's download link and "]".
+  static std::string ShareText();
   ScrollMenu* pager() const;
 
   // ---- currency HUD ----
@@ -270,6 +283,8 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   engine::RoutineId updateMagicUI = 0;
   core::TimerPtr adlimitTimer;
   engine::RoutineId adTimerRoutine = 0;
+  engine::RoutineId screenshotRoutine = 0;
+  void ScrollShop(engine::Vec2 to, engine::Vec2 clip);
   int lastUiLevel_ = 0;
   std::mt19937 random_{std::random_device{}()};
 };

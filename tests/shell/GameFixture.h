@@ -32,6 +32,8 @@
 #include "shell/ShellLinks.h"
 #include "shell/Startup.h"
 #include "shell/UIManager.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/BackendStore.h"
 
 class GameTest : public ::testing::Test {
  public:
@@ -69,6 +71,7 @@ class GameTest : public ::testing::Test {
 
   void TearDown() override {
     Close();
+    if (backendServer) backendServer->Stop();
     services::AndroidServices::SetBridgeFactory({});
     services::NuvekServices::OverrideSetting(std::nullopt);
     core::Utils::SetConnectivityOverride(nullptr);
@@ -100,6 +103,23 @@ class GameTest : public ::testing::Test {
   }
 
   void Start() { engine::SceneManager::LoadScene(shell::kLoaderScene); }
+
+  // The local backend on a free loopback port, with requests pointed at it and the network up.
+  std::unique_ptr<backend::BackendStore> backendStore;
+  std::unique_ptr<backend::BackendServer> backendServer;
+  void UseLocalBackend() {
+    std::string text;
+    ASSERT_TRUE(engine::Resources::TryLoadText("NuvekServicesSetting", text));
+    backendStore = std::make_unique<backend::BackendStore>(dir.file("backend"));
+    backendServer = std::make_unique<backend::BackendServer>(*backendStore, backend::BackendSettings::FromJsonText(text));
+    int port = backendServer->Start(0);
+    ASSERT_GT(port, 0);
+    auto s = services::NuvekServicesSetting::FromJsonText(text);
+    ASSERT_TRUE(s);
+    s->UseOnlineServer("http://127.0.0.1:" + std::to_string(port) + "/");
+    services::NuvekServices::OverrideSetting(*s);
+    online = true;
+  }
 
   // Frames until `done` or `limit` of real time (replies of a loopback backend need real time).
   bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {

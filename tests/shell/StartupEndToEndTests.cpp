@@ -109,20 +109,7 @@ TEST_F(GameTest, AStoredBanShowsOnlyTheBanNotice) {
 }
 
 TEST_F(GameTest, OnlineTheStartRegistersLogsInAndUploads) {
-  backend::BackendStore store(dir.file("backend"));
-  auto settingsText = [] {
-    std::string text;
-    engine::Resources::TryLoadText("NuvekServicesSetting", text);
-    return text;
-  }();
-  backend::BackendServer server(store, backend::BackendSettings::FromJsonText(settingsText));
-  int port = server.Start(0);
-  ASSERT_GT(port, 0);
-  auto s = services::NuvekServicesSetting::FromJsonText(settingsText);
-  ASSERT_TRUE(s);
-  s->UseOnlineServer("http://127.0.0.1:" + std::to_string(port) + "/");
-  services::NuvekServices::OverrideSetting(*s);
-  online = true;
+  UseLocalBackend();
   Start();
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   std::string id = engine::Prefs::GetString("client_id", "");
@@ -134,10 +121,9 @@ TEST_F(GameTest, OnlineTheStartRegistersLogsInAndUploads) {
   GameManager::instance->SaveOnline([&] { uploaded = true; });
   ASSERT_TRUE(PumpUntil([&] { return uploaded; }));
   // The backend knows the registered player and its login token.
-  auto player = store.PlayerById(id);
+  auto player = backendStore->PlayerById(id);
   ASSERT_TRUE(player);
   EXPECT_FALSE(player->token.empty());
   // The end-of-day timer came from the reply.
   EXPECT_TRUE(PumpUntil([] { return GameManager::instance->timeManager->setDailyTimer; }));
-  server.Stop();
 }

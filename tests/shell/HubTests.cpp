@@ -1,0 +1,166 @@
+#include "GameFixture.h"
+#include "core/TimeManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellTexts.h"
+
+using core::GameManager;
+using shell::ShellLinks;
+using shell::UIManager;
+
+TEST(HubText, ExposedNameAndHintPrice) {
+  engine::Prefs::OpenInMemory();
+  engine::Prefs::SetString("client_id", "abcdefg");
+  EXPECT_EQ(GameManager::ExposedName(), "Guest_abc");
+  engine::Prefs::SetString("name", "");
+  EXPECT_EQ(GameManager::ExposedName(), "");
+  engine::Prefs::DeleteKey("client_id");
+  engine::Prefs::DeleteKey("name");
+  EXPECT_EQ(GameManager::ExposedName(), "Guest_");
+  engine::Prefs::Close();
+  EXPECT_EQ(GameManager::HintPriceText(40, false, 0.3f), "40");
+  EXPECT_EQ(GameManager::HintPriceText(40, true, 0.3f), "28");
+  EXPECT_EQ(GameManager::HintPriceText(40, true, 0.33f), "26.8");
+}
+
+class HubTest : public GameTest {
+ public:
+  GameManager* gm = nullptr;
+  UIManager* ui = nullptr;
+  void Boot() {
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(0.5);
+    gm = GameManager::instance;
+    ui = UIManager::instance;
+  }
+};
+
+TEST_F(HubTest, TheHiddenWordLootBoxPaysOnCloseAndRaisesTheLevel) {
+  Boot();
+  ShellLinks::Gift drawn{"c", 1, 7, 0, 100};
+  std::function<void()> close;
+  ShellLinks::Get().GetGift = [&] { return drawn; };
+  ShellLinks::Get().ShowLootBox = [&](const ShellLinks::Gift&, std::function<void()> onClose) { close = onClose; };
+  GameManager::findHidenWord = 12;
+  gm->OpenHidenWordLootBox();
+  ASSERT_TRUE(close);
+  EXPECT_EQ(GameManager::findHidenWord.get(), 12);  // nothing before the card closes
+  close();
+  EXPECT_EQ(GameManager::findHidenWord.get(), 2);
+  EXPECT_EQ(GameManager::hidenWordLevel.get(), 1);
+  EXPECT_EQ(GameManager::hidenWordsToGetRewarde(), 15);
+  EXPECT_EQ(GameManager::goldCoin.get(), 307);
+  EXPECT_EQ(GameManager::source_hidden_count.get(), 1);
+  EXPECT_EQ(GameManager::source_hidden_words_coin.get(), 7);
+}
+
+TEST_F(HubTest, TheHiddenWordBarFillsByTheCountAndOffersTheBoxWhenFull) {
+  Boot();
+  ui->progressBarInitWidth = 200;
+  GameManager::hidenWordLevel = 0;  // 10 needed
+  ASSERT_NE(ui->progressBar, nullptr);
+  ui->UpdateProgressbar(6);
+  EXPECT_EQ(ui->progressBar->width(), 120);
+  EXPECT_FALSE(ui->giveLootBoxBtn->activeSelf());
+  ui->UpdateProgressbar(10);
+  EXPECT_EQ(ui->progressBar->width(), 200);
+  EXPECT_TRUE(ui->giveLootBoxBtn->activeSelf());
+  EXPECT_FALSE(ui->giveLootBoxText->activeSelf());
+}
+
+TEST_F(HubTest, TheSeasonBookShowsItsTutorialFirstAndOpensOnTheSecondPress) {
+  Boot();
+  std::vector<std::string> calls;
+  std::map<std::string, bool> done;
+  auto& l = ShellLinks::Get();
+  l.tutorialDone = [&](const std::string& f) { return done[f]; };
+  l.setTutorialDone = [&](const std::string& f) { done[f] = true; };
+  l.ShowTutorial = [&](int kind) { calls.push_back("tutorial " + std::to_string(kind)); };
+  l.ShowActiveSeasonStory = [&] { calls.push_back("story"); };
+  GameManager::storyEnableParts = 3;
+  gm->OpenActiveSeasonBook();
+  EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 1"}));
+  EXPECT_TRUE(ui->levelLootBoxTutorial);
+  gm->OpenActiveSeasonBook();
+  EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 1", "story"}));
+  EXPECT_EQ(GameManager::readStoryParts.get(), 3);
+}
+
+TEST_F(HubTest, AWinWithoutRewardStillCountsTheStoryPart) {
+  Boot();
+  ui->playButtonBook->SetActive(true);
+  int before = GameManager::storyEnableParts.get();
+  int coins = GameManager::goldCoin.get();
+  gm->SetWinRewards(false);
+  EXPECT_EQ(GameManager::storyEnableParts.get(), before + 1);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+  gm->SetWinRewards(true);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 10);
+  EXPECT_EQ(GameManager::source_win_level_coin.get(), 10);
+}
+
+TEST_F(HubTest, TheConnectionComingBackArmsTheEndOfDayTimer) {
+  Boot();
+  gm->timeManager->RemoveTimer("DailyTimer");
+  ASSERT_FALSE(gm->timeManager->setDailyTimer);
+  gm->IsConnect(false);
+  EXPECT_EQ(gm->timeManager->FindTimerWithName("DailyTimer"), -1);
+  gm->IsConnect(true);  // back: asked again (offline it falls back to the settings' length)
+  engine::App::Advance(0.5);
+  EXPECT_GE(gm->timeManager->FindTimerWithName("DailyTimer"), 0);
+}
+
+TEST_F(HubTest, GiftCodesPayOnceAndSayWhyOtherwise) {
+  UseLocalBackend();
+  backendStore->AddGiftCode("GOOD", 250, 0, 0);
+  backendStore->AddGiftCode("OLD", 90, 0, 1000);
+  Boot();
+  auto send = [&](const std::string& code) {
+    if (!code.empty()) ui->giftToken->setValue(code);
+    gm->ValidationGiftToken();
+  };
+  ui->popupManager->OpenPopup(shell::PopupType::setting);
+  send("GOOD");
+  ASSERT_TRUE(PumpUntil([] { return GameManager::goldCoin.get() == 550; }));
+  EXPECT_EQ(GameManager::source_gift_code_coin.get(), 250);
+  EXPECT_EQ(ui->popupManager->count(), 0);  // the screen went back
+  struct Case {
+    const char* code;
+    const char* shown;
+  };
+  // The same code twice in a row is not sent again; after another answer it is.
+  for (Case c : {Case{"OLD", shell::texts::kCodeExpired}, Case{"GOOD", shell::texts::kCodeAlreadyUsed},
+                 Case{"NOPE", shell::texts::kCodeWrong}}) {
+    send(c.code);
+    ASSERT_TRUE(PumpUntil([&] { return ui->giftToken->value() == c.shown; })) << c.code;
+    EXPECT_EQ(gm->giftcodeInput, c.shown);
+  }
+  // The same text again sends nothing: the balance and the field stay.
+  send("");
+  engine::App::Advance(0.5);
+  EXPECT_EQ(GameManager::goldCoin.get(), 550);
+}
+
+TEST_F(HubTest, StatisticsAreSentAndReadBack) {
+  UseLocalBackend();
+  Boot();
+  bool stored = false;
+  gm->SetStatisticsData("book_1", "5", [&] { stored = true; });
+  ASSERT_TRUE(PumpUntil([&] { return stored; }));
+  std::pair<int, int> unknown{0, 0}, known{0, 0};
+  bool a = false, b = false;
+  gm->GetStatisticsData("never", [&](int c, int l) {
+    unknown = {c, l};
+    a = true;
+  });
+  gm->GetStatisticsData("book_1", [&](int c, int l) {
+    known = {c, l};
+    b = true;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return a && b; }));
+  EXPECT_EQ(unknown, (std::pair<int, int>{-1, -1}));
+  EXPECT_EQ(known.first, 1);
+}
