@@ -69,7 +69,9 @@ class GameTest : public ::testing::Test {
     Open();
   }
 
+  bool tearingDown = false;
   void TearDown() override {
+    tearingDown = true;
     Close();
     if (backendServer) backendServer->Stop();
     services::AndroidServices::SetBridgeFactory({});
@@ -95,6 +97,8 @@ class GameTest : public ::testing::Test {
   }
   // The process ends: the quit callbacks, then everything goes.
   void Close() {
+    // Links a test filled may point at its locals, which are gone by the time it tears down.
+    if (tearingDown) shell::ShellLinks::Reset();
     engine::App::Quit();
     engine::App::Reset();
     engine::ui::UI::Reset();
