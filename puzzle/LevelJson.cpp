@@ -141,7 +141,44 @@ std::string LevelJson::JoinMembers(const std::vector<std::pair<std::string, std:
 std::string LevelJson::WrapItems(const Json& array) {
   Json o = Json::object();
   o["Items"] = array;
-  return engine::ToCompactJson(o);
+  return ShieldFromRewrite(engine::ToCompactJson(o));
+}
+
+std::string LevelJson::ShieldFromRewrite(std::string_view json) {
+  std::string out;
+  out.reserve(json.size());
+  bool inString = false;
+  for (size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (!inString) {
+      inString = c == '"';
+      out += c;
+      continue;
+    }
+    if (c == '\\') {  // an escape: copy it and the character it escapes
+      out += c;
+      if (i + 1 < json.size()) out += json[++i];
+      continue;
+    }
+    if (c == '"') {
+      inString = false;
+      out += c;
+      continue;
+    }
+    bool shielded = false;
+    for (std::string_view word : {"true", "false", "True", "False"})
+      if (json.substr(i, word.size()) == word) {
+        // The same text, with its first letter as a \u escape the rewrite does not see.
+        static const char* hex = "0123456789abcdef";
+        out += "\\u00";
+        out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        out += hex[static_cast<unsigned char>(c) & 0xF];
+        shielded = true;
+        break;
+      }
+    if (!shielded) out += c;
+  }
+  return out;
 }
 
 Json LevelJson::TileToJson(const WordTile& t) {

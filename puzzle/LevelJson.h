@@ -56,8 +56,12 @@ class LevelJson {
   // The backend client's map join: "key":value pairs in order, the value quoted unless it
   // begins with '{' or '[' (opening quote) / ends with '}' or ']' (closing quote); no escaping.
   static std::string JoinMembers(const std::vector<std::pair<std::string, std::string>>& members);
-  // {"Items":<array>} compact.
+  // {"Items":<array>} compact, its texts shielded from the reader's rewrite.
   static std::string WrapItems(const engine::Json& array);
+  // Escapes the first letter of every "true", "false", "True" and "False" inside the JSON
+  // strings of `json`, so that a word the game wrote reads back unchanged (the reader's text
+  // rewrite would otherwise turn "untrue" into "un1"). Booleans outside strings stay as they are.
+  static std::string ShieldFromRewrite(std::string_view json);
 };
 
 }  // namespace puzzle

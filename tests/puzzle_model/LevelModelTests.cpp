@@ -214,10 +214,24 @@ TEST(LevelJsonReader, ModifiedAndNumbersInEveryAcceptedSpelling) {
 }
 
 TEST(LevelJsonReader, TheBooleanRewriteAltersLatinWordsOnly) {
-  Level l(1, 5, std::vector<Harf>{H::Teh}, {}, {"untrue", "falsehood", "Trueman", Torsh()});
-  std::optional<Level> back = Level::Parse(l.ToJson());
+  // A text from elsewhere: the rewrite runs over the whole text, words included.
+  std::string foreign = std::string("{\"levelNumber\":\"1\",\"boardSize\":\"5\",\"Horoof\":{\"Items\":[4]},") +
+                        "\"boardWords\":{\"Items\":[]},\"hidenWords\":{\"Items\":[\"untrue\",\"falsehood\"," +
+                        "\"Trueman\",\"" + Torsh() + "\"]},\"modified\":\"False\"}";
+  std::optional<Level> read = Level::Parse(foreign);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->hidenWords, (std::vector<std::string>{"un1", "0hood", "1man", Torsh()}));
+  // What the game writes reads back unchanged: the words' letters are escaped past the rewrite.
+  Level l(1, 5, std::vector<Harf>{H::Teh}, {}, {"untrue", "falsehood", "Trueman", "FALSE", Torsh()});
+  l.modified = true;
+  std::string text = l.ToJson();
+  EXPECT_EQ(text.find("untrue"), std::string::npos);
+  EXPECT_NE(text.find("\"modified\":\"True\""), std::string::npos);
+  std::optional<Level> back = Level::Parse(text);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->hidenWords, (std::vector<std::string>{"un1", "0hood", "1man", Torsh()}));
+  EXPECT_EQ(back->hidenWords, l.hidenWords);
+  EXPECT_TRUE(back->modified);
+  EXPECT_EQ(back->ToJson(), text);
 }
 
 TEST(LevelJsonReader, BadLevelsFailCleanly) {
