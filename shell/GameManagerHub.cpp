@@ -95,6 +95,17 @@ void GameManager::HubStart() {
 }
 
 void GameManager::Initial() {
+  // The scene's buttons call the hub's operations by name.
+  if (!AnswersTo("OpenHidenWordLootBox")) {
+    Answers("ValidationGiftToken", [this] { ValidationGiftToken(); });
+    Answers("ValidateInviteToken", [this] { ValidateInviteToken(); });
+    Answers("GiveInvitedreward", [this] { GiveInvitedreward(); });
+    Answers("NoInvitation", [this] { NoInvitation(); });
+    Answers("OpenHidenWordLootBox", [this] { OpenHidenWordLootBox(); });
+    Answers("OpenActiveSeasonBook", [this] { OpenActiveSeasonBook(); });
+    Answers("QuitGame", [this] { QuitGame(); });
+    Answers("ResetGame", [this] { ResetGame(); });
+  }
   static auto token = std::make_shared<int>(0);
   static bool registered = false;
   if (!registered) {

@@ -17,6 +17,18 @@ namespace shell {
 
 using engine::ui::UI;
 
+// Scene buttons reach the stack by name: a popup kind as its number, a close with its flag.
+PopupManager::PopupManager() {
+  Answers("OpenPopup", [this](const engine::MessageArg& a) {
+    if (auto* v = std::get_if<int>(&a)) OpenPopup(static_cast<PopupType>(*v));
+    else engine::Log::Error("OpenPopup: the argument is not a popup kind");
+  });
+  Answers("ClosePopup", [this](const engine::MessageArg& a) {
+    auto* v = std::get_if<bool>(&a);
+    ClosePopup(v ? *v : true);
+  });
+}
+
 void PopupManager::Start() {
   for (auto& p : popups) p.popupProperties = {&p, p.backGroundColor, p.manualCloseActive};
 }

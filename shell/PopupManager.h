@@ -70,6 +70,7 @@ class PopupManager : public engine::Component {
   Popups& Add(PopupType type, engine::GameObject* popup, bool blur = true, bool fade = true,
               bool manualCloseActive = true);
 
+  PopupManager();
   void Start() override;
 
  private:

@@ -17,6 +17,15 @@ namespace shell {
 using core::GameManager;
 using L = ShellLinks;
 
+ScrollMenu::ScrollMenu() {
+  Answers("SwitchToPage", [this](const engine::MessageArg& a) {
+    if (auto* v = std::get_if<engine::Vec2>(&a)) SwitchToPage(*v);
+  });
+  Answers("GoTOPage", [this](const engine::MessageArg& a) {
+    if (auto* v = std::get_if<int>(&a)) GoTOPage(*v);
+  });
+}
+
 engine::ui::Panel* ScrollMenu::Panel() const {
   return menuToScroll ? menuToScroll->GetComponent<engine::ui::Panel>() : nullptr;
 }

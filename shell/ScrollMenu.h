@@ -54,6 +54,7 @@ class ScrollMenu : public engine::Component {
   int shopPageNo = -1, homePageNo = 0, leaderboardPageNo = 1;
   std::vector<Callbacks> callbacks;
 
+  ScrollMenu();
   void SwitchToPage(engine::Vec2 pageIndex, std::function<void()> onDone = {});
   void SnapMenu(engine::Vec2 step);
   engine::Vec2 FindOffset();

@@ -35,6 +35,21 @@ UIManager* UIManager::instance = nullptr;
 
 UIManager::UIManager() {
   Answers("Init", [this] { Init(); });
+  // The scene's buttons call these by name.
+  Answers("Switch", [this](const engine::MessageArg& a) {
+    if (auto* v = std::get_if<int>(&a)) Switch(static_cast<UIState>(*v));
+  });
+  Answers("Back", [this] { Back(); });
+  Answers("IngameToLevelPage", [this] { IngameToLevelPage(); });
+  Answers("LeaveOnlineGame", [this] { LeaveOnlineGame(); });
+  Answers("FromShopAndLeaderBoardToLevelPage", [this] { FromShopAndLeaderBoardToLevelPage(); });
+  Answers("ShareScreenshot", [this] { ShareScreenshot(); });
+  Answers("SetClientID", [this] { SetClientID(); });
+  Answers("OpenMagicShop", [this] { OpenMagicShop(); });
+  Answers("GoToMagicShop", [this] { GoToMagicShop(); });
+  Answers("OpenEmojiShop", [this] { OpenEmojiShop(); });
+  Answers("GoToEmojiShop", [this] { GoToEmojiShop(); });
+  Answers("ExtraMagic", [this] { ExtraMagic(); });
 }
 
 UIManager::~UIManager() {

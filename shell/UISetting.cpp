@@ -11,6 +11,14 @@ namespace {
 PopupManager* Stack() { return UIManager::instance ? UIManager::instance->popupManager : nullptr; }
 }  // namespace
 
+UISetting::UISetting() {
+  Answers("settingOn_Off", [this](const engine::MessageArg& a) {
+    auto* v = std::get_if<bool>(&a);
+    settingOn_Off(v && *v);
+  });
+  Answers("BackToMainMenu", [this] { BackToMainMenu(); });
+}
+
 void UISetting::Play(bool on) {
   if (!on_off) return;
   if (on) on_off->PlayForward();

@@ -27,6 +27,7 @@ class UISetting : public engine::Component {
   float musicTime = 0.3f, musicDelay = 0.3f;
   bool firstInit = true;
 
+  UISetting();
   void settingOn_Off(bool on);
   void BackToMainMenu();
 

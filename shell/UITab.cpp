@@ -15,6 +15,12 @@ void SetSprite(engine::ui::Button* b, const std::string& name) {
 }
 }  // namespace
 
+UITab::UITab() {
+  Answers("SelectTab", [this](const engine::MessageArg& a) {
+    if (auto* v = std::get_if<std::string>(&a)) SelectTab(*v);
+  });
+}
+
 void UITab::Awake() {
   for (auto& t : tabs) {
     if (!t.tab) continue;

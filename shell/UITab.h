@@ -32,6 +32,7 @@ class UITab : public engine::Component {
   std::function<float(float)> curve;
 
   const Tab* current() const { return currentTab >= 0 ? &tabs[static_cast<size_t>(currentTab)] : nullptr; }
+  UITab();
   void SelectTab(const std::string& name);
   void AddTab() {}
   void RemoveTab() {}
