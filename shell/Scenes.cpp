@@ -44,6 +44,7 @@
 #include "services/AndroidServices.h"
 #include "services/NuvekServices.h"
 #include "shell/BlackBG.h"
+#include "shell/Console.h"
 #include "shell/GameManagerHub.h"
 #include "shell/InitialScripts.h"
 #include "shell/PopupManager.h"
@@ -211,6 +212,16 @@ void BuildLoaderScene(engine::Scene&) {
       engine::text::Shape("\u0647\u0631 \u0631\u0648\u0632 \u062c\u062f\u0648\u0644 \u0631\u0648\u0632\u0627\u0646"
                           "\u0647 \u0631\u0627 \u062d\u0644 \u06a9\u0646"),
   };
+
+  // The debug console, hidden until a login asks for it.
+  GameObject* consoleRoot = Node(nullptr, "Console");
+  AddPanel(consoleRoot, 500);
+  auto* console = consoleRoot->AddComponent<Console>();
+  console->dontDestroy = true;
+  console->window = AddLabel(consoleRoot, "Lines", "", 18, {0, 0}, 2, Color{1, 1, 1, 0.9f});
+  console->window->setAlignment(Label::Alignment::Left);
+  consoleRoot->SetActive(false);
+  startup->console = consoleRoot;
 
   UIPopup* box = BuildMessageBox(Node(nullptr, "LoaderPopups"), 50);
   auto* gate = box->gameObject().AddComponent<MessageBoxGate>();
