@@ -317,3 +317,31 @@ TEST(LevelDataRecord, RoundTripAndSharedWords) {
   EXPECT_FALSE(LevelData::FromJson(bad, back, error));
   EXPECT_EQ(back.levelNO, 12) << "left unchanged";
 }
+
+#include "engine/core/Resources.h"
+#include "Fixtures.h"
+
+class LevelFiles : public FixtureResources {};
+
+TEST_F(LevelFiles, CampaignFilesReadByName) {
+  for (int n : {1, 2, 3}) {
+    const std::string name = "LevelData/" + std::to_string(n);
+    std::optional<Level> level = Level::Parse(engine::Resources::LoadText(name), name);
+    ASSERT_TRUE(level) << name;
+    EXPECT_EQ(level->levelNumber, n);
+    EXPECT_GE(level->boardWords.size(), 2u);
+    EXPECT_EQ(level->allValidWords.size(), level->hidenWords.size() + level->boardWords.size());
+  }
+  std::optional<Level> first = Level::Parse(engine::Resources::LoadText("LevelData/1"), "LevelData/1");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->boardWords[0]->word, Torsh());
+  EXPECT_EQ(first->boardWords[1]->word, Shar());
+}
+
+TEST_F(LevelFiles, BrokenFilesAreRefused) {
+  for (const char* name : {"LevelData/98", "LevelData/99", "LevelData/404"}) {
+    engine::LogCapture log;
+    EXPECT_FALSE(Level::Parse(engine::Resources::LoadText(name), name)) << name;
+    EXPECT_TRUE(log.Contains(name, engine::LogLevel::Error)) << name;
+  }
+}
