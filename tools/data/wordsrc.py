@@ -1,7 +1,8 @@
 """Reading the hand-written word sources (tools/data/words/*.txt).
 
 A source line is `word|meaning`. A line `@1`, `@2` or `@3` sets the familiarity
-tier of the lines after it (1 = everyday, 2 = common, 3 = less common).
+tier of the lines after it (1 = everyday, 2 = common, 3 = less common);
+words listed in less-familiar.txt always get tier 3.
 Blank lines and lines starting with `#` are ignored.
 """
 import os
@@ -11,6 +12,15 @@ HARF = "ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی"
 BANNED = {"لاشی", "تپو", "پتوس", "شوال", "نیره", "کوس"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 ALLOW_LIST = os.path.join(HERE, "..", "..", "tests", "data", "allow-list.txt")
+LESS_FAMILIAR = os.path.join(HERE, "less-familiar.txt")
+
+
+def less_familiar():
+    words = set()
+    for line in open(LESS_FAMILIAR, encoding="utf-8"):
+        if not line.startswith("#"):
+            words.update(line.split())
+    return words
 
 
 def ALLOWED():
@@ -37,6 +47,7 @@ class Entry:
 
 def read_sources(paths):
     entries, problems, seen = [], [], {}
+    demoted = less_familiar()
     for path in paths:
         tier = 2
         for n, raw in enumerate(open(path, encoding="utf-8"), 1):
@@ -66,5 +77,5 @@ def read_sources(paths):
                 problems.append(f"{where}: '{word}' repeats {seen[word]}")
                 continue
             seen[word] = where
-            entries.append(Entry(word, meaning, tier, where))
+            entries.append(Entry(word, meaning, 3 if word in demoted else tier, where))
     return entries, problems
