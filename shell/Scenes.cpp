@@ -285,6 +285,8 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
   AddSprite(ui->coinAtention, "coin", {60, 60}, Color{1, 0.85f, 0.1f, 1}, 3);
   ui->magicAtention = Node(badge, "MagicBadge");
   AddSprite(ui->magicAtention, "magic", {60, 60}, Color{0.65f, 0.4f, 1, 1}, 3);
+  ui->coinAtention->SetActive(false);
+  ui->magicAtention->SetActive(false);
   ui->coinValue = AddLabel(badge, "Value", "", 40, {70, 0}, 4, Color{1, 1, 0.6f, 1});
   ui->coinInstantiat = Node(headers, "CoinStart", {0, 500});
   ui->magicInstantiat = Node(headers, "MagicStart", {0, 500});
@@ -307,8 +309,8 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
 }
 
 GameObject* SideButton(Grid* column, const std::string& name, const std::string& sprite, std::function<void()> onClick,
-                       const std::string& caption = "") {
-  Button* b = MakeButton(&column->gameObject(), name, sprite, {120, 120}, {}, caption, 3);
+                       Color color = Color{0.95f, 0.7f, 0.3f, 1}) {
+  Button* b = MakeButton(&column->gameObject(), name, sprite, {120, 120}, {}, "", 3, color);
   if (onClick) b->onClick.Add(std::move(onClick));
   return &b->gameObject();
 }
@@ -391,13 +393,13 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   GameObject* left = Node(home, "Left", {-290, 380});
   ui->leftPanel = left->AddComponent<Grid>();
   ui->leftPanel->arrangement = Grid::Arrangement::Vertical;
-  ui->leftPanel->cellHeight = -140;
+  ui->leftPanel->cellHeight = 140;
   ui->leftPanel->cellWidth = 140;
   ui->leftPanel->maxPerLine = 5;
   GameObject* right = Node(home, "Right", {290, 380});
   ui->rightPanel = right->AddComponent<Grid>();
   ui->rightPanel->arrangement = Grid::Arrangement::Vertical;
-  ui->rightPanel->cellHeight = -140;
+  ui->rightPanel->cellHeight = 140;
   ui->rightPanel->cellWidth = 140;
   ui->rightPanel->maxPerLine = 5;
   auto open = [ui](PopupType kind) {
@@ -409,13 +411,13 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   ui->dailyCrosswordBtn = SideButton(ui->leftPanel, "DailyCrossword", "button_daily", open(PopupType::dailyCrossword));
   ui->ChallengeBtn = SideButton(ui->leftPanel, "Challenge", "button_challenge", open(PopupType::challenge));
   ui->giftHallBtn = SideButton(ui->leftPanel, "GiftHall", "button_gifthall", open(PopupType::giftHall));
-  SideButton(ui->rightPanel, "Settings", "button_settings", open(PopupType::setting));
+  SideButton(ui->rightPanel, "Settings", "button_settings", open(PopupType::setting), Color{0.6f, 0.65f, 0.7f, 1});
   ui->freeCoinBtn = SideButton(ui->rightPanel, "FreeCoin", "button_freecoin", open(PopupType::freeCoin));
   ui->freeCoinLbl_Obj = Node(ui->freeCoinBtn, "AdTimer", {0, -70});
   ui->freeCoinLbl = AddLabel(ui->freeCoinLbl_Obj, "Text", "", 24, {}, 5);
   ui->freeCoinLbl_Obj->SetActive(false);
-  SideButton(ui->rightPanel, "Messages", "button_inbox", open(PopupType::message));
-  SideButton(ui->rightPanel, "Events", "button_events", open(PopupType::events));
+  SideButton(ui->rightPanel, "Messages", "button_inbox", open(PopupType::message), Color{0.4f, 0.7f, 0.95f, 1});
+  SideButton(ui->rightPanel, "Events", "button_events", open(PopupType::events), Color{0.95f, 0.45f, 0.55f, 1});
 
   // The online button, its two faces, the realtime button and the players line.
   ui->onlineBtn = Node(home, "Online", {0, -440});

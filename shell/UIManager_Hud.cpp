@@ -213,6 +213,10 @@ engine::Routine UIManager::Gain(bool coins, int amount) {
   if (shown > balance) shown = balance;
   Show(coins ? coinLbl : magicLbl, shown);
   if (!coins) L::Call(L::Get().ClearCollectedMagicLabel);
+  // The badge goes once its items have landed.
+  if (coinAtention) coinAtention->SetActive(false);
+  if (magicAtention) magicAtention->SetActive(false);
+  if (coinValue) coinValue->setText("");
 }
 
 engine::Routine UIManager::RedactCoin(int amount) {
