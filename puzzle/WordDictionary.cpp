@@ -1,6 +1,7 @@
 #include "puzzle/WordDictionary.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/Resources.h"
@@ -9,6 +10,7 @@ namespace puzzle {
 namespace {
 
 struct Maps {
+  std::mutex lock;  // a first use off the main thread still loads once
   std::unique_ptr<WordMap> game, levels, editing;
 };
 
@@ -18,6 +20,7 @@ Maps& maps() {
 }
 
 const WordMap& LoadOnce(std::unique_ptr<WordMap>& slot, const char* name) {
+  std::lock_guard<std::mutex> guard(maps().lock);
   if (!slot) {
     slot = std::make_unique<WordMap>();
     std::string text = engine::Resources::LoadText(name);  // logs a missing resource
@@ -33,6 +36,7 @@ const WordMap& WordDictionary::levelsDictionary() { return LoadOnce(maps().level
 const WordMap& WordDictionary::LoadDict() { return LoadOnce(maps().editing, "Dictionary/Dictionary"); }
 
 void WordDictionary::Unload() {
+  std::lock_guard<std::mutex> guard(maps().lock);
   maps().game.reset();
   maps().levels.reset();
   maps().editing.reset();
