@@ -13,9 +13,8 @@ using namespace testwords;
 namespace {
 
 // A horizontal word runs right to left from (x, y); a vertical one runs down.
-BoardWordPtr Place(const std::string& word, int x, int y, bool horizontal, Harf firstHarf = Harf::None) {
+BoardWordPtr Place(const std::string& word, int x, int y, bool horizontal) {
   auto w = std::make_shared<BoardWord>();
-  std::u32string cps;
   for (size_t i = 0; i < word.size();) {
     unsigned char c = static_cast<unsigned char>(word[i]);
     size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
@@ -33,7 +32,6 @@ BoardWordPtr Place(const std::string& word, int x, int y, bool horizontal, Harf 
     w->word += t->text;
     i += n;
   }
-  (void)firstHarf;
   return w;
 }
 
