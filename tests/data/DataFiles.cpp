@@ -6,13 +6,34 @@
 
 namespace data_tests {
 
-nlohmann::ordered_json LoadResource(const std::string& name) {
+namespace {
+
+std::string ReadResource(const std::string& name) {
   const std::string path = std::string(WG_RESOURCES_DIR) + "/" + name + ".json";
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("missing resource " + path);
   std::stringstream text;
   text << in.rdbuf();
-  return nlohmann::ordered_json::parse(text.str());
+  return text.str();
+}
+
+}  // namespace
+
+nlohmann::ordered_json LoadResource(const std::string& name) { return nlohmann::ordered_json::parse(ReadResource(name)); }
+
+std::vector<std::string> TopLevelMemberNames(const std::string& name) {
+  return TopLevelMemberNamesOfText(ReadResource(name));
+}
+
+std::vector<std::string> TopLevelMemberNamesOfText(const std::string& text) {
+  std::vector<std::string> names;
+  nlohmann::json::parser_callback_t collect = [&names](int depth, nlohmann::json::parse_event_t event,
+                                                       nlohmann::json& parsed) {
+    if (depth == 1 && event == nlohmann::json::parse_event_t::key) names.push_back(parsed.get<std::string>());
+    return false;  // keep nothing: only the names are wanted
+  };
+  static_cast<void>(nlohmann::json::parse(text, collect));
+  return names;
 }
 
 std::u32string CodePoints(const std::string& utf8) {

@@ -13,6 +13,11 @@ namespace data_tests {
 // Parses resources/<name>.json keeping member order; fails the calling test on error.
 nlohmann::ordered_json LoadResource(const std::string& name);
 
+// Names of the top-level members of resources/<name>.json in file order, repeats kept
+// (a parsed object silently keeps only one of two equal names).
+std::vector<std::string> TopLevelMemberNames(const std::string& name);
+std::vector<std::string> TopLevelMemberNamesOfText(const std::string& text);
+
 // Code points of a UTF-8 text (letters are code points, never bytes).
 std::u32string CodePoints(const std::string& utf8);
 

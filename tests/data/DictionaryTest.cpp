@@ -6,6 +6,7 @@
 #include <map>
 #include <iostream>
 #include <memory>
+#include <set>
 
 #include "DataFiles.h"
 
@@ -31,6 +32,12 @@ TEST_P(DictionaryTest, IsAnObjectOfOneLineMeanings) {
     EXPECT_EQ(text.find('\n'), std::string::npos) << word;
     EXPECT_EQ(text.find('\r'), std::string::npos) << word;
   }
+}
+
+TEST_P(DictionaryTest, NoWordIsListedTwice) {
+  std::set<std::string> seen;
+  for (const auto& word : TopLevelMemberNames(GetParam())) EXPECT_TRUE(seen.insert(word).second) << "repeated: " << word;
+  EXPECT_EQ(seen.size(), dictionary_.size());
 }
 
 TEST_P(DictionaryTest, WordsUseWheelLettersAndFitTheWheel) {
@@ -84,6 +91,12 @@ TEST_P(DictionaryTest, HoldsTheFirstLevelWords) {
 INSTANTIATE_TEST_SUITE_P(Shipped, DictionaryTest,
                          ::testing::Values("Dictionary/Dictionary", "Dictionary/LevelsDictionary"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Game" : "Levels"); });
+
+TEST(MemberNamesTest, KeepsTheRepeatsThatParsingDrops) {
+  const std::string text = R"({"ab": "x", "cd": {"ab": "inner"}, "ab": "y"})";
+  EXPECT_EQ(nlohmann::json::parse(text).size(), 2u);
+  EXPECT_EQ(TopLevelMemberNamesOfText(text), (std::vector<std::string>{"ab", "cd", "ab"}));
+}
 
 TEST(LevelsDictionaryTest, HoldsEveryWordOfTheGameDictionary) {
   const auto game = LoadResource("Dictionary/Dictionary");

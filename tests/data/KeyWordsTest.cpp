@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "DataFiles.h"
 
@@ -35,15 +36,28 @@ class KeyWordsTest : public ::testing::Test {
       keyWords_.push_back(item.get<std::string>());
     }
     const auto dictionary = LoadResource("Dictionary/Dictionary");
-    for (const auto& [word, meaning] : dictionary.items()) dictionary_.push_back(CodePoints(word));
+    for (const auto& [word, meaning] : dictionary.items()) {
+      dictionary_.push_back(CodePoints(word));
+      known_.insert(word);
+    }
   }
   std::vector<std::string> keyWords_;
   std::vector<std::u32string> dictionary_;
+  std::set<std::string> known_;
 };
 
 TEST_F(KeyWordsTest, EveryKeyWordIsAWheelOfLetters) {
   for (const auto& word : keyWords_) EXPECT_TRUE(OnlyWheelLetters(CodePoints(word))) << word;
   for (const auto& word : keyWords_) EXPECT_FALSE(BannedWords().count(word)) << word;
+}
+
+TEST_F(KeyWordsTest, EveryKeyWordIsADictionaryWordOnce) {
+  // The key word's own letters then always make at least the word itself.
+  std::set<std::string> seen;
+  for (const auto& word : keyWords_) {
+    EXPECT_TRUE(known_.count(word)) << word;
+    EXPECT_TRUE(seen.insert(word).second) << "repeated key word " << word;
+  }
 }
 
 TEST_F(KeyWordsTest, HoldsAtLeastAHundredOfEachPresetLength) {
