@@ -794,7 +794,7 @@ void BuildGameScene(engine::Scene&) {
   if (services->audioBackend) audio->CreateSources(*services->audioBackend);
   services->clips = std::make_unique<engine::audio::ClipCatalogue>(engine::audio::ClipCatalogue::LoadFromResources());
   audio->LoadClips(*services->clips);
-  scripts->targets = {hub};
+  scripts->targets = {hub, &services::NuvekServices::instance()->gameObject()};
 
   GameObject* uiRoot = Node(nullptr, "UIRoot");
   auto* ui = uiRoot->AddComponent<UIManager>();
