@@ -1,6 +1,8 @@
 #include "core/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ctime>
 #include <sstream>
 
@@ -271,6 +273,9 @@ void TimeManager::InitiateTimerFromService(const std::optional<std::string>& ong
 void TimeManager::GetDoneTimers(const std::string& text) {
   engine::Log::Info("GetDoneTimers: " + text);
   if (text.empty()) return;
+  // Kept in the store, the timers are counted here; the plug-in's copies only notify, and
+  // their reports would tell the listeners twice.
+  if (persistence != Persistence::Plugin) return;
   auto parsed = engine::ParseJson(text, "GetDoneTimers");
   if (!parsed || !parsed->is_array()) return;
   doneTimers.clear();
@@ -283,6 +288,7 @@ void TimeManager::GetDoneTimers(const std::string& text) {
 void TimeManager::GetOnGoingTimers(const std::string& text) {
   engine::Log::Info("GetOnGoingTimers: " + text);
   if (text.empty()) return;
+  if (persistence != Persistence::Plugin) return;
   auto parsed = engine::ParseJson(text, "GetOnGoingTimers");
   if (!parsed || !parsed->is_object()) return;
   const engine::Json* list = nullptr;
@@ -434,7 +440,11 @@ void TimeManager::SetEndOfDayTimer() {
           RemoveTimer("DailyTimer", true, true);
           RemoveTimer("ScoreBlocker", true, true);
           float diff = config->midnight_diff;
-          int seconds = std::isfinite(diff) ? static_cast<int>(std::trunc(diff)) : 0;
+          // A served value beyond an int (or not a number) must not become undefined behaviour.
+          int seconds = std::isfinite(diff) ? static_cast<int>(std::clamp<double>(
+                                                  std::trunc(diff), std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()))
+                                            : 0;
           AddDailyTimer(seconds);
           if (auto serverTime = ParseInvariant(config->server_time)) {
             CheckScoreBlocker(*serverTime);

@@ -296,3 +296,12 @@ TEST(TimerRecord, DateCodeRoundTripsAndMarksLocal) {
   EXPECT_LT(code, 0);
   EXPECT_EQ(TimeManager::FromBinary(code).value(), t);
 }
+
+TEST_F(TimeManagerTest, StoreKeptTimersIgnoreThePlugInsReports) {
+  Build(TimeManager::Persistence::Store);
+  tm->AddTimer(T("A", 30));
+  tm->GetDoneTimers(R"(["A"])");
+  tm->GetOnGoingTimers(R"({"timers":[{"timerName":"B","timeRemain":5}]})");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Remaining(), (std::vector<std::string>{"A=30"}));
+}
