@@ -305,3 +305,10 @@ TEST_F(TimeManagerTest, StoreKeptTimersIgnoreThePlugInsReports) {
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(Remaining(), (std::vector<std::string>{"A=30"}));
 }
+
+TEST_F(TimeManagerTest, AHugeMidnightDistanceIsHeldToWhatATimerHolds) {
+  services.configReply = R"({"server_time":"12/29/2026 10:00:00","midnight_diff":1e30})";
+  Build();
+  tm->SetEndOfDayTimer();
+  EXPECT_EQ(Remaining(), (std::vector<std::string>{"DailyTimer=2147483647"}));
+}
