@@ -3,6 +3,7 @@
 // closing with true takes the top off and shows the one beneath again. A dark background fades
 // in under the first popup and out after the last; the screen blur follows each entry's flag.
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ class PopupManager : public engine::Component {
   bool blur = true;  // the screen blur effect exists
   float popupShowTime = 0.3f;
   BlackBG* blackBg = nullptr;  // the dark layer behind the popups
-  std::vector<Popups> popups;
+  std::deque<Popups> popups;  // rows keep their addresses as rows are added
 
   // The stack, bottom first.
   std::vector<PopupsProperties> popupsProperties;
