@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -45,7 +46,11 @@ long long JsonInt(const Json& object, std::string_view key, long long fallback) 
   const Json* m = Member(object, key);
   if (!m) return fallback;
   if (m->is_number_integer()) return m->get<long long>();
-  if (m->is_number_float()) return static_cast<long long>(m->get<double>());
+  if (m->is_number_float()) {
+    // Out of range (or not a number) is no whole number: the fallback, not undefined behaviour.
+    const double d = m->get<double>();
+    return std::isfinite(d) && std::fabs(d) < 9223372036854775808.0 ? static_cast<long long>(d) : fallback;
+  }
   if (m->is_boolean()) return m->get<bool>() ? 1 : 0;
   if (m->is_string()) {
     const std::string& s = m->get_ref<const std::string&>();
