@@ -97,7 +97,8 @@ std::optional<long long> AppConfig::DataInt(std::string_view key) const {
   if (it->is_number_integer()) return it->get<long long>();
   if (it->is_number_float()) {
     double d = it->get<double>();
-    if (std::isfinite(d) && d == std::trunc(d)) return static_cast<long long>(d);
+    // 2^63 itself does not fit; every whole double below it in size does.
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9223372036854775808.0) return static_cast<long long>(d);
     return std::nullopt;
   }
   if (it->is_string()) {
