@@ -361,6 +361,11 @@ std::optional<std::chrono::system_clock::time_point> TimeManager::FromBinary(lon
   long long ticks = static_cast<long long>(static_cast<unsigned long long>(code) & kTicksMask);
   if (ticks <= 0) return std::nullopt;
   long long micros = (ticks - kUnixEpochTicks) / 10;
+  // A stored code can name any year; the clock holds about 292 years either side of 1970.
+  // Half of that keeps the time passed since (now minus this) inside the clock as well.
+  constexpr long long kClockMicros = std::numeric_limits<std::chrono::system_clock::rep>::max() /
+                                     (std::chrono::system_clock::period::den / 1'000'000) / 2;
+  if (micros > kClockMicros || micros < -kClockMicros) return std::nullopt;
   return std::chrono::system_clock::time_point(std::chrono::microseconds(micros));
 }
 
