@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,21 @@ void LinuxBridge::Notify(const std::string& title, const std::string& message) {
   }
 }
 
+namespace {
+
+// The first end after `now` of a looping timer that ended at `end`: whole periods spent away
+// are skipped. The file can hold any numbers, so a step beyond the 64-bit range restarts the
+// timer from now (and a period beyond the range never ends).
+std::int64_t NextEnd(std::int64_t end, std::int64_t duration, std::int64_t now) {
+  std::int64_t behind = 0, step = 0, next = 0;
+  if (!__builtin_sub_overflow(now, end, &behind) && !__builtin_mul_overflow(behind / duration + 1, duration, &step) &&
+      !__builtin_add_overflow(end, step, &next))
+    return next;
+  return __builtin_add_overflow(now, duration, &next) ? INT64_MAX : next;
+}
+
+}  // namespace
+
 void LinuxBridge::Expire(Json& doc) {
   const std::int64_t now = Now();
   Json kept = Json::array();
@@ -131,9 +147,7 @@ void LinuxBridge::Expire(Json& doc) {
     if (std::find(doc["done"].begin(), doc["done"].end(), Json(name)) == doc["done"].end()) doc["done"].push_back(name);
     const std::int64_t duration = engine::JsonInt(t, "timerDuration", 0);
     if (engine::JsonBool(t, "loop", false) && duration > 0) {
-      // Restart from the end that passed, skipping whole periods spent away.
-      const std::int64_t periods = (now - end) / duration + 1;
-      t["endTime"] = end + periods * duration;
+      t["endTime"] = NextEnd(end, duration, now);
       kept.push_back(t);
     }
   }
