@@ -3,6 +3,7 @@
 
 #include <hunspell/hunspell.h>
 
+#include <algorithm>
 #include <map>
 #include <iostream>
 #include <memory>
@@ -31,6 +32,10 @@ TEST_P(DictionaryTest, IsAnObjectOfOneLineMeanings) {
     EXPECT_FALSE(text.empty()) << word;
     EXPECT_EQ(text.find('\n'), std::string::npos) << word;
     EXPECT_EQ(text.find('\r'), std::string::npos) << word;
+    // Short enough for the meaning panel, and in Persian.
+    EXPECT_LE(CodePoints(text).size(), 60u) << word;
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        << word;
   }
 }
 
