@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/net/HttpClient.h"
+#include "core/PlayerData.h"
 #include "tools/backend/SeedLoader.h"
 
 extern char** environ;
@@ -305,3 +306,36 @@ TEST_F(BackendExecutableTest, InviteLinkOpenedInABrowserReachesTheNewPlayer) {
 
 }  // namespace
 
+
+namespace {
+using namespace testing_services;
+
+class BackendProfilePathTest : public ServicesTest {};
+
+// Reading and uploading the profile share the path "profile/": the upload must be stored.
+TEST_F(BackendProfilePathTest, AnUploadOverTheSharedPathIsStoredAndReadBack) {
+  InProcessBackend backend(dir.file("b"));
+  UseSettings(backend.url());
+  int done = 0, failed = 0;
+  services::Social().RegisterAndLogin([&] { ++done; }, [&] { ++failed; });
+  ASSERT_TRUE(PumpUntil([&] { return done + failed > 0; }));
+  ASSERT_EQ(done, 1);
+  std::string token = core::PlayerData::ReadToken();
+  ASSERT_FALSE(token.empty());
+  std::string uploaded;
+  services::Social().UpdateProfile([&](const services::Post::Respond& r) { uploaded = "ok:" + r.data; },
+                                   [&](const services::Post::Respond& r) { uploaded = "error:" + r.response_type; },
+                                   {{"data", R"({"coin":"777"})"}, {"product_id", "p"}, {"token", token},
+                                    {"version", "1"}, {"exposed_data", R"({"name":"x"})"}});
+  ASSERT_TRUE(PumpUntil([&] { return !uploaded.empty(); }));
+  ASSERT_EQ(uploaded.rfind("ok:", 0), 0u) << uploaded;
+  std::string read;
+  services::Social().GetProfile([&](const services::Post::Respond& r) { read = r.data; },
+                                [&](const services::Post::Respond& r) { read = "error:" + r.response_type; },
+                                {{"token", token}, {"client_id", engine::Prefs::GetString("client_id")}});
+  ASSERT_TRUE(PumpUntil([&] { return !read.empty(); }));
+  auto profile = Json::parse(read, nullptr, false);
+  ASSERT_TRUE(profile.is_object()) << read;
+  EXPECT_EQ(profile["data"]["coin"], "777");
+}
+}  // namespace

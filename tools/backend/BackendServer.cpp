@@ -217,6 +217,9 @@ int BackendServer::Start(int port) {
       }
       if (!fields.is_object()) readable = false;
     }
+    // Reading and uploading the profile share one path; the upload is the one that carries "data".
+    if ((kind == kGetUserProfile || kind == kSetUserProfile) && readable)
+      kind = fields.contains("data") ? kSetUserProfile : kGetUserProfile;
     if (!readable) {
       reply = Fail(400, "unreadable request body");
     } else {
