@@ -186,8 +186,8 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   s.inGame->AddComponent<ui::Panel>(10)->setSize({720, 1280});
   wpm->inGamebackGround = MakeSprite(s.inGame, "Background", "ingame_bg", {720, 1280}, {}, 0, Color{0.2f, 0.28f, 0.4f, 1});
 
-  GameObject* boardObject = Node(s.inGame, "Board", {0, 250});
-  auto* boardWidget = boardObject->AddComponent<ui::Widget>(Vec2{640, 640});
+  GameObject* boardObject = Node(s.inGame, "Board", {0, 262});
+  auto* boardWidget = boardObject->AddComponent<ui::Widget>(Vec2{600, 600});
   auto* grid = boardObject->AddComponent<ui::Grid>();
   grid->centered = true;
   grid->arrangement = ui::Grid::Arrangement::Vertical;
@@ -202,10 +202,10 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   s.board = board;
 
   // The built word and the result of the last word.
-  wpm->builtWordSpr = MakeSprite(s.inGame, "BuiltWordBack", "word_back", {0, 70}, {0, -70}, 6, Color{1, 1, 1, 0.9f});
+  wpm->builtWordSpr = MakeSprite(s.inGame, "BuiltWordBack", "word_back", {0, 70}, {0, -88}, 6, Color{1, 1, 1, 0.9f});
   wpm->builtWordSpr->gameObject().SetActive(false);
-  wpm->builtWordText = MakeLabel(s.inGame, "BuiltWord", " ", 48, {0, -70}, 7, Color{0.1f, 0.1f, 0.15f, 1});
-  wpm->builtWordSpr_temp = MakeSprite(s.inGame, "ResultBack", "word_back", {0, 70}, {0, -70}, 4);
+  wpm->builtWordText = MakeLabel(s.inGame, "BuiltWord", " ", 48, {0, -88}, 7, Color{0.1f, 0.1f, 0.15f, 1});
+  wpm->builtWordSpr_temp = MakeSprite(s.inGame, "ResultBack", "word_back", {0, 70}, {0, -88}, 4);
   wpm->builtWordSpr_temp->gameObject().SetActive(false);
   wpm->builtWordText_temp = MakeLabel(&wpm->builtWordSpr_temp->gameObject(), "Result", " ", 48, {}, 5,
                                       Color{0.1f, 0.1f, 0.15f, 1});
@@ -216,7 +216,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   fade->from = 1;
   fade->to = 0;
   wpm->builtWordTween = fade;
-  wpm->tileSpawnPoint = Node(s.inGame, "TileSpawnPoint", {0, -70});
+  wpm->tileSpawnPoint = Node(s.inGame, "TileSpawnPoint", {0, -88});
 
   // The wheel.
   s.wheel = Node(s.inGame, "Wheel", {0, -370});
