@@ -104,7 +104,10 @@ void Board::CopyLevelToBoard(const Level& level) {
 }
 
 void Board::CreateBoardTiles(const Level& level) {
-  for (int i = 0; i < gameObject().childCount(); ++i) engine::GameObject::Destroy(gameObject().child(i));
+  // Collected first: a destroy outside a frame takes the child out of the list at once.
+  std::vector<engine::GameObject*> old;
+  for (int i = 0; i < gameObject().childCount(); ++i) old.push_back(gameObject().child(i));
+  for (engine::GameObject* o : old) engine::GameObject::Destroy(o);
   const int n = boardWidth;
   boardTiles.assign(static_cast<size_t>(n), std::vector<engine::GameObject*>(static_cast<size_t>(n), nullptr));
   tileAlive_.assign(static_cast<size_t>(n), std::vector<std::weak_ptr<const void>>(static_cast<size_t>(n)));

@@ -295,12 +295,11 @@ void WordPuzzleManager::CheckLevel() {
     if (!boardObject.child(i)->destroyPending()) ++live;
   if (live > cells) {
     engine::Log::Warning("CheckLevel=> level need modification in bordTile Objects");
-    for (int i = 0; i < boardObject.childCount() && live > cells; ++i) {
-      engine::GameObject* c = boardObject.child(i);
-      if (c->destroyPending()) continue;
-      engine::GameObject::Destroy(c);
-      --live;
-    }
+    // Collected first: a destroy outside a frame takes the child out of the list at once.
+    std::vector<engine::GameObject*> surplus;
+    for (int i = 0; i < boardObject.childCount() && live - static_cast<int>(surplus.size()) > cells; ++i)
+      if (!boardObject.child(i)->destroyPending()) surplus.push_back(boardObject.child(i));
+    for (engine::GameObject* c : surplus) engine::GameObject::Destroy(c);
   }
   if (board->uIGrid) board->uIGrid->Reposition();
   int letters = 0;
@@ -322,6 +321,7 @@ void WordPuzzleManager::CheckLevel() {
 }
 
 engine::Routine WordPuzzleManager::ClearBoard() {
+  const int serial = puzzleSerial;
   clearingBoard = true;
   // The entry ends here without waiting for a verdict: a clearing routine of the last release
   // may take the verdict first, and a wait for it would then never end (the board would stay).
@@ -357,8 +357,10 @@ engine::Routine WordPuzzleManager::ClearBoard() {
   }
   co_await engine::Seconds(duration);
   if (!engine::Alive(boardAlive)) co_return;
-  for (int i = 0; i < boardObject.childCount(); ++i) engine::GameObject::Destroy(boardObject.child(i));
-  board->boardTiles.clear();
+  // Only the tiles of the board that was cleared: a puzzle started meanwhile keeps its own.
+  for (auto& [alive, child] : children)
+    if (engine::Alive(alive) && !child->destroyPending()) engine::GameObject::Destroy(child);
+  if (serial == puzzleSerial) board->boardTiles.clear();
 }
 
 void WordPuzzleManager::ClearLevel(const std::vector<BoardWordPtr>& words) {

@@ -60,8 +60,9 @@ TEST_F(LightingTest, ALightingOfAnEarlierPuzzleNeverTouchesTheNextBoard) {
   StartLevel1();
   EXPECT_EQ(Enter(kBar), WordType::Correct);
   // The board goes at once and the next puzzle starts while the old lighting still waits.
-  for (int i = 0; i < screen.board->gameObject().childCount(); ++i)
-    engine::GameObject::Destroy(screen.board->gameObject().child(i));
+  std::vector<engine::GameObject*> tiles;
+  for (int i = 0; i < screen.board->gameObject().childCount(); ++i) tiles.push_back(screen.board->gameObject().child(i));
+  for (engine::GameObject* t : tiles) engine::GameObject::Destroy(t);
   engine::App::Step();
   auto next = std::make_shared<puzzle::Level>(*puzzle::Level::Parse(Level1()));
   next->levelNumber = 7;
@@ -69,6 +70,22 @@ TEST_F(LightingTest, ALightingOfAnEarlierPuzzleNeverTouchesTheNextBoard) {
   engine::App::Advance(3.0);
   EXPECT_FALSE(Lit(2, 1));
   EXPECT_FALSE(Lit(3, 1));
+}
+
+TEST_F(LightingTest, APuzzleStartedWhileTheBoardClearsKeepsItsTiles) {
+  StartLevel1();
+  wpm().StartRoutine(wpm().ClearBoard());
+  engine::App::Advance(0.1);  // the old tiles are still dropping
+  auto next = std::make_shared<puzzle::Level>(*puzzle::Level::Parse(Level2()));
+  wpm().StartGame(puzzle::GameTyp::designed, next, [this] { ++completions; });
+  engine::App::Advance(3.0);
+  EXPECT_EQ(screen.board->tileObjectCount(), 25);
+  EXPECT_NE(screen.board->TileAt(3, 0), nullptr);
+  EXPECT_EQ(wpm().wordButtons.size(), 4u);
+  EXPECT_EQ(Enter(kSard), WordType::Correct);
+  engine::App::Advance(0.2);
+  EXPECT_EQ(Enter(kSabad), WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }, 4.0));
 }
 
 TEST(BoardWordPayload, WrittenInLetterOrderAndReadWithCellsChecked) {
