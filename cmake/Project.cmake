@@ -46,7 +46,7 @@ function(wg_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/common)
   target_compile_definitions(${name} PRIVATE WG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              WG_RESOURCES_DIR="${WG_RESOURCES_DIR}")
   wg_compile_options(${name})

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "../engine_core/TempDir.h"
+#include "TempDir.h"
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
