@@ -14,6 +14,11 @@ Button*& CurrentButton() {
   static Button* b = nullptr;
   return b;
 }
+
+// A state's colour on top of the button's own: the hue of a tinted button survives.
+Color Tinted(Color base, Color state) {
+  return {base.r * state.r, base.g * state.g, base.b * state.b, base.a * state.a};
+}
 }  // namespace
 
 Button* Button::current() { return CurrentButton(); }
@@ -31,9 +36,9 @@ Widget* Button::target() {
 Color Button::ColorFor(State s) const {
   switch (s) {
     case State::Normal: return defaultColor;
-    case State::Hover: return hoverColor;
-    case State::Pressed: return pressedColor;
-    case State::Disabled: return disabledColor;
+    case State::Hover: return Tinted(defaultColor, hoverColor);
+    case State::Pressed: return Tinted(defaultColor, pressedColor);
+    case State::Disabled: return Tinted(defaultColor, disabledColor);
   }
   return defaultColor;
 }

@@ -2,8 +2,9 @@
 // in the order they were added (Set replaces them all, Clear empties the list); while they run
 // Button::current() is this button.
 //
-// Look: the button tints its target widget (its own widget unless set) with the colour of its
-// state, and swaps the sprite name of a Sprite target when names are given. setIsEnabled turns
+// Look: the button tints its target widget (its own widget unless set): the normal colour as it
+// is, the other states' colours multiplied onto it (a green button darkens on press, it does
+// not turn grey), and swaps the sprite name of a Sprite target when names are given. setIsEnabled turns
 // the collider on or off and shows the normal or the disabled look at once.
 #pragma once
 #include <string>
@@ -25,6 +26,7 @@ class Button : public Component, public PointerHandler {
 
   Widget* tweenTarget = nullptr;
   // Colours per state; the normal colour is taken from the target when first used unless set.
+  // The hover, pressed and disabled colours are factors on the normal colour.
   Color defaultColor = Color::White();
   bool defaultColorSet = false;
   Color hoverColor{0.88f, 0.88f, 0.88f, 1};

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -298,4 +299,38 @@ TEST_F(InputTest, PressedWidgetDestroyedBeforeReleaseGetsNothingMore) {
   Run({{Step::Move, 50, 0}, {Step::Up, 50, 0}});
   EXPECT_EQ(log, (std::vector<std::string>{"A:press"}));
   EXPECT_FALSE(UI::pointerDown());
+}
+
+TEST_F(InputTest, ButtonStateColoursDarkenItsOwnTintInsteadOfReplacingIt) {
+  GameObject* g = Box("button", {0, 0});
+  auto* sprite = g->GetComponent<Sprite>();
+  const Color tint{0.2f, 0.8f, 0.4f, 1};
+  sprite->setColor(tint);
+  auto* b = g->AddComponent<Button>();
+  b->duration = 0;
+  auto times = [&](Color k) { return Color{tint.r * k.r, tint.g * k.g, tint.b * k.b, 1}; };
+  auto near = [](Color x, Color y) {
+    return std::abs(x.r - y.r) < 1e-4f && std::abs(x.g - y.g) < 1e-4f && std::abs(x.b - y.b) < 1e-4f;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    Color expected;
+  };
+  const std::vector<Case> cases = {
+      {"hovered", {{Step::Move, 0, 0}}, times(b->hoverColor)},
+      {"pressed", {{Step::Down, 0, 0}}, times(b->pressedColor)},
+      {"released over it: hover again", {{Step::Up, 0, 0}}, times(b->hoverColor)},
+      {"pointer gone: its own tint", {{Step::Move, 0, -500}}, tint},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.steps);
+    EXPECT_TRUE(near(sprite->color(), c.expected));
+    EXPECT_GT(sprite->color().g, sprite->color().r);  // still green
+  }
+  b->setIsEnabled(false);
+  EXPECT_TRUE(near(sprite->color(), times(b->disabledColor)));
+  b->setIsEnabled(true);
+  EXPECT_TRUE(near(sprite->color(), tint));
 }
