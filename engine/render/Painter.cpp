@@ -179,13 +179,22 @@ void Painter::DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tin
   auto outline = [&](const ui::Rect& rr, float rad) { return round ? EllipseOutline(rr) : RoundedOutline(rr, rad); };
   std::vector<SDL_FPoint> outer = toPx(outline(r, radius));
   SDL_FPoint center = ToPixel(g.TransformPoint(r.center()));
+  bool outlined = style.outlineWidth > 0 && oc.a > 0;
   if (style.shape == SpriteStyle::Shape::Ring) {
     float ring = std::max(1.0f, style.radius);
     Strip(outer, toPx(outline(Inset(r, ring), 0)), ToSdl(c));
+  } else if (outlined && c.a >= 0.999f) {
+    // The whole shape in the outline colour, the fill inset on top: a strip of quads leaves
+    // hairline seams where its pieces meet, a filled shape has none.
+    float ow = style.outlineWidth;
+    Fan(outer, center, ToSdl(oc));
+    Fan(toPx(outline(Inset(r, ow), std::max(0.0f, radius - ow))), center, ToSdl(c));
+    return;
   } else {
     Fan(outer, center, ToSdl(c));
   }
-  if (style.outlineWidth > 0 && oc.a > 0) {
+  if (outlined) {
+    // A see-through fill would show an outline-coloured shape beneath it: the rim alone.
     float ow = style.outlineWidth;
     Strip(outer, toPx(outline(Inset(r, ow), std::max(0.0f, radius - ow))), ToSdl(oc));
   }
@@ -273,15 +282,32 @@ void Painter::ApplyBlur(float amount) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::vector<Uint32> px(static_cast<size_t>(outW_) * outH_);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), outW_ * 4) == 0) {
-    int radius = std::max(1, static_cast<int>(std::lround(amount * 6 * std::max(1.0f, scale_ * 1.5f))));
-    std::vector<Uint32> tmp(px.size());
+    // Blurred at a quarter of the size and stretched back smoothly: the frame stays cheap enough
+    // that a popup's fade keeps its pace (a full-size blur cost most of a frame), and the stretch
+    // adds softness of its own. The amount fades the blurred picture over the sharp one.
+    constexpr int kDown = 4;
+    const int w = (outW_ + kDown - 1) / kDown, h = (outH_ + kDown - 1) / kDown;
+    std::vector<Uint32> small(static_cast<size_t>(w) * h), tmp(small.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sum[4] = {0, 0, 0, 0}, n = 0;
+        for (int yy = y * kDown; yy < std::min(outH_, (y + 1) * kDown); ++yy)
+          for (int xx = x * kDown; xx < std::min(outW_, (x + 1) * kDown); ++xx, ++n) {
+            Uint32 v = px[static_cast<size_t>(yy) * outW_ + xx];
+            for (int k = 0; k < 4; ++k) sum[k] += (v >> (k * 8)) & 0xFF;
+          }
+        Uint32 v = 0;
+        for (int k = 0; k < 4; ++k) v |= static_cast<Uint32>(sum[k] / std::max(1, n)) << (k * 8);
+        small[static_cast<size_t>(y) * w + x] = v;
+      }
+    const int radius = std::max(1, static_cast<int>(std::lround(1.5f * std::max(1.0f, scale_ * 1.5f))));
     // Two box passes each way approximate a gaussian.
     auto pass = [&](const std::vector<Uint32>& src, std::vector<Uint32>& dst, bool horizontal) {
-      int n = horizontal ? outW_ : outH_, lines = horizontal ? outH_ : outW_;
+      int n = horizontal ? w : h, lines = horizontal ? h : w;
       for (int line = 0; line < lines; ++line) {
         auto at = [&](int i) -> size_t {
           i = std::clamp(i, 0, n - 1);
-          return horizontal ? static_cast<size_t>(line) * outW_ + i : static_cast<size_t>(i) * outW_ + line;
+          return horizontal ? static_cast<size_t>(line) * w + i : static_cast<size_t>(i) * w + line;
         };
         int sum[4] = {0, 0, 0, 0};
         for (int i = -radius; i <= radius; ++i)
@@ -298,14 +324,18 @@ void Painter::ApplyBlur(float amount) {
       }
     };
     for (int round = 0; round < 2; ++round) {
-      pass(px, tmp, true);
-      pass(tmp, px, false);
+      pass(small, tmp, true);
+      pass(tmp, small, false);
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, outW_, outH_);
+    for (Uint32& v : small) v |= 0xFF000000u;  // opaque; the amount goes in as the alpha modulation
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) {
-      SDL_UpdateTexture(t, nullptr, px.data(), outW_ * 4);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+      SDL_UpdateTexture(t, nullptr, small.data(), w * 4);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * Clamp01(amount))));
+      SDL_Rect dst{0, 0, w * kDown, h * kDown};
+      SDL_RenderCopy(renderer_, t, nullptr, &dst);
       SDL_DestroyTexture(t);
     }
   }

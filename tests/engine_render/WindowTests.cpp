@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -262,6 +263,47 @@ TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
   EXPECT_EQ(red_at(0, -520), 2) << "turned upright";
   EXPECT_EQ(red_at(100, -400), 0);
   EXPECT_EQ(red_at(-250, -200), 1) << "half alpha";
+}
+
+TEST_F(WindowTest, AnOutlinedPillHasAnUnbrokenFillAndRim) {
+  std::string why;
+  // The game's window size: design units are 0.625 pixels, where the seams showed.
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  SpriteStyle pill;
+  pill.color = {0, 1, 0, 1};
+  pill.radius = 65;
+  pill.outline = {1, 0, 0, 1};
+  pill.outlineWidth = 8;
+  Theme::Set("pill", pill);
+  GameObject::Create("pill")->AddComponent<ui::Sprite>("pill", Vec2{320, 130});
+  App::AdvanceFrames(2);
+  std::string path = (dir / "pill.png").string();
+  ASSERT_TRUE(App::Screenshot(path));
+  Image img;
+  ASSERT_TRUE(ReadPng(path, img));
+  auto at = [&](int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4]; };
+  // Design (0, 0) is pixel (225, 400). The pill is straight from x -95 to 95 with round ends of
+  // radius 65 (design units). By the distance from its edge, every pixel well inside the rim is
+  // red and every one well inside the fill green: no hairlines where the pieces meet.
+  int rimGaps = 0, fillGaps = 0, rim = 0;
+  for (int y = 340; y <= 460; ++y)
+    for (int x = 110; x <= 340; ++x) {
+      float ux = (x + 0.5f - 225) / 0.625f, uy = (y + 0.5f - 400) / 0.625f;
+      float dx = std::max(0.0f, std::abs(ux) - 95);
+      float inside = 65 - std::sqrt(dx * dx + uy * uy);
+      const uint8_t* p = at(x, y);
+      if (inside > 2.0f && inside < 6.0f) {
+        ++rim;
+        if (p[0] < 200 || p[1] > 60) ++rimGaps;
+      } else if (inside > 10.0f && (p[0] > 40 || p[1] < 200)) {
+        ++fillGaps;
+      }
+    }
+  EXPECT_GT(rim, 500);
+  EXPECT_EQ(rimGaps, 0);
+  EXPECT_EQ(fillGaps, 0);
 }
 
 TEST_F(WindowTest, KeysBecomeTheBackKeyOrTextForTheFocusedField) {
