@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/Widget.h"
@@ -85,6 +86,25 @@ void PopupManager::StopBlur(Popups& entry) {
   entry.blurRoutine = 0;
 }
 
+void PopupManager::MuteTouches(engine::GameObject* popup) {
+  std::vector<engine::ui::Collider*> colliders;
+  popup->GetComponentsInChildren(colliders, true);
+  auto& list = muted_[popup];
+  for (auto* c : colliders)
+    if (c->enabled()) {
+      c->setEnabled(false);
+      list.emplace_back(c, c->lifetime());
+    }
+}
+
+void PopupManager::RestoreTouches(engine::GameObject* popup) {
+  auto it = muted_.find(popup);
+  if (it == muted_.end()) return;
+  for (auto& [c, alive] : it->second)
+    if (!alive.expired()) c->setEnabled(true);
+  muted_.erase(it);
+}
+
 void PopupManager::OpenPopup(PopupType type) {
   Popups* entry = Entry(type);
   if (!entry) {
@@ -95,6 +115,7 @@ void PopupManager::OpenPopup(PopupType type) {
   StopBlur(*entry);
   PushPopups(entry->popupProperties);
   if (entry->popup) {
+    RestoreTouches(entry->popup);
     if (entry->fade) {
       if (!entry->tweenAlpha) {
         entry->tweenAlpha = entry->popup->GetComponent<engine::ui::TweenAlpha>();
@@ -154,9 +175,13 @@ void PopupManager::ClosePopup(bool close) {
         engine::GameObject* obj = top->popup;
         auto alive = obj->lifetime();
         top->tweenAlpha->onFinished.Clear();
-        top->tweenAlpha->onFinished.Add([obj, alive] {
-          if (!alive.expired()) obj->SetActive(false);
+        auto self = lifetime();
+        top->tweenAlpha->onFinished.Add([this, self, obj, alive] {
+          if (alive.expired()) return;
+          obj->SetActive(false);
+          if (!self.expired()) RestoreTouches(obj);
         });
+        MuteTouches(obj);
         top->tweenAlpha->PlayReverse();
         fadingOut = obj;
       } else {

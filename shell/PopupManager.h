@@ -4,7 +4,10 @@
 // in under the first popup and out after the last; the screen blur follows each entry's flag.
 #pragma once
 #include <deque>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +17,7 @@
 #include "shell/PopupType.h"
 
 namespace engine::ui {
+class Collider;
 class TweenAlpha;
 }
 
@@ -77,6 +81,11 @@ class PopupManager : public engine::Component {
  private:
   void StopBlur(Popups& entry);
   void PlaySound(bool open);
+  // A popup fading out takes no taps (they belong to what shows through it); its hit areas
+  // come back when the fade ends or the popup opens again.
+  void MuteTouches(engine::GameObject* popup);
+  void RestoreTouches(engine::GameObject* popup);
+  std::map<engine::GameObject*, std::vector<std::pair<engine::ui::Collider*, std::weak_ptr<const void>>>> muted_;
 };
 
 }  // namespace shell

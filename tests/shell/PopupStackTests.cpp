@@ -1,5 +1,8 @@
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UI.h"
 
 using shell::PopupType;
@@ -75,4 +78,40 @@ TEST_F(ShellTest, AnEmptyStackAndAnUnknownKindChangeNothing) {
   EXPECT_EQ(popups->count(), 0);
   EXPECT_TRUE(log.Contains("no popup of kind 48", engine::LogLevel::Error));
   EXPECT_FALSE(engine::ui::UI::blurEnabled());
+}
+
+TEST_F(ShellTest, APopupFadingOutLetsTapsThroughAndTakesThemAgainWhenReopened) {
+  BuildStack({P::message});
+  engine::GameObject* card = popupObjects[P::message];
+  card->AddComponent<engine::ui::Collider>();
+  auto* below = engine::GameObject::Create("MenuButton");
+  below->AddComponent<engine::ui::Sprite>("button", engine::Vec2{100, 100})->setDepth(-5);
+  below->AddComponent<engine::ui::Collider>();
+  int clicks = 0;
+  below->AddComponent<engine::ui::Button>()->onClick.Add([&] { ++clicks; });
+  engine::App::Step();
+  popups->OpenPopup(P::message);
+  engine::App::Advance(0.5);
+  EXPECT_EQ(engine::ui::UI::HitTest({0, 0}), card);
+
+  // Closed, and tapped again at once: the tap reaches the menu underneath, the card is no wall.
+  popups->ClosePopup(true);
+  engine::App::Step();
+  EXPECT_TRUE(Shown(P::message));  // still fading
+  engine::ui::UI::InjectPointerDown(0, 0);
+  engine::ui::UI::InjectPointerUp(0, 0);
+  engine::App::Step();
+  EXPECT_EQ(clicks, 1);
+
+  // Reopened in the middle of its fade, and again after it: the card takes taps once more.
+  popups->OpenPopup(P::message);
+  engine::App::Advance(0.5);
+  EXPECT_EQ(engine::ui::UI::HitTest({0, 0}), card);
+  popups->ClosePopup(true);
+  engine::App::Advance(0.5);
+  EXPECT_FALSE(Shown(P::message));
+  popups->OpenPopup(P::message);
+  engine::App::Advance(0.5);
+  EXPECT_EQ(engine::ui::UI::HitTest({0, 0}), card);
+  EXPECT_FLOAT_EQ(card->GetComponent<engine::ui::Sprite>()->alpha(), 1.0f);
 }
