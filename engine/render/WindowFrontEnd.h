@@ -1,5 +1,6 @@
 // The window front-end over SDL2 and SDL2_ttf: draws the UI every frame, turns the mouse into
-// the pointer (left button), Escape into the back key (Backspace too while no text field has
+// the pointer (left button; every press, move and release of a frame reaches the UI in the order
+// it happened, so a press and release within one frame is still a click), Escape into the back key (Backspace too while no text field has
 // the focus), typed text into the focused field, and saves screenshots as PNG.
 //
 //   std::string why;

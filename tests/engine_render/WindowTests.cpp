@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -263,6 +264,64 @@ TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
   EXPECT_EQ(red_at(0, -520), 2) << "turned upright";
   EXPECT_EQ(red_at(100, -400), 0);
   EXPECT_EQ(red_at(-250, -200), 1) << "half alpha";
+}
+
+TEST_F(WindowTest, EveryPointerEventOfAFrameCountsInOrder) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  WindowFrontEnd* fe = owned.get();
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  std::vector<std::string> log;
+  auto button = [&](const char* name, float x) {
+    GameObject* g = GameObject::Create(name);
+    g->setLocalPosition({x, 0});
+    g->AddComponent<ui::Sprite>("box", Vec2{200, 200});
+    g->AddComponent<ui::Collider>();
+    g->AddComponent<ui::Button>()->onClick.Add([&log, name] { log.push_back(name); });
+  };
+  button("A", -200);
+  button("B", 200);
+  App::AdvanceFrames(2);
+  // Design x -200 / 200 at y 0 are pixels 100 / 350 at y 400 in the 450 x 800 window.
+  ASSERT_NEAR(fe->WindowToDesign(100, 400).x, -200, 1);
+  auto push = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 3>> events;  // type, x, y: all delivered before one frame
+    std::vector<std::string> clicks;
+  };
+  const std::vector<Case> cases = {
+      {"a tap within one frame", {{SDL_MOUSEBUTTONDOWN, 100, 400}, {SDL_MOUSEBUTTONUP, 100, 400}}, {"A"}},
+      {"two taps on two buttons in one frame",
+       {{SDL_MOUSEMOTION, 100, 400}, {SDL_MOUSEBUTTONDOWN, 100, 400}, {SDL_MOUSEBUTTONUP, 100, 400},
+        {SDL_MOUSEMOTION, 350, 400}, {SDL_MOUSEBUTTONDOWN, 350, 400}, {SDL_MOUSEBUTTONUP, 350, 400}},
+       {"A", "B"}},
+      {"a drag from A to B in one frame is no click",
+       {{SDL_MOUSEBUTTONDOWN, 100, 400}, {SDL_MOUSEMOTION, 225, 400}, {SDL_MOUSEMOTION, 350, 400},
+        {SDL_MOUSEBUTTONUP, 350, 400}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    for (auto [type, x, y] : c.events) push(static_cast<Uint32>(type), x, y);
+    App::Step();
+    EXPECT_EQ(log, c.clicks);
+    EXPECT_FALSE(ui::UI::pointerDown());
+  }
 }
 
 TEST_F(WindowTest, AnOutlinedPillHasAnUnbrokenFillAndRim) {
