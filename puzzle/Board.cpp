@@ -1,5 +1,6 @@
 #include "puzzle/Board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -151,6 +152,7 @@ void Board::CreateBoardTiles(const Level& level) {
             tile->activeImage->SetActive(false);
           }
           if (tile->activeTileUIWidget) tile->activeTileUIWidget->setSize(face);
+          PlaceArrows(*tile, face);
           if (tile->activeImageLabel) {
             tile->activeImageLabel->setDepth(activeTileDepth + 1);
             tile->activeImageLabel->setFontSize(static_cast<int>(face.y * 0.6f));
@@ -185,7 +187,23 @@ void Board::SetArrow() {
       if (!tile || !letter(x, y)) continue;
       if (tile->downImage) tile->downImage->SetActive(letter(x, y + 1) && !letter(x, y - 1));
       if (tile->leftImage) tile->leftImage->SetActive(letter(x - 1, y) && !letter(x + 1, y));
+      // Drawn with the tile face, when the appearance reaches it.
+      tile->ShowArrows(false);
     }
+}
+
+void Board::PlaceArrows(BoardTile& tile, engine::Vec2 face) {
+  // A short bar across the edge the word enters by (the top for a word running down, the
+  // right for a word running left), so it reads as a mark of the tile and not of its letter.
+  const float length = face.x * 0.36f, thickness = std::max(3.0f, face.y * 0.08f);
+  if (tile.downImage) {
+    tile.downImage->setLocalPosition({0, face.y * 0.5f});
+    if (auto* w = tile.downImage->GetComponent<engine::ui::Widget>()) w->setSize({length, thickness});
+  }
+  if (tile.leftImage) {
+    tile.leftImage->setLocalPosition({face.x * 0.5f, 0});
+    if (auto* w = tile.leftImage->GetComponent<engine::ui::Widget>()) w->setSize({thickness, length});
+  }
 }
 
 engine::Routine Board::TileInBoard() {
@@ -196,6 +214,7 @@ engine::Routine Board::TileInBoard() {
       BoardTile* tile = TileAt(x, y);
       if (!tile || !tile->image || !tile->image->enabled()) continue;
       tile->image->setAlpha(1);
+      tile->ShowArrows(true);
       if (tile->createTween) {
         tile->createTween->ResetToBeginning();
         tile->createTween->PlayForward();

@@ -64,6 +64,7 @@ class Board : public engine::Component {
   void CopyLevelToBoard(const Level& level);
   void CreateBoardTiles(const Level& level);
   void SetArrow();
+  void PlaceArrows(BoardTile& tile, engine::Vec2 face);
   void ShowWordBoardAlreadyOn(const Level& level);
   engine::Routine TileInBoard();
   float cellWidth_ = 0, cellHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/Widget.h"
 
 namespace puzzle {
 
@@ -12,6 +13,18 @@ void BoardTile::ShowLit() {
   if (activeImage->parent() != &gameObject()) activeImage->SetParent(&gameObject(), false);
   activeImage->setLocalPosition({0, 0});
   activeImage->SetActive(true);
+  HideArrows();
+}
+
+void BoardTile::ShowArrows(bool drawn) {
+  for (engine::GameObject* mark : {downImage, leftImage})
+    if (mark)
+      if (auto* w = mark->GetComponent<engine::ui::Widget>()) w->setAlpha(drawn ? 1.0f : 0.0f);
+}
+
+void BoardTile::HideArrows() {
+  for (engine::GameObject* mark : {downImage, leftImage})
+    if (mark) mark->SetActive(false);
 }
 
 void BoardTile::PlayWordSound() {

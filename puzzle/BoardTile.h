@@ -48,6 +48,10 @@ class BoardTile : public engine::Component {
   bool isLit() const;
   // Enables the lit image at once (words already found when the level resumes).
   void ShowLit();
+  // The word-start marks follow the tile face: drawn once the tile has appeared, and gone
+  // from a found tile (they would sit on its letter).
+  void ShowArrows(bool drawn);
+  void HideArrows();
   void PlayWordSound();
   void ShowScoreOnline();
   void EndShow();

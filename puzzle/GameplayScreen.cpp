@@ -17,10 +17,12 @@
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/text/Shaper.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardLayout.h"
 #include "puzzle/LevelCreator.h"
 #include "puzzle/BoardTile.h"
+#include "puzzle/Harf.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/Season.h"
 #include "puzzle/StoryManager.h"
@@ -120,8 +122,9 @@ void LetterTileTemplate(GameObject& root) {
   active->SetActive(false);
   GameObject* coin = &MakeSprite(&root, "Coin", "coin", {26, 26}, {}, 23, Color{1, 0.85f, 0.1f, 1})->gameObject();
   coin->SetActive(false);
-  GameObject* down = &MakeSprite(&root, "Down", "arrow_down", {12, 12}, {0, 24}, 24)->gameObject();
-  GameObject* left = &MakeSprite(&root, "Left", "arrow_left", {12, 12}, {24, 0}, 24)->gameObject();
+  // The board sizes and places the word-start marks on the tile's edges.
+  GameObject* down = &MakeSprite(&root, "Down", "arrow_down", {20, 4}, {0, 28}, 24)->gameObject();
+  GameObject* left = &MakeSprite(&root, "Left", "arrow_left", {4, 20}, {28, 0}, 24)->gameObject();
   down->SetActive(false);
   left->SetActive(false);
   auto* onParticle = Node(&root, "OnParticle")->AddComponent<ui::ParticleEffect>();
@@ -197,6 +200,8 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   board->letterTileTemplate = ui::Template("LetterTile", LetterTileTemplate);
   board->emptyTileTemplate = ui::Template("EmptyTile", EmptyTileTemplate);
   board->Init(wpm);
+  // A found tile's sprite is named after its letter (the theme draws every letter's the same).
+  for (int h = 1; h <= kLastHarf; ++h) board->onCrosswordTile.push_back(HarfName(static_cast<Harf>(h)));
   board->layout = [](Level& level) { BoardLayout().LayOut(level); };
   wpm->board = board;
   s.board = board;

@@ -201,6 +201,7 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
       if (boardTile->activeTweenPosition) boardTile->activeTweenPosition->ResetToBeginning();
       if (boardTile->activeTweenAlpha) boardTile->activeTweenAlpha->ResetToBeginning();
       image->SetActive(true);
+      boardTile->HideArrows();
       if (baba && engine::Alive(babaAlive)) {
         image->SetParent(baba, false);
         image->setLocalPosition({0, 0});
