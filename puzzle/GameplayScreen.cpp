@@ -38,6 +38,14 @@ namespace ui = engine::ui;
 
 namespace {
 
+// Persian captions, in logical order (shaped for display where they are used).
+constexpr const char* kRepeatedWord = "\u062a\u06a9\u0631\u0627\u0631\u06cc";  // repeated
+constexpr const char* kWinTitle = "\u0622\u0641\u0631\u06cc\u0646";             // well done
+// Under the number of levels left in the season: "levels to the end of the season".
+constexpr const char* kLevelsToSeasonEnd =
+    "\u0645\u0631\u062d\u0644\u0647 \u062a\u0627 \u067e\u0627\u06cc\u0627\u0646 \u0641\u0635\u0644";
+constexpr const char* kShuffleIcon = "\u21bb";  // a turning arrow
+
 GameObject* Node(GameObject* parent, const char* name, Vec2 at = {}) {
   GameObject* o = GameObject::Create(name, parent);
   o->setLocalPosition(at);
@@ -76,6 +84,12 @@ GameObject* MakeButton(GameObject* parent, const char* name, const char* sprite,
 
 ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
   ui::Sprite* body = MakeSprite(parent, "Bird", "bird", {120, 120}, at, 8, Color{0.35f, 0.75f, 0.45f, 1});
+  // A face, so the round body reads as the character.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* eye = &MakeSprite(&body->gameObject(), "Eye", "bird_eye", {30, 30}, {22 * side, 18}, 9)->gameObject();
+    MakeSprite(eye, "Pupil", "bird_pupil", {12, 12}, {-3 * side, -2}, 10, Color{0.1f, 0.1f, 0.12f, 1});
+  }
+  MakeSprite(&body->gameObject(), "Beak", "bird_beak", {30, 18}, {0, -14}, 9, Color{0.96f, 0.6f, 0.15f, 1});
   auto* a = body->gameObject().AddComponent<ui::Animator>();
   a->AddState("BirdIdel", 2.0f, true);
   a->AddState("BirdSound", 0.3f);
@@ -233,13 +247,18 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->centerPosition = Node(wpm->wordButtonParent, "Centre");
   wpm->wordButton = ui::Template("LetterButton", LetterButtonTemplate);
   s.shuffleButton = MakeButton(s.inGame, "Shuffle", "shuffle", {90, 90}, {290, -575}, 14, [wpm] { wpm->GetNewPlaces(); });
+  MakeLabel(s.shuffleButton, "Icon", kShuffleIcon, 54, {0, 2}, 15);
   wpm->rotationHandle = s.shuffleButton;
 
   // Hint lamp, repeat panel, the character, the coin counter, the level number.
-  wpm->hintLampOff = &MakeSprite(s.inGame, "HintLampOff", "lamp_off", {70, 70}, {-290, -130}, 8, Color{0.5f, 0.5f, 0.5f, 1})->gameObject();
-  wpm->hintLampOn = &MakeSprite(s.inGame, "HintLampOn", "lamp_on", {70, 70}, {-290, -130}, 9, Color{1, 0.95f, 0.4f, 1})->gameObject();
+  wpm->hintLampOff = &MakeSprite(s.inGame, "HintLampOff", "lamp_off", {70, 70}, {-290, -112}, 8, Color{0.5f, 0.5f, 0.5f, 1})->gameObject();
+  wpm->hintLampOn = &MakeSprite(s.inGame, "HintLampOn", "lamp_on", {70, 70}, {-290, -112}, 9, Color{1, 0.95f, 0.4f, 1})->gameObject();
+  // A screw base under each bulb, so the circles read as a lamp.
+  for (GameObject* bulb : {wpm->hintLampOff, wpm->hintLampOn})
+    MakeSprite(bulb, "Base", "lamp_base", {26, 13}, {0, -37}, 9, Color{0.45f, 0.47f, 0.52f, 1});
   wpm->hintLampOn->SetActive(false);
   wpm->duplicateWordPanel = &MakeSprite(s.inGame, "DuplicatePanel", "duplicate", {220, 80}, {0, -40}, 30, Color{0.95f, 0.75f, 0.2f, 1})->gameObject();
+  MakeLabel(wpm->duplicateWordPanel, "Text", engine::text::Shape(kRepeatedWord), 40, {0, 2}, 31, Color{0.3f, 0.18f, 0.03f, 1});
   wpm->duplicateWordPanel->SetActive(false);
   wpm->birdAniamton = MakeBird(s.inGame, {-280, -220});
   wpm->coindistination = Node(s.inGame, "CoinCounter", {250, 600});
@@ -258,10 +277,13 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->levelNo = MakeLabel(wpm->levelTextLbl_Obj, "LevelNo", "", 64, {}, 5);
 
   wpm->winPanel = &MakeSprite(s.endPanels, "WinPanel", "win_panel", {560, 620}, {0, 40}, 2, Color{0.98f, 0.94f, 0.85f, 1})->gameObject();
+  MakeLabel(wpm->winPanel, "Title", engine::text::Shape(kWinTitle), 56, {0, 245}, 4, Color{0.45f, 0.28f, 0.05f, 1});
   for (int i = 0; i < 3; ++i)
-    MakeSprite(wpm->winPanel, "Star", "star", {90, 90}, {static_cast<float>(-110 + 110 * i), 180}, 3, Color{1, 0.8f, 0.15f, 1});
-  wpm->levelsToSaesonObj = Node(wpm->winPanel, "LevelsToSeason", {0, 40});
-  wpm->levelsToSaeson = MakeLabel(wpm->levelsToSaesonObj, "Left", "", 44, {}, 4, Color{0.3f, 0.2f, 0.1f, 1});
+    MakeSprite(wpm->winPanel, "Star", "star", {90, 90}, {static_cast<float>(-110 + 110 * i), 140}, 3, Color{1, 0.8f, 0.15f, 1});
+  wpm->levelsToSaesonObj = Node(wpm->winPanel, "LevelsToSeason", {0, 20});
+  wpm->levelsToSaeson = MakeLabel(wpm->levelsToSaesonObj, "Left", "", 64, {0, 10}, 4, Color{0.3f, 0.2f, 0.1f, 1});
+  MakeLabel(wpm->levelsToSaesonObj, "Caption", engine::text::Shape(kLevelsToSeasonEnd), 32, {0, -55}, 4,
+            Color{0.4f, 0.3f, 0.2f, 1});
   s.nextButton = MakeButton(wpm->winPanel, "Next", "button_green", {200, 90}, {-120, -200}, 4,
                             [wpm] { wpm->NextLevel(false); }, "\u25b6");
   s.nextWithAdButton = MakeButton(wpm->winPanel, "NextWithAd", "button_yellow", {200, 90}, {120, -200}, 4,
@@ -269,6 +291,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->adsBtnLbl = MakeLabel(s.nextWithAdButton, "Coins", "", 34, {}, 5, Color::Black());
   wpm->nextBtnTransform = s.nextButton;
   wpm->addsBtnTransform = s.nextWithAdButton;
+  // Hidden until a win panel offers them (they grow in then).
   for (GameObject* b : {s.nextButton, s.nextWithAdButton}) {
     b->setLocalScale({0, 0});
     auto* grow = b->AddComponent<ui::TweenScale>();
@@ -278,6 +301,8 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   }
   wpm->firstPlay = s.nextButton->AddComponent<ui::TweenGroup>();
   wpm->secondePlay = s.nextWithAdButton->AddComponent<ui::TweenGroup>();
+  s.nextButton->SetActive(false);
+  s.nextWithAdButton->SetActive(false);
   wpm->winPanel->SetActive(false);
 
   wpm->ChangeSeasonPanel = &MakeSprite(s.endPanels, "ChangeSeason", "season_panel", {600, 400}, {0, 40}, 2, Color{0.6f, 0.85f, 1, 1})->gameObject();

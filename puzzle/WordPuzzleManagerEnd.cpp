@@ -148,6 +148,9 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
     BirdTrigger("Win");
     if (host) host->PlaySound("winVocal");
     if (last > GameManager::winGameStart) {
+      // Shown before their grow tweens play (a hidden object's tweens do not run).
+      Show(nextBtnTransform, true);
+      Show(addsBtnTransform, true);
       if (firstPlay) firstPlay->PlayForward();
       core::Utils::TimerStart(this, nextBtnSoundDeley, [this] {
         if (host) host->PlaySound("NextBtnApear");
@@ -156,8 +159,6 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
         if (host) host->PlaySound("AdsBtnApear");
       });
       if (secondePlay) secondePlay->PlayForward();
-      Show(nextBtnTransform, true);
-      Show(addsBtnTransform, true);
     } else {
       co_await engine::Seconds(winPanelTime);
       Show(winPanel, false);
@@ -230,6 +231,9 @@ engine::Routine WordPuzzleManager::I_NextWithAd() {
 void WordPuzzleManager::NoAdNextLevel() {
   if (nextBtnTransform) nextBtnTransform->setLocalScale({0, 0});
   if (addsBtnTransform) addsBtnTransform->setLocalScale({0, 0});
+  // Hidden until the next win panel that offers them; a button at scale zero still shows a dot.
+  Show(nextBtnTransform, false);
+  Show(addsBtnTransform, false);
   Show(winPanel, false);
   if (host) host->Switch(GameScreen::MainMenu);
   Show(EndGamePanels, false);

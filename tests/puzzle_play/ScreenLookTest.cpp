@@ -1,0 +1,137 @@
+// What the player sees of the game screen beyond the rules: every sprite it draws has a theme
+// entry, the word-start marks follow their tiles, and the win panel shows no stray buttons.
+#include "PlayFixture.h"
+#include "engine/render/Theme.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+
+namespace play {
+namespace {
+
+using puzzle::BoardTile;
+using puzzle::WordType;
+
+class ScreenLookTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    engine::render::Theme::Clear();
+    ASSERT_TRUE(engine::render::Theme::LoadJson(std::string(WG_RESOURCES_DIR) + "/UI/Theme.json"));
+  }
+  void TearDown() override {
+    engine::render::Theme::Clear();
+    PlayFixture::TearDown();
+  }
+
+  // The sprite and texture names under `root` (shown or not) that the theme lacks.
+  static std::vector<std::string> Unthemed(engine::GameObject* root) {
+    std::vector<std::string> missing;
+    std::vector<engine::ui::Sprite*> sprites;
+    root->GetComponentsInChildren(sprites, true);
+    for (auto* s : sprites)
+      if (!engine::render::Theme::Has(s->spriteName())) missing.push_back(s->gameObject().name() + ": " + s->spriteName());
+    std::vector<engine::ui::Texture*> textures;
+    root->GetComponentsInChildren(textures, true);
+    for (auto* t : textures)
+      if (!engine::render::Theme::Has(t->textureName()))
+        missing.push_back(t->gameObject().name() + ": " + t->textureName());
+    return missing;
+  }
+
+  static float Alpha(engine::GameObject* o) {
+    auto* w = o ? o->GetComponent<engine::ui::Widget>() : nullptr;
+    return w ? w->color().a : -1;
+  }
+
+  // The marks shown on the board: (tile, mark) pairs whose mark object is active.
+  std::vector<std::pair<BoardTile*, engine::GameObject*>> Marks() {
+    std::vector<std::pair<BoardTile*, engine::GameObject*>> out;
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 5; ++y)
+        if (BoardTile* t = screen.board->TileAt(x, y))
+          for (engine::GameObject* m : {t->downImage, t->leftImage})
+            if (m && m->activeSelf()) out.push_back({t, m});
+    return out;
+  }
+};
+
+TEST_F(ScreenLookTest, EverySpriteOfTheGameScreenAndItsFoundTilesHasAThemeEntry) {
+  Build();
+  screen.storyManager->StartLastLevel();
+  engine::App::Advance(2.0);
+  EXPECT_EQ(Enter(kBar), WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return wpm().currentLevel->boardWords[0]->isOn; }, 3.0));
+  BoardTile* found = screen.board->TileAt(4, 1);
+  ASSERT_TRUE(found && found->isLit());
+  EXPECT_EQ(found->activeImageSprite->spriteName(), puzzle::HarfName(puzzle::Harf::Beh));
+  EXPECT_EQ(Unthemed(screen.inGame), std::vector<std::string>{});
+  EXPECT_EQ(Unthemed(screen.endPanels), std::vector<std::string>{});
+  // Any letter a level may hold gets a found-tile sprite the theme draws.
+  for (int h = 1; h <= puzzle::kLastHarf; ++h) {
+    const std::string name = screen.board->GetOnTexture(puzzle::HarfName(static_cast<puzzle::Harf>(h)));
+    EXPECT_FALSE(name.empty()) << h;
+    EXPECT_TRUE(engine::render::Theme::Has(name)) << h;
+  }
+}
+
+TEST_F(ScreenLookTest, WordStartMarksAppearWithTheirTilesSitOnTheEdgeAndLeaveFoundTiles) {
+  Build();
+  screen.storyManager->StartLastLevel();
+  // بار runs left from (4,1) and باد down from it: both marks on that one tile.
+  auto marks = Marks();
+  ASSERT_EQ(marks.size(), 2u);
+  for (auto& [tile, mark] : marks) {
+    EXPECT_EQ(tile, screen.board->TileAt(4, 1));
+    EXPECT_EQ(Alpha(mark), 0.0f) << "not drawn before the tile appears";
+    // On the tile face's edge, not inside it where a letter's dots are.
+    const engine::Vec2 face = tile->image->size();
+    const engine::Vec2 at = mark->localPosition();
+    EXPECT_TRUE(std::abs(std::abs(at.x) - face.x / 2) < 0.5f || std::abs(std::abs(at.y) - face.y / 2) < 0.5f)
+        << at.x << "," << at.y;
+  }
+  ASSERT_TRUE(RunUntil([&] { return screen.board->creatBoardDone; }, 5.0));
+  for (auto& [tile, mark] : Marks()) EXPECT_EQ(Alpha(mark), 1.0f);
+
+  EXPECT_EQ(Enter(kBar), WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return wpm().currentLevel->boardWords[0]->isOn; }, 3.0));
+  EXPECT_TRUE(Marks().empty()) << "a found tile shows its letter only";
+
+  // A resumed level shows its found tiles without marks from the start.
+  wpm().StartRoutine(wpm().ClearBoard());
+  engine::App::Advance(2.0);
+  host->Switch(puzzle::GameScreen::MainMenu);
+  screen.storyManager->StartLastLevel();
+  engine::App::Step();
+  ASSERT_TRUE(Lit(4, 1));
+  EXPECT_TRUE(Marks().empty());
+}
+
+TEST_F(ScreenLookTest, TheNextButtonsShowOnlyWhileTheWinPanelOffersThem) {
+  Build();
+  auto winLevel = [&] {
+    screen.storyManager->StartLastLevel();
+    engine::App::Advance(2.0);
+    Enter(wpm().currentLevel->levelNumber == 1 ? kBar : kSard);
+    engine::App::Advance(0.1);
+    Enter(wpm().currentLevel->levelNumber == 1 ? kBad : kSabad);
+    ASSERT_TRUE(RunUntil([&] { return wpm().winPanel->activeSelf(); }, 8.0));
+  };
+  // Below the win-coin level the panel closes by itself: no buttons at any time.
+  winLevel();
+  while (wpm().EndGamePanels->activeSelf()) {
+    EXPECT_FALSE(screen.nextButton->activeInHierarchy());
+    EXPECT_FALSE(screen.nextWithAdButton->activeInHierarchy());
+    engine::App::Step();
+  }
+  // Above it they grow in, and leave with the panel.
+  gm->appConfig.data = R"({"win_coin_level":"0","win_coin":"10"})";
+  winLevel();
+  ASSERT_TRUE(RunUntil([&] { return screen.nextButton->localScale().x >= 1.0f; }, 3.0));
+  EXPECT_TRUE(screen.nextWithAdButton->activeInHierarchy());
+  Click(screen.nextButton);
+  EXPECT_FALSE(screen.nextButton->activeSelf());
+  EXPECT_FALSE(screen.nextWithAdButton->activeSelf());
+}
+
+}  // namespace
+}  // namespace play
