@@ -109,13 +109,34 @@ Panel* AddPanel(GameObject* o, int depth) {
   return p;
 }
 
-// A full-screen card panel for a popup kind, hidden until the stack opens it.
-GameObject* MakePopupCard(GameObject* parent, const std::string& name, int depth, Vec2 size = {600, 700}) {
+// Dark brown: text on the cream cards.
+constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
+
+// A small shaped caption under (or on) a control; the outline keeps it readable on any backdrop.
+Label* AddCaption(GameObject* parent, const char* text, int fontSize, Vec2 at, int depth, Color color = Color::White(),
+                  Color outline = Color{0, 0, 0, 0.55f}) {
+  Label* l = AddLabel(parent, "Name", engine::text::Shape(text), fontSize, at, depth, color);
+  l->outlineColor = outline;
+  return l;
+}
+
+// Puts a shaped caption on a button's own caption label (its first child).
+void SetCaption(Button* b, const char* text, int fontSize = 34) {
+  auto* l = b->gameObject().child(0)->GetComponent<Label>();
+  l->setText(engine::text::Shape(text));
+  l->setFontSize(fontSize);
+}
+
+// A full-screen card panel for a popup kind, hidden until the stack opens it; its title names
+// the kind, so a card no one has filled yet still says what it is.
+GameObject* MakePopupCard(GameObject* parent, const std::string& name, int depth, Vec2 size = {600, 700},
+                          const char* title = nullptr) {
   GameObject* root = Node(parent, name);
   AddPanel(root, depth);
   GameObject* card = Node(root, "Card");
   AddSprite(card, "popup_card", size, Color{0.98f, 0.94f, 0.86f, 1}, 0);
   card->AddComponent<Collider>();  // swallows taps on the card
+  if (title && *title) AddCaption(card, title, 42, {0, size.y * 0.5f - 75}, 3, kCardText, Color::Clear());
   return root;
 }
 
@@ -134,9 +155,11 @@ UIPopup* BuildMessageBox(GameObject* parent, int depth) {
   box->msgLbl = AddLabel(card, "Message", "", 32, {0, 40}, 3, Color{0.2f, 0.1f, 0.05f, 1});
   box->msgLbl->setOverflow(Label::Overflow::ResizeHeight);
   box->msgLbl->setWidth(540);
-  box->okButton = MakeButton(card, "OK", "button_green", {240, 90}, {0, -160}, "OK", 3);
-  box->acceptButton = MakeButton(card, "Accept", "button_green", {220, 90}, {130, -160}, "OK", 3);
-  box->cancelButton = MakeButton(card, "Cancel", "button_red", {220, 90}, {-130, -160}, "X", 3);
+  box->okButton = MakeButton(card, "OK", "button_green", {240, 90}, {0, -160}, engine::text::Shape(texts::kOk), 3);
+  box->acceptButton =
+      MakeButton(card, "Accept", "button_green", {220, 90}, {130, -160}, engine::text::Shape(texts::kOk), 3);
+  box->cancelButton =
+      MakeButton(card, "Cancel", "button_red", {220, 90}, {-130, -160}, engine::text::Shape(texts::kCancel), 3);
   GameObject* field = Node(card, "Input", {0, -50});
   AddSprite(field, "input_field", {500, 80}, Color::White(), 3);
   field->AddComponent<Collider>();
@@ -188,6 +211,7 @@ void BuildLoaderScene(engine::Scene&) {
   AddSprite(bg, "loader_background", {720, 1280}, Color{0.16f, 0.36f, 0.5f, 1}, 0);
   GameObject* logo = Node(root, "Logo", {0, 220});
   AddSprite(logo, "logo", {360, 360}, Color{1, 0.85f, 0.35f, 1}, 1);
+  AddCaption(logo, texts::kGameName, 72, {0, 0}, 2, Color{0.35f, 0.18f, 0.05f, 1}, Color{1, 1, 1, 0.5f});
 
   auto* startupObject = Node(nullptr, "Startup");
   auto* startup = startupObject->AddComponent<Startup>();
@@ -308,10 +332,11 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
   }
 }
 
-GameObject* SideButton(Grid* column, const std::string& name, const std::string& sprite, std::function<void()> onClick,
-                       Color color = Color{0.95f, 0.7f, 0.3f, 1}) {
+GameObject* SideButton(Grid* column, const std::string& name, const std::string& sprite, const char* caption,
+                       std::function<void()> onClick, Color color = Color{0.95f, 0.7f, 0.3f, 1}) {
   Button* b = MakeButton(&column->gameObject(), name, sprite, {120, 120}, {}, "", 3, color);
   if (onClick) b->onClick.Add(std::move(onClick));
+  AddCaption(&b->gameObject(), caption, 24, {0, -76}, 5);
   return &b->gameObject();
 }
 
@@ -393,13 +418,13 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   GameObject* left = Node(home, "Left", {-290, 380});
   ui->leftPanel = left->AddComponent<Grid>();
   ui->leftPanel->arrangement = Grid::Arrangement::Vertical;
-  ui->leftPanel->cellHeight = 140;
+  ui->leftPanel->cellHeight = 165;  // room for each button's name under it
   ui->leftPanel->cellWidth = 140;
   ui->leftPanel->maxPerLine = 5;
   GameObject* right = Node(home, "Right", {290, 380});
   ui->rightPanel = right->AddComponent<Grid>();
   ui->rightPanel->arrangement = Grid::Arrangement::Vertical;
-  ui->rightPanel->cellHeight = 140;
+  ui->rightPanel->cellHeight = 165;
   ui->rightPanel->cellWidth = 140;
   ui->rightPanel->maxPerLine = 5;
   auto open = [ui](PopupType kind) {
@@ -407,17 +432,24 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
       if (ui->popupManager) ui->popupManager->OpenPopup(kind);
     };
   };
-  ui->storiesBtn = SideButton(ui->leftPanel, "Stories", "button_stories", [ui] { ui->Switch(UIState::levelPage); });
-  ui->dailyCrosswordBtn = SideButton(ui->leftPanel, "DailyCrossword", "button_daily", open(PopupType::dailyCrossword));
-  ui->ChallengeBtn = SideButton(ui->leftPanel, "Challenge", "button_challenge", open(PopupType::challenge));
-  ui->giftHallBtn = SideButton(ui->leftPanel, "GiftHall", "button_gifthall", open(PopupType::giftHall));
-  SideButton(ui->rightPanel, "Settings", "button_settings", open(PopupType::setting), Color{0.6f, 0.65f, 0.7f, 1});
-  ui->freeCoinBtn = SideButton(ui->rightPanel, "FreeCoin", "button_freecoin", open(PopupType::freeCoin));
+  ui->storiesBtn = SideButton(ui->leftPanel, "Stories", "button_stories", texts::kStories,
+                              [ui] { ui->Switch(UIState::levelPage); });
+  ui->dailyCrosswordBtn = SideButton(ui->leftPanel, "DailyCrossword", "button_daily", texts::kDailyCrossword,
+                                     open(PopupType::dailyCrossword));
+  ui->ChallengeBtn =
+      SideButton(ui->leftPanel, "Challenge", "button_challenge", texts::kChallenge, open(PopupType::challenge));
+  ui->giftHallBtn = SideButton(ui->leftPanel, "GiftHall", "button_gifthall", texts::kGiftHall, open(PopupType::giftHall));
+  SideButton(ui->rightPanel, "Settings", "button_settings", texts::kSettings, open(PopupType::setting),
+             Color{0.6f, 0.65f, 0.7f, 1});
+  ui->freeCoinBtn =
+      SideButton(ui->rightPanel, "FreeCoin", "button_freecoin", texts::kFreeCoin, open(PopupType::freeCoin));
   ui->freeCoinLbl_Obj = Node(ui->freeCoinBtn, "AdTimer", {0, -70});
   ui->freeCoinLbl = AddLabel(ui->freeCoinLbl_Obj, "Text", "", 24, {}, 5);
   ui->freeCoinLbl_Obj->SetActive(false);
-  SideButton(ui->rightPanel, "Messages", "button_inbox", open(PopupType::message), Color{0.4f, 0.7f, 0.95f, 1});
-  SideButton(ui->rightPanel, "Events", "button_events", open(PopupType::events), Color{0.95f, 0.45f, 0.55f, 1});
+  SideButton(ui->rightPanel, "Messages", "button_inbox", texts::kMessages, open(PopupType::message),
+             Color{0.4f, 0.7f, 0.95f, 1});
+  SideButton(ui->rightPanel, "Events", "button_events", texts::kEvents, open(PopupType::events),
+             Color{0.95f, 0.45f, 0.55f, 1});
 
   // The online button, its two faces, the realtime button and the players line.
   ui->onlineBtn = Node(home, "Online", {0, -440});
@@ -447,17 +479,21 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   pager->selectedPage = AddSprite(Node(footer, "Marker", {0, -50}), "marker", {200, 12}, Color{1, 0.8f, 0.2f, 1}, 23);
   struct Slot {
     const char* name;
+    const char* caption;
     float x;
     int page;
     TweenGroup** tween;
     Sprite** highlight;
     Vec2* pos;
   };
-  for (Slot s : {Slot{"ShopTab", 240, -1, &pager->shopTween, &pager->activeShop, &pager->shopPos},
-                 Slot{"HomeTab", 0, 0, &pager->homeTween, &pager->activeHome, &pager->homePos},
-                 Slot{"LeaderboardTab", -240, 1, &pager->leaderboardTween, &pager->activeLeaderboard,
-                      &pager->leaderboardPos}}) {
-    Button* b = MakeButton(footer, s.name, "footer_button", {200, 100}, {s.x, 0}, "", 21, Color{1, 1, 1, 0.1f});
+  for (Slot s : {Slot{"ShopTab", texts::kShop, 240, -1, &pager->shopTween, &pager->activeShop, &pager->shopPos},
+                 Slot{"HomeTab", texts::kHome, 0, 0, &pager->homeTween, &pager->activeHome, &pager->homePos},
+                 Slot{"LeaderboardTab", texts::kLeaderboard, -240, 1, &pager->leaderboardTween,
+                      &pager->activeLeaderboard, &pager->leaderboardPos}}) {
+    // Opaque: a widget's alpha fades its children, and the caption and highlight must show.
+    Button* b = MakeButton(footer, s.name, "footer_button", {200, 100}, {s.x, 0}, "", 21, Color{0.22f, 0.24f, 0.32f, 1});
+    SetCaption(b, s.caption, 30);
+    b->gameObject().child(0)->GetComponent<Label>()->setDepth(25);  // over the highlight
     auto* grow = b->gameObject().AddComponent<TweenScale>();
     grow->from = {1, 1};
     grow->to = {1.15f, 1.15f};
@@ -490,8 +526,8 @@ void BuildLevelPage(GameObject* uiRoot, UIManager* ui, puzzle::StoryManager* sto
   if (story) puzzle::BuildSeasonMap(ui->storyPagePanel, story, host);
   Button* back = MakeButton(ui->storyPagePanel, "Back", "button_back", {110, 110}, {-290, 570}, "<", 30);
   back->onClick.Add([ui] { ui->Back(); });
-  Button* play = MakeButton(ui->storyPagePanel, "Play", "button_play", {300, 120}, {0, -540}, "", 30,
-                            Color{0.35f, 0.8f, 0.35f, 1});
+  Button* play = MakeButton(ui->storyPagePanel, "Play", "button_play", {300, 120}, {0, -540},
+                            engine::text::Shape(texts::kPlay), 30, Color{0.35f, 0.8f, 0.35f, 1});
   play->onClick.Add([] { ShellLinks::Call(ShellLinks::Get().StartLastLevel); });
   ui->levelpageColl = back->gameObject().GetComponent<Collider>();
 }
@@ -525,7 +561,7 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   auto close = [stack] { stack->ClosePopup(true); };
   int depth = 100;
   auto card = [&](PopupType kind, const std::string& name, bool blur = true) {
-    GameObject* root = MakePopupCard(layer, name, depth++);
+    GameObject* root = MakePopupCard(layer, name, depth++, {600, 700}, texts::PopupTitle(kind));
     Button* x = MakeButton(root->child(0), "Close", "button_close", {80, 80}, {260, 310}, "X", 4,
                            Color{0.85f, 0.3f, 0.3f, 1});
     x->onClick.Add(close);
@@ -538,14 +574,20 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   Button* quit = MakeButton(exit->child(0), "Quit", "button_red", {240, 90}, {-130, -200},
                             engine::text::Shape(texts::kExit), 4);
   quit->onClick.Add([] { engine::App::RequestQuit(); });
-  Button* stay = MakeButton(exit->child(0), "Stay", "button_green", {240, 90}, {130, -200}, "X", 4);
+  Button* stay = MakeButton(exit->child(0), "Stay", "button_green", {240, 90}, {130, -200},
+                            engine::text::Shape(texts::kCancel), 4);
   stay->onClick.Add(close);
+  AddCaption(exit->child(0), texts::kExitQuestion, 38, {0, 40}, 4, kCardText, Color::Clear());
 
   // Leave a running online match or a generated level?
   GameObject* exitOnline = card(PopupType::exitOnline, "ExitOnline");
   Button* leave = MakeButton(exitOnline->child(0), "Leave", "button_red", {240, 90}, {-130, -200},
                              engine::text::Shape(texts::kExit), 4);
   leave->onClick.Add([ui] { ui->LeaveOnlineGame(); });
+  Button* keepPlaying = MakeButton(exitOnline->child(0), "Stay", "button_green", {240, 90}, {130, -200},
+                                   engine::text::Shape(texts::kCancel), 4);
+  keepPlaying->onClick.Add(close);
+  AddCaption(exitOnline->child(0), texts::kLeaveMatchQuestion, 38, {0, 40}, 4, kCardText, Color::Clear());
 
   // The main menu's settings: gift code, sound switches, the player id.
   GameObject* setting = card(PopupType::setting, "Settings");
@@ -555,11 +597,14 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   ui->giftToken = codeField->AddComponent<InputField>();
   ui->giftToken->label = AddLabel(codeField, "Text", "", 30, {}, 5, Color{0.1f, 0.1f, 0.1f, 1});
   ui->giftToken->defaultText = texts::kGiftCodePrompt;
-  Button* sendCode = MakeButton(setting->child(0), "SendCode", "button_green", {200, 80}, {0, 20}, "OK", 4);
+  Button* sendCode = MakeButton(setting->child(0), "SendCode", "button_green", {200, 80}, {0, 20},
+                                engine::text::Shape(texts::kSend), 4);
   auto* gm = hub->GetComponent<core::GameManager>();
   sendCode->onClick.Add([gm] { gm->ValidationGiftToken(); });
   Button* music = MakeButton(setting->child(0), "Music", "button_music", {120, 120}, {-100, -150}, "", 4);
   Button* sound = MakeButton(setting->child(0), "Sound", "button_sound", {120, 120}, {100, -150}, "", 4);
+  AddCaption(&music->gameObject(), texts::kMusic, 28, {0, -88}, 5, kCardText, Color::Clear());
+  AddCaption(&sound->gameObject(), texts::kSound, 28, {0, -88}, 5, kCardText, Color::Clear());
   music->onClick.Add([gm] {
     if (gm->audioManager) gm->audioManager->TurnOnOffGameMusic();
   });
@@ -574,7 +619,8 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   }
 
   // The in-game settings: four rows slide in, the panel opens by its own play-tween.
-  GameObject* ingame = MakePopupCard(layer, "IngameSetting", depth++, {520, 640});
+  GameObject* ingame = MakePopupCard(layer, "IngameSetting", depth++, {520, 640},
+                                     texts::PopupTitle(PopupType::ingameSetting));
   auto* settings = ingame->AddComponent<UISetting>();
   ui->uISetting = settings;
   auto* scaleIn = ingame->child(0)->AddComponent<TweenScale>();
@@ -587,21 +633,23 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   settings->initPos = Node(ingame->child(0), "RowsAt", {0, 0});
   struct Row {
     const char* name;
+    const char* caption;
     float y;
     TweenPosition** tween;
     std::function<void()> action;
   };
   std::vector<Row> rows{
-      {"WordSuggestion", 200, &settings->wordSuggestion, [stack] { stack->OpenPopup(PopupType::wordSuggest); }},
-      {"MainMenu", 70, &settings->mainMenu, [settings] { settings->BackToMainMenu(); }},
-      {"Sound", -60, &settings->sound, [gm] {
+      {"WordSuggestion", texts::kWordSuggestion, 160, &settings->wordSuggestion, [stack] { stack->OpenPopup(PopupType::wordSuggest); }},
+      {"MainMenu", texts::kMainMenu, 40, &settings->mainMenu, [settings] { settings->BackToMainMenu(); }},
+      {"Sound", texts::kSound, -80, &settings->sound, [gm] {
          if (gm->audioManager) gm->audioManager->TurnOnOffSoundEffects();
        }},
-      {"Music", -190, &settings->music, [gm] {
+      {"Music", texts::kMusic, -200, &settings->music, [gm] {
          if (gm->audioManager) gm->audioManager->TurnOnOffGameMusic();
        }}};
   for (Row& r : rows) {
-    Button* b = MakeButton(ingame->child(0), r.name, "button_row", {420, 100}, {0, r.y}, "", 4);
+    Button* b = MakeButton(ingame->child(0), r.name, "button_row", {420, 100}, {0, r.y},
+                           engine::text::Shape(r.caption), 4);
     b->onClick.Add(r.action);
     *r.tween = b->gameObject().AddComponent<TweenPosition>();
     (*r.tween)->tweenGroup = 7;  // not played with the panel
@@ -617,12 +665,15 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   inviteField->AddComponent<Collider>();
   ui->inviteToken = inviteField->AddComponent<InputField>();
   ui->inviteToken->label = AddLabel(inviteField, "Text", "", 30, {}, 5, Color{0.1f, 0.1f, 0.1f, 1});
-  Button* sendInvite = MakeButton(invite->child(0), "Send", "button_green", {220, 90}, {130, -150}, "OK", 4);
+  Button* sendInvite = MakeButton(invite->child(0), "Send", "button_green", {220, 90}, {130, -150},
+                                  engine::text::Shape(texts::kSend), 4);
   sendInvite->onClick.Add([gm] { gm->ValidateInviteToken(); });
-  Button* noCode = MakeButton(invite->child(0), "NoCode", "button_red", {220, 90}, {-130, -150}, "X", 4);
+  Button* noCode = MakeButton(invite->child(0), "NoCode", "button_red", {220, 90}, {-130, -150},
+                              engine::text::Shape(texts::kNoCode), 4);
   noCode->onClick.Add([gm] { gm->NoInvitation(); });
   GameObject* invited = card(PopupType::invitedReward, "InvitedReward");
-  Button* take = MakeButton(invited->child(0), "Take", "button_green", {240, 90}, {0, -200}, "OK", 4);
+  Button* take = MakeButton(invited->child(0), "Take", "button_green", {240, 90}, {0, -200},
+                            engine::text::Shape(texts::kTake), 4);
   take->onClick.Add([gm] { gm->GiveInvitedreward(); });
 
   // Too few coins: the ad-limit countdown and the offer badge.
