@@ -863,6 +863,12 @@ void BuildGameScene(engine::Scene&) {
   puzzle::GameplayScreen screen = puzzle::BuildGameplayScreen(gameRoot, services->host.get(), campaign);
   ui->gamePagePanel = screen.inGame ? screen.inGame : gameRoot;
   BuildHiddenWordBar(ui->gamePagePanel, ui, gm);
+  // The in-game settings open from the game screen's corner (the magic header is off in a game).
+  Button* ingameSettings = MakeButton(ui->gamePagePanel, "SettingsButton", "button_settings", {90, 90}, {-300, 585},
+                                      "", 45, Color{0.6f, 0.65f, 0.7f, 1});
+  ingameSettings->onClick.Add([ui] {
+    if (ui->uISetting) ui->uISetting->settingOn_Off(true);
+  });
   services->host->adRunner = screen.storyManager;
   gm->wordPuzzleManager = screen.wordPuzzleManager;
   gm->storyManager = screen.storyManager;

@@ -91,3 +91,19 @@ TEST_F(GameTest, ButtonsAndPopupsCarryPersianNames) {
   EXPECT_EQ(shell::UIPopup::CaptionOf(ui->popup->acceptButton)->text(), engine::text::Shape(t::kOk));
   EXPECT_EQ(shell::UIPopup::CaptionOf(ui->popup->cancelButton)->text(), engine::text::Shape(t::kCancel));
 }
+
+TEST_F(GameTest, TheGameScreenOpensItsSettingsAndTheBackKeyClosesThem) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  UIManager* ui = UIManager::instance;
+  engine::GameObject* corner = ui->gamePagePanel->Find("SettingsButton");
+  ASSERT_NE(corner, nullptr);
+  corner->GetComponent<engine::ui::Button>()->OnClick();
+  engine::App::Advance(1);
+  EXPECT_TRUE(ui->ingameSetting);
+  EXPECT_TRUE(ui->popupManager->IsOpen(shell::PopupType::ingameSetting));
+  ui->Back();  // closes only the settings, after their closing animation
+  engine::App::Advance(1);
+  EXPECT_FALSE(ui->ingameSetting);
+  EXPECT_EQ(ui->popupManager->count(), 0);
+}
