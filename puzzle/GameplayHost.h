@@ -88,6 +88,13 @@ class GameplayHost {
   virtual void ShowGiftCard(const Gift& gift) {}
   // The online match: hands the "boardword" payload of a found word to the other player.
   virtual void SendBoardWord(const std::string& payload) {}
+
+  // ---- the coin counter ----
+  // Where the coins of lit tiles fly: the game's own coin counter. Null (the default): the
+  // game screen shows a counter of its own, hidden whenever the host has one.
+  virtual engine::GameObject* CoinDestination() { return nullptr; }
+  // A coin flown to CoinDestination has landed: the counter shows one coin more.
+  virtual void CoinLanded() {}
 };
 
 // The local implementation. Screens are objects registered by the game scene; switching shows

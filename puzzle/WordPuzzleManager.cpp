@@ -110,7 +110,17 @@ void WordPuzzleManager::InitGame() {
   lastWarnning = false;
   checkCrossword = 0;
   if (host) host->ReplaceCharacter();
+  SetCoinCounter();
   InitGameFromBackEnd();
+}
+
+void WordPuzzleManager::SetCoinCounter() {
+  const bool hostCounter = host && host->CoinDestination();
+  // Two counters would stand one over the other.
+  if (coindistination) coindistination->SetActive(!hostCounter);
+  if (hostCounter) return;
+  lastUIcoin = GameManager::goldCoin;
+  if (coinLbl) coinLbl->setText(std::to_string(lastUIcoin));
 }
 
 namespace {

@@ -106,6 +106,9 @@ class WordPuzzleManager : public engine::Component {
   // ---- the level's life ----
   void StartGame(GameTyp gameTyp, std::shared_ptr<Level> level, std::function<void()> onDone);
   void InitGame();
+  // The coins of lit tiles go to the host's coin counter when it has one; otherwise the game
+  // screen's own counter shows, starting at the balance.
+  void SetCoinCounter();
   void InitGameFromBackEnd();
   void SetLevel(GameTyp gameTyp, std::shared_ptr<Level>& level);
   void StartLevel();
@@ -316,7 +319,7 @@ class WordPuzzleManager : public engine::Component {
   engine::Routine OffReapetTileColor(std::weak_ptr<const void> tileAlive, BoardTile* tile);
   bool pressStartedWord_ = false;
   engine::Routine CoinFlight(std::weak_ptr<const void> coinAlive, engine::GameObject* coin,
-                             std::weak_ptr<const void> homeAlive, engine::GameObject* home);
+                             std::weak_ptr<const void> homeAlive, engine::GameObject* home, bool toHost);
 };
 
 }  // namespace puzzle

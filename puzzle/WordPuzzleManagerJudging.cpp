@@ -271,12 +271,16 @@ void WordPuzzleManager::TurnOnOnlineTiles(const BoardWordPtr& boardWord, bool tu
 void WordPuzzleManager::CoinMover(engine::GameObject* coin) {
   if (!coin) return;
   engine::GameObject* home = coin->parent();
-  if (coindistination) coin->SetParent(coindistination, true);
-  StartRoutine(CoinFlight(coin->lifetime(), coin, home ? home->lifetime() : std::weak_ptr<const void>(), home));
+  engine::GameObject* hostCounter = host ? host->CoinDestination() : nullptr;
+  engine::GameObject* destination = hostCounter ? hostCounter : coindistination;
+  if (destination) coin->SetParent(destination, true);
+  StartRoutine(CoinFlight(coin->lifetime(), coin, home ? home->lifetime() : std::weak_ptr<const void>(), home,
+                          hostCounter != nullptr));
 }
 
 engine::Routine WordPuzzleManager::CoinFlight(std::weak_ptr<const void> coinAlive, engine::GameObject* coin,
-                                              std::weak_ptr<const void> homeAlive, engine::GameObject* home) {
+                                              std::weak_ptr<const void> homeAlive, engine::GameObject* home,
+                                              bool toHost) {
   const engine::Vec2 from = coin->localPosition();
   const float duration = 0.5f;
   float t = 0;
@@ -286,8 +290,12 @@ engine::Routine WordPuzzleManager::CoinFlight(std::weak_ptr<const void> coinAliv
     t += engine::Time::deltaTime();
     coin->setLocalPosition(engine::Vec2::Lerp(from, {0, 0}, std::min(1.0f, t / duration)));
   }
-  ++lastUIcoin;
-  if (coinLbl) coinLbl->setText(std::to_string(lastUIcoin));
+  if (toHost) {
+    host->CoinLanded();
+  } else {
+    ++lastUIcoin;
+    if (coinLbl) coinLbl->setText(std::to_string(lastUIcoin));
+  }
   if (host) host->PlaySound("InstantiatCoinSound");
   // The flown coin goes back, hidden, to its tile (the tile still refers to it), or away
   // with the tile when that is gone already.

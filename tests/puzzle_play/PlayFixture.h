@@ -107,6 +107,8 @@ class PlayFixture : public ::testing::Test {
   engine::GameObject* menu = nullptr;
   engine::GameObject* seasonMap = nullptr;
   std::vector<int> seasons{5, 10};
+  // Another host for the scene (set before Build); the local one by default.
+  std::unique_ptr<puzzle::LocalGameplayHost> (*makeHost)() = nullptr;
 
   void SetUp() override {
     engine::App::Reset();
@@ -145,7 +147,7 @@ class PlayFixture : public ::testing::Test {
     puzzle::CampaignTable table;
     ASSERT_TRUE(puzzle::CampaignTable::Load("Campaign/Seasons", table));
 
-    host = std::make_unique<puzzle::LocalGameplayHost>();
+    host = makeHost ? makeHost() : std::make_unique<puzzle::LocalGameplayHost>();
     engine::GameObject* hub = engine::GameObject::Create("GameManager");
     gm = hub->AddComponent<core::GameManager>();
     core::GameManager::instance = gm;

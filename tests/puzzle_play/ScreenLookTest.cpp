@@ -133,5 +133,41 @@ TEST_F(ScreenLookTest, TheNextButtonsShowOnlyWhileTheWinPanelOffersThem) {
   EXPECT_FALSE(screen.nextWithAdButton->activeSelf());
 }
 
+// A host with a coin counter of its own, as the game's header.
+class CounterHost : public puzzle::LocalGameplayHost {
+ public:
+  engine::GameObject* counter = engine::GameObject::Create("HostCoinCounter");
+  int landed = 0;
+  engine::GameObject* CoinDestination() override { return counter; }
+  void CoinLanded() override { ++landed; }
+};
+
+class CoinCounterTest : public ScreenLookTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CoinCounterTest, TheCoinsOfLitTilesGoToOneCounter) {
+  const bool hostCounter = GetParam();
+  if (hostCounter)
+    makeHost = [] { return std::unique_ptr<puzzle::LocalGameplayHost>(std::make_unique<CounterHost>()); };
+  Build();
+  auto* counterHost = dynamic_cast<CounterHost*>(host.get());
+  const int coins = core::GameManager::goldCoin;
+  screen.storyManager->StartLastLevel();
+  engine::GameObject* own = wpm().coindistination;
+  EXPECT_EQ(own->activeSelf(), !hostCounter);
+  if (!hostCounter) EXPECT_EQ(wpm().coinLbl->text(), std::to_string(coins)) << "the balance, not 0";
+  engine::App::Advance(2.0);
+  EXPECT_EQ(Enter(kBar), WordType::Correct);  // the coin under its ا
+  engine::App::Advance(2.5);
+  EXPECT_EQ(core::GameManager::goldCoin, coins + 1);
+  if (hostCounter) {
+    ASSERT_NE(counterHost, nullptr);
+    EXPECT_EQ(counterHost->landed, 1);
+  } else {
+    EXPECT_EQ(wpm().coinLbl->text(), std::to_string(coins + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnOrHost, CoinCounterTest, ::testing::Bool());
+
 }  // namespace
 }  // namespace play
