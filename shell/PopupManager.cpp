@@ -132,6 +132,9 @@ void PopupManager::OpenPopup(PopupType type) {
     entry->popup->SetActive(true);
   }
   if (blur && entry->blur) {
+    // One screen blur for all: the fall of a popup closed a moment ago must not switch it off
+    // under this one.
+    for (auto& other : popups) StopBlur(other);
     UI::setBlurEnabled(true);
     float total = popupShowTime;
     Popups* e = entry;

@@ -556,6 +556,7 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   auto* stack = layer->AddComponent<PopupManager>();
   stack->blackBg = blackBg;
   stack->popupShowTime = 0.3f;
+  blackBg->tweenColor->duration = stack->popupShowTime;  // the dark layer keeps pace with the card
   ui->popupManager = stack;
   engine::ui::UI::blurAboveDepth = 100;
   auto close = [stack] { stack->ClosePopup(true); };

@@ -115,3 +115,18 @@ TEST_F(ShellTest, APopupFadingOutLetsTapsThroughAndTakesThemAgainWhenReopened) {
   EXPECT_EQ(engine::ui::UI::HitTest({0, 0}), card);
   EXPECT_FLOAT_EQ(card->GetComponent<engine::ui::Sprite>()->alpha(), 1.0f);
 }
+
+TEST_F(ShellTest, APopupOpenedWhileAnotherFadesOutKeepsTheBlur) {
+  BuildStack({P::message, P::events});
+  popups->OpenPopup(P::message);
+  engine::App::Advance(0.5);
+  popups->ClosePopup(true);
+  engine::App::Step();
+  popups->OpenPopup(P::events);
+  engine::App::Advance(1);
+  EXPECT_TRUE(engine::ui::UI::blurEnabled());
+  EXPECT_FLOAT_EQ(engine::ui::UI::blur(), 1.0f);
+  EXPECT_FALSE(Shown(P::message));
+  EXPECT_TRUE(Shown(P::events));
+  EXPECT_FLOAT_EQ(popupObjects[P::events]->GetComponent<engine::ui::Sprite>()->alpha(), 1.0f);
+}
