@@ -44,6 +44,7 @@ constexpr const char* kWinTitle = "\u0622\u0641\u0631\u06cc\u0646";             
 // Under the number of levels left in the season: "levels to the end of the season".
 constexpr const char* kLevelsToSeasonEnd =
     "\u0645\u0631\u062d\u0644\u0647 \u062a\u0627 \u067e\u0627\u06cc\u0627\u0646 \u0641\u0635\u0644";
+constexpr const char* kLevel = "\u0645\u0631\u062d\u0644\u0647";                       // level
 constexpr const char* kShuffleIcon = "\u21bb";  // a turning arrow
 
 GameObject* Node(GameObject* parent, const char* name, Vec2 at = {}) {
@@ -275,6 +276,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->EndGamePanels = s.endPanels;
   wpm->levelTextLbl_Obj = Node(s.endPanels, "LevelText", {0, 420});
   wpm->levelNo = MakeLabel(wpm->levelTextLbl_Obj, "LevelNo", "", 64, {}, 5);
+  MakeLabel(wpm->levelTextLbl_Obj, "Caption", engine::text::Shape(kLevel), 36, {0, 58}, 5, Color{0.85f, 0.88f, 0.95f, 1});
 
   wpm->winPanel = &MakeSprite(s.endPanels, "WinPanel", "win_panel", {560, 620}, {0, 40}, 2, Color{0.98f, 0.94f, 0.85f, 1})->gameObject();
   MakeLabel(wpm->winPanel, "Title", engine::text::Shape(kWinTitle), 56, {0, 245}, 4, Color{0.45f, 0.28f, 0.05f, 1});
