@@ -336,7 +336,7 @@ GameObject* SideButton(Grid* column, const std::string& name, const std::string&
                        std::function<void()> onClick, Color color = Color{0.95f, 0.7f, 0.3f, 1}) {
   Button* b = MakeButton(&column->gameObject(), name, sprite, {120, 120}, {}, "", 3, color);
   if (onClick) b->onClick.Add(std::move(onClick));
-  AddCaption(&b->gameObject(), caption, 24, {0, -76}, 5);
+  AddCaption(&b->gameObject(), caption, 26, {0, -77}, 5);
   return &b->gameObject();
 }
 
@@ -404,6 +404,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
     if (auto* gm = core::GameManager::instance) gm->OpenActiveSeasonBook();
   });
   ui->levelPageButtonCollider = book->gameObject().GetComponent<Collider>();
+  AddCaption(&book->gameObject(), texts::kSeasonBook, 26, {0, -98}, 5);
   ui->pageBaba = Node(home, "Pages");
   ui->pageInstantiat = Node(home, "PageStart", {0, -260});
   ui->pageDistination = Node(home, "PageEnd", {0, 0});

@@ -51,6 +51,7 @@ inline constexpr const char* kSend = "ارسال";  // gift and invite code
 inline constexpr const char* kNoCode = "کد ندارم";
 inline constexpr const char* kTake = "دریافت";
 inline constexpr const char* kPlay = "شروع";  // the level page's play button
+inline constexpr const char* kSeasonBook = "کتاب فصل";  // the season book on the home page
 
 // The title of a popup kind's card.
 inline const char* PopupTitle(PopupType kind) {
