@@ -2,7 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/Utils.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
@@ -83,6 +85,17 @@ std::string ShellGameplayHost::bundle() const {
 }
 
 void ShellGameplayHost::ReplaceCharacter() { ShellLinks::Call(ShellLinks::Get().ReplaceCharacter); }
+
+engine::GameObject* ShellGameplayHost::CoinDestination() { return ui ? ui->coindistination : nullptr; }
+
+void ShellGameplayHost::CoinLanded() {
+  if (!ui) return;
+  // The balance rose when the tile lit; the header catches up as each coin lands, never past it.
+  if (ui->lastUIcoin < core::GameManager::goldCoin.get()) ++ui->lastUIcoin;
+  if (ui->coinLbl) ui->coinLbl->setText(std::to_string(ui->lastUIcoin));
+  if (ui->collectCionParticle) ui->collectCionParticle->Play();
+  if (ui->coinAnimator) ui->coinAnimator->SetTrigger("Collect");
+}
 
 void ShellGameplayHost::DesignEvent(const std::string& name) { ShellLinks::Call(ShellLinks::Get().DesignEvent, name); }
 

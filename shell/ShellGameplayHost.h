@@ -27,6 +27,9 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void CheckStorySatus() override;
   std::string bundle() const override;
   void ReplaceCharacter() override;
+  // Board coins fly to the coin header and count there, one by one as they land.
+  engine::GameObject* CoinDestination() override;
+  void CoinLanded() override;
   void DesignEvent(const std::string& name) override;
   void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                      const std::string& itemId) override;

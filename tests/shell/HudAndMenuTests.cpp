@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/TweenHeight.h"
 #include "engine/ui/TweenPosition.h"
 #include "shell/InitialScripts.h"
+#include "shell/ShellGameplayHost.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
 #include "shell/UISetting.h"
@@ -239,4 +241,23 @@ TEST_F(MenuTest, ABanTheLoginReportsKeepsTheGameSceneClosed) {
   auto* box = shell::Startup::instance->popup.get();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isShowing());
+}
+
+TEST_F(ShellTest, BoardCoinsLandOnTheCoinHeaderAndCountThereUpToTheBalance) {
+  BuildStack({});
+  auto* header = engine::GameObject::Create("CoinHeader");
+  ui->coindistination = engine::GameObject::Create("Icon", header);
+  ui->coinLbl = header->AddComponent<engine::ui::Label>("300");
+  ui->lastUIcoin = 300;
+  core::GameManager::goldCoin = 302;  // two tiles lit; their coins are in flight
+  shell::ShellGameplayHost host;
+  host.ui = ui;
+  EXPECT_EQ(host.CoinDestination(), ui->coindistination);
+  for (const char* shown : {"301", "302", "302"}) {
+    host.CoinLanded();
+    EXPECT_EQ(ui->coinLbl->text(), shown);
+  }
+  shell::ShellGameplayHost detached;
+  EXPECT_EQ(detached.CoinDestination(), nullptr);
+  detached.CoinLanded();  // no screen controller: nothing to count, no crash
 }
