@@ -367,6 +367,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   GameObject* shopPage = Node(strip, "ShopPage", {-720, 0});
   AddSprite(shopPage, "page_shop", {700, 1060}, Color{0.3f, 0.3f, 0.45f, 0.6f}, 0)->gameObject().AddComponent<DragScrollView>(view);
   shopPage->AddComponent<Collider>();
+  AddCaption(shopPage, texts::kShop, 44, {0, 470}, 3);  // the pages name themselves until they are filled
   ui->shopCommingSoonPage = Node(shopPage, "Locked");
   AddSprite(ui->shopCommingSoonPage, "lock_cover", {700, 1060}, Color{0, 0, 0, 0.6f}, 5);
   ui->shopLockLbl = AddLabel(ui->shopCommingSoonPage, "LockText", "", 34, {0, 0}, 6);
@@ -472,6 +473,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   GameObject* leaderboardPage = Node(strip, "LeaderboardPage", {720, 0});
   AddSprite(leaderboardPage, "page_leaderboard", {700, 1060}, Color{0.3f, 0.45f, 0.3f, 0.6f}, 0);
   leaderboardPage->AddComponent<Collider>();
+  AddCaption(leaderboardPage, texts::kLeaderboard, 44, {0, 470}, 3);
   leaderboardPage->AddComponent<DragScrollView>(view);
 
   // The footer: shop, home, leaderboard, with highlights and a sliding marker.

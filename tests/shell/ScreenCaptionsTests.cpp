@@ -53,7 +53,8 @@ TEST_F(GameTest, ButtonsAndPopupsCarryPersianNames) {
       {"Pager/Strip/HomePage/Right/Events", t::kEvents},     {"Pager/Strip/HomePage/Right/FreeCoin", t::kFreeCoin},
       {"Pager/Strip/HomePage/Left/Stories", t::kStories},    {"Pager/Strip/HomePage/Left/DailyCrossword", t::kDailyCrossword},
       {"Pager/Strip/HomePage/Left/Challenge", t::kChallenge}, {"Pager/Strip/HomePage/Left/GiftHall", t::kGiftHall},
-      {"Pager/Strip/HomePage/SeasonBook", t::kSeasonBook}, {"Footer/ShopTab", t::kShop}, {"Footer/HomeTab", t::kHome}, {"Footer/LeaderboardTab", t::kLeaderboard},
+      {"Pager/Strip/HomePage/SeasonBook", t::kSeasonBook}, {"Pager/Strip/ShopPage", t::kShop},
+      {"Pager/Strip/LeaderboardPage", t::kLeaderboard}, {"Footer/ShopTab", t::kShop}, {"Footer/HomeTab", t::kHome}, {"Footer/LeaderboardTab", t::kLeaderboard},
   };
   for (const Named& n : menu) {
     SCOPED_TRACE(n.path);
