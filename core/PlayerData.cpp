@@ -36,16 +36,8 @@ constexpr const char* kTextKeys[] = {
     "phone", "email", "banned", "shop_test",
 };
 
-bool ParseInt32(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  const char* b = s.data();
-  const char* e = b + s.size();
-  if (*b == '+') ++b;
-  auto [p, ec] = std::from_chars(b, e, out);
-  return ec == std::errc() && p == e;
-}
-
-bool ParseInt64(const std::string& s, long long& out) {
+// The whole text as a decimal whole number of the given width (a leading "+" allowed).
+template <typename Int> bool ParseWhole(const std::string& s, Int& out) {
   if (s.empty()) return false;
   const char* b = s.data();
   const char* e = b + s.size();
@@ -151,7 +143,7 @@ void PlayerData::InitialPrefsFromJson(std::string_view json) {
     double d;
     bool b;
     long long i64;
-    if (ParseInt32(text, i32)) {
+    if (ParseWhole(text, i32)) {
       Save(key, i32, true);
     } else if (ParseDecimal(text, d) && std::isfinite(static_cast<float>(d))) {
       Save(key, static_cast<float>(d), true);
@@ -159,7 +151,7 @@ void PlayerData::InitialPrefsFromJson(std::string_view json) {
       Save(key, d, true);
     } else if (ParseBool(text, b)) {
       Save(key, b, true);
-    } else if (ParseInt64(text, i64)) {
+    } else if (ParseWhole(text, i64)) {
       Save(key, i64, true);
     } else {
       Save(key, text, true);

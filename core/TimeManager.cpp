@@ -35,17 +35,7 @@ std::tm LocalTm(std::chrono::system_clock::time_point t) {
   return tm;
 }
 
-DateTime LocalDateTime(std::chrono::system_clock::time_point t) {
-  std::tm tm = LocalTm(t);
-  DateTime d;
-  d.year = tm.tm_year + 1900;
-  d.month = tm.tm_mon + 1;
-  d.day = tm.tm_mday;
-  d.hour = tm.tm_hour;
-  d.minute = tm.tm_min;
-  d.second = tm.tm_sec;
-  return d;
-}
+DateTime LocalDateTime(std::chrono::system_clock::time_point t) { return DateTime::FromTm(LocalTm(t)); }
 
 }  // namespace
 

@@ -87,6 +87,18 @@ DateTime DateTime::FromTicks(int64_t ticks) {
   return t;
 }
 
+DateTime DateTime::FromTm(const std::tm& tm, int millisecond) {
+  DateTime d;
+  d.year = tm.tm_year + 1900;
+  d.month = tm.tm_mon + 1;
+  d.day = tm.tm_mday;
+  d.hour = tm.tm_hour;
+  d.minute = tm.tm_min;
+  d.second = tm.tm_sec;
+  d.millisecond = millisecond;
+  return d;
+}
+
 std::string DateTime::Format(const char* pattern) const {
   std::tm tm{};
   tm.tm_year = year - 1900;
@@ -149,15 +161,7 @@ DateTime Utils::StampToDateTime(double unixSeconds) {
   }
   std::tm local{};
   localtime_r(&t, &local);
-  DateTime d;
-  d.year = local.tm_year + 1900;
-  d.month = local.tm_mon + 1;
-  d.day = local.tm_mday;
-  d.hour = local.tm_hour;
-  d.minute = local.tm_min;
-  d.second = local.tm_sec;
-  d.millisecond = ms;
-  return d;
+  return DateTime::FromTm(local, ms);
 }
 
 DateTime Utils::Now() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ struct DateTime {
   // 100-nanosecond ticks since 0001-01-01 00:00 of this calendar.
   int64_t Ticks() const;
   static DateTime FromTicks(int64_t ticks);
+  static DateTime FromTm(const std::tm& tm, int millisecond = 0);
   std::string Format(const char* pattern) const;  // strftime-like: %Y %m %d %H %M %S
 };
 
