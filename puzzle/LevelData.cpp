@@ -50,8 +50,11 @@ bool LevelData::FromJson(const Json& v, LevelData& out, std::string& error) {
     return it == v.end() || it->is_null() ? nullptr : &*it;
   };
   if (const Json* m = member("levelNO")) {
-    if (!m->is_number_integer()) return error = "\"levelNO\" is not a whole number", false;
-    d.levelNO = m->get<int>();
+    bool inRange = m->is_number_unsigned() ? m->get<unsigned long long>() <= INT32_MAX
+                                           : m->is_number_integer() && m->get<long long>() >= INT32_MIN &&
+                                                 m->get<long long>() <= INT32_MAX;
+    if (!inRange) return error = "\"levelNO\" is not a whole number in range", false;
+    d.levelNO = static_cast<int>(m->get<long long>());
   }
   for (auto [key, flag] : {std::pair{"isDone", &d.isDone}, std::pair{"modified", &d.modified}})
     if (const Json* m = member(key)) {

@@ -140,10 +140,13 @@ bool WholeNumber(const engine::Json& data, const char* key, int& out, std::strin
   }
   const engine::Json& v = data[key];
   if (v.is_number_integer()) {
-    out = v.get<int>();
-    return true;
-  }
-  if (v.is_string()) {
+    // An out-of-range value is refused rather than wrapped into a wrong one.
+    if (v.is_number_unsigned() ? v.get<unsigned long long>() <= INT32_MAX
+                               : (v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)) {
+      out = static_cast<int>(v.get<long long>());
+      return true;
+    }
+  } else if (v.is_string()) {
     const std::string s = v.get<std::string>();
     try {
       size_t used = 0;

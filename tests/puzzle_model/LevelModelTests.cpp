@@ -314,6 +314,11 @@ TEST(LevelDataRecord, RoundTripAndSharedWords) {
   auto bad = engine::Json::parse(R"({"levelNO":1,"horoof":[40]})");
   EXPECT_FALSE(LevelData::FromJson(bad, back, error));
   EXPECT_EQ(back.levelNO, 12) << "left unchanged";
+  // A level number beyond 32 bits is refused, not wrapped into another level.
+  for (const char* text : {R"({"levelNO":4294967297})", R"({"levelNO":-3000000000})"}) {
+    EXPECT_FALSE(LevelData::FromJson(engine::Json::parse(text), back, error)) << text;
+    EXPECT_EQ(back.levelNO, 12);
+  }
 }
 
 #include "engine/core/Resources.h"
