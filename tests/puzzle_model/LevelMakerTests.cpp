@@ -65,3 +65,19 @@ TEST_F(LevelMakerTest, LevelsFollowTheirTierAndTheSeed) {
     EXPECT_TRUE(LevelJson::ValidateBoardWords(la->boardWords, la->boardSize, why)) << why;
   }
 }
+
+// A new player meets a handful of words per level: the first seasons keep small crosswords.
+TEST_F(LevelMakerTest, TheFirstSeasonsAreGentle) {
+  levels::LevelMaker maker(words, keyWords, 1);
+  std::string error;
+  int total = 0, count = 0;
+  for (int n = 1; n <= 40; ++n) {
+    auto level = maker.Make(n, &error);
+    ASSERT_TRUE(level) << error;
+    if (n == 1) continue;
+    EXPECT_LE(level->boardWords.size(), 12u) << "level " << n;
+    total += static_cast<int>(level->boardWords.size());
+    ++count;
+  }
+  EXPECT_LE(total, 8 * count) << "on average at most eight board words";
+}

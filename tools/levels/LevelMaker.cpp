@@ -7,6 +7,9 @@
 
 namespace levels {
 
+// Levels below this one prefer small crosswords (see Make).
+constexpr int kGentleUntilLevel = 66;
+
 using puzzle::Harf;
 using puzzle::Level;
 
@@ -135,7 +138,13 @@ std::shared_ptr<Level> LevelMaker::Make(int levelNumber, std::string* error) {
   r.minValidWordsNo = tier.minValidWordsNo;
   r.minBoardWordsNo = tier.minBoardWordsNo;
   std::string why;
-  for (int attempt = 0; attempt < 400; ++attempt) {
+  // The first seasons teach the game: among several good crosswords keep the one with the
+  // fewest board words, so a new player meets a handful of words, not a wall of them.
+  const int candidatesWanted = levelNumber < kGentleUntilLevel ? 16 : 1;
+  std::shared_ptr<Level> best;
+  bool bestFresh = false;
+  int candidates = 0;
+  for (int attempt = 0; attempt < 400 && candidates < candidatesWanted; ++attempt) {
     auto level = puzzle::LevelCreator::Generate(r, keyWords_, words_, Mix(seed_, levelNumber, attempt), &why);
     if (!level) continue;
     // A fresh letter set while the key words still offer one; after that, a repeat is allowed.
@@ -143,12 +152,19 @@ std::shared_ptr<Level> LevelMaker::Make(int levelNumber, std::string* error) {
     const bool fresh = !usedLetterSets_.count(set);
     if (!fresh && attempt < 100 && FreshSetsLeft(r.horoofNo) > 0) continue;
     if (HoldsBanned(*level)) continue;
-    Finish(*level);
-    if (fresh) {
-      usedLetterSets_[set] = levelNumber;
+    ++candidates;
+    if (!best || level->boardWords.size() < best->boardWords.size()) {
+      best = std::move(level);
+      bestFresh = fresh;
+    }
+  }
+  if (best) {
+    Finish(*best);
+    if (bestFresh) {
+      usedLetterSets_[LetterSet(best->Horoof)] = levelNumber;
       --freshSetsLeft_[r.horoofNo];
     }
-    return level;
+    return best;
   }
   if (error) *error = "level " + std::to_string(levelNumber) + ": " + (why.empty() ? "no usable crossword" : why);
   return nullptr;
