@@ -3,6 +3,8 @@
 // the real wheel, the level ends, level 2 follows, and a restart finds the progress again.
 #include <algorithm>
 
+#include "FrameDriver.h"
+
 #include "engine/ui/Button.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
@@ -39,10 +41,7 @@ class GameSceneTest : public GameTest {
 
   void Click(engine::GameObject* o) {
     ASSERT_NE(o, nullptr);
-    engine::Vec2 p = o->position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
+    testing_frames::Tap(o);
   }
 
   WordType Enter(const std::vector<Harf>& letters) {

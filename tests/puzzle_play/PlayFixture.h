@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDriver.h"
 #include "TempDir.h"
 #include "core/GameManager.h"
 #include "engine/core/App.h"
@@ -205,22 +206,8 @@ class PlayFixture : public ::testing::Test {
   }
   puzzle::WordType Enter(const std::vector<Harf>& letters) { return Drag(ButtonsFor(letters)); }
 
-  // Steps frames until `done` holds; false when `seconds` of game time pass first.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    double end = engine::Time::time() + seconds;
-    while (!done()) {
-      if (engine::Time::time() > end) return false;
-      engine::App::Step();
-    }
-    return true;
-  }
-
-  void Click(engine::GameObject* o) {
-    engine::Vec2 p = o->position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
-  }
+  bool RunUntil(const std::function<bool()>& done, double seconds) { return testing_frames::RunUntil(done, seconds); }
+  void Click(engine::GameObject* o) { testing_frames::Tap(o); }
 
   bool Lit(int x, int y) {
     puzzle::BoardTile* t = screen.board->TileAt(x, y);

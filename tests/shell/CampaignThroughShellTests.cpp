@@ -1,6 +1,7 @@
 // One campaign level through the real game scene: the play button on the main menu, the
 // letters dragged on the wheel, the end panel, and back on the main menu the play button
 // names the next level.
+#include "FrameDriver.h"
 #include "GameFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -15,20 +16,8 @@ namespace {
 
 class ShellCampaignTest : public GameTest {
  public:
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    double end = engine::Time::time() + seconds;
-    while (!done()) {
-      if (engine::Time::time() > end) return false;
-      engine::App::Step();
-    }
-    return true;
-  }
-  void Tap(engine::GameObject* o) {
-    engine::Vec2 p = o->position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
-  }
+  bool RunUntil(const std::function<bool()>& done, double seconds) { return testing_frames::RunUntil(done, seconds); }
+  void Tap(engine::GameObject* o) { testing_frames::Tap(o); }
   puzzle::WordType Enter(puzzle::WordPuzzleManager& wpm, const std::vector<Harf>& letters) {
     std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
     for (Harf h : letters) {
