@@ -16,6 +16,7 @@
 #include "engine/render/WindowFrontEnd.h"
 #include "engine/ui/UI.h"
 #include "services/NuvekServices.h"
+#include "game/Game.h"
 #include "shell/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
   engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
 
   if (!options->backend.empty()) services::NuvekServices::UseBackend(options->backend);
-  shell::RegisterScenes();
+  game::RegisterGame();
   engine::SceneManager::LoadScene(shell::kLoaderScene);
 
   if (!options->headless) {

@@ -46,6 +46,7 @@
 #include "shell/BlackBG.h"
 #include "shell/Console.h"
 #include "shell/GameManagerHub.h"
+#include "shell/GameSceneParts.h"
 #include "shell/InitialScripts.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
@@ -890,6 +891,12 @@ void BuildGameScene(engine::Scene&) {
   gate->content = ui->popup->gameObject().child(0);
   BuildOverlays(uiRoot, ui);
   FillLinks(screen, ui);
+  // The later subsystems' objects (economy, competitions, online), in the game's order.
+  GameSceneContext context{hub, uiRoot, ui, gm, tm, &screen, services->host.get()};
+  for (const GameScenePart& part : GameSceneParts()) {
+    engine::Log::Write(engine::LogLevel::Info, "Scenes : building the game scene's part of " + part.name);
+    part.build(context);
+  }
   ui->mainMenuPanel->SetActive(true);
   ui->storyPagePanel->SetActive(false);
   if (ui->gamePagePanel) ui->gamePagePanel->SetActive(false);

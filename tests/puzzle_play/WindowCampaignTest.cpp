@@ -11,7 +11,7 @@
 #include "puzzle/BoardTile.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "tests/shell/GameFixture.h"
+#include "GameFixture.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "services/AppIdentity.h"
 #include "services/LinuxBridge.h"
 #include "services/NuvekServices.h"
+#include "game/Game.h"
 #include "shell/Scenes.h"
 #include "shell/ShellLinks.h"
 #include "shell/Startup.h"
@@ -93,7 +94,7 @@ class GameTest : public ::testing::Test {
     ASSERT_TRUE(engine::Prefs::Open(dir.file("prefs.db")));
     engine::SecureStore::SetFolder(dir.file("secure"));
     shell::ShellLinks::Reset();
-    shell::RegisterScenes();
+    game::RegisterGame();
   }
   // The process ends: the quit callbacks, then everything goes.
   void Close() {
