@@ -226,8 +226,12 @@ void WordPuzzleManager::SetLevel(GameTyp type, std::shared_ptr<Level>& level) {
       currentLevel = level;
       break;
     case GameTyp::realTime:
+      // The match's own set-up (hint offer, the AI) belongs to the online mode.
+      SetGamePanel(true);
+      currentLevel = level;
+      break;
     case GameTyp::turnBase:
-      // The match's own set-up (hint offer, turns, the AI) belongs to the online mode.
+      // Combos count words in a row within a turn: only a duel starts them again.
       setP2Combo(0);
       setMyCombo(0);
       SetGamePanel(true);

@@ -57,6 +57,10 @@ void WordPuzzleManager::CheckBuiltWord(const std::vector<BoardWordPtr>& boardWor
 engine::Routine WordPuzzleManager::CheckWordInCrossWord(std::vector<BoardWordPtr> boardWords, std::string word,
                                                         std::function<void()> onTrue,
                                                         std::function<void()> onFalse) {
+  // The count belongs to the puzzle that raised it: a routine outliving its puzzle (a repeat's
+  // panel still showing when the player leaves and starts again) must not lower the next
+  // puzzle's count, or that level could never end.
+  const int serial = puzzleSerial;
   bool matched = false;
   for (const BoardWordPtr& boardWord : boardWords) {
     if (!boardWord || boardWord->word != word) continue;
@@ -75,6 +79,7 @@ engine::Routine WordPuzzleManager::CheckWordInCrossWord(std::vector<BoardWordPtr
       ingameBackEnable = false;
       co_await TurnOnWordBoard(boardWord, tileSpawnPoint, true);
     }
+    if (serial != puzzleSerial) co_return;
   }
   if (!matched) {
     onFalse();
