@@ -39,6 +39,10 @@ void RunPhase(App::Phase phase) {
 
 }  // namespace
 
+void FrontEnd::WaitFor(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 void App::SetFrontEnd(std::unique_ptr<FrontEnd> frontEnd) { L().frontEnd = std::move(frontEnd); }
 FrontEnd& App::frontEnd() { return *L().frontEnd; }
 bool App::headless() { return L().frontEnd->headless(); }
@@ -125,7 +129,7 @@ void App::Run() {
     // A long stall (a debugger, a suspended laptop) must not become one giant step.
     Step(std::clamp(dt, 0.0, 0.25));
     auto spent = clock::now() - now;
-    if (spent < frameLen) std::this_thread::sleep_for(frameLen - spent);
+    if (spent < frameLen) L().frontEnd->WaitFor(std::chrono::duration<double>(frameLen - spent).count());
   }
   Quit();
 }

@@ -17,6 +17,8 @@ class FrontEnd {
   virtual bool QuitRequested() const { return false; }
   virtual void Present() {}
   virtual bool SaveScreenshot(const std::string& path) { return false; }
+  // Between frames of a real-time run: wait up to `seconds` (a window wakes early for input).
+  virtual void WaitFor(double seconds);
 };
 
 class HeadlessFrontEnd : public FrontEnd {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
@@ -344,7 +345,20 @@ void Painter::ApplyBlur(float amount) {
   SDL_RenderFillRect(renderer_, nullptr);
 }
 
-void Painter::DrawFrame() {
+void Painter::DrawFrame() { Draw(ui::BuildDrawList()); }
+
+bool Painter::DrawFrameIfChanged() {
+  std::vector<ui::DrawItem> items = ui::BuildDrawList();
+  float blur = ui::UI::blurEnabled() ? ui::UI::blur() : 0;
+  uint64_t signature = FrameSignature(items, blur, outW_, outH_);
+  if (haveLast_ && signature == lastSignature_) return false;
+  Draw(items);
+  haveLast_ = true;
+  lastSignature_ = signature;
+  return true;
+}
+
+void Painter::Draw(const std::vector<ui::DrawItem>& items) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color lb = ToSdl(letterbox);
   SDL_SetRenderDrawColor(renderer_, lb.r, lb.g, lb.b, 255);
@@ -357,7 +371,7 @@ void Painter::DrawFrame() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   bool blurDue = ui::UI::blurEnabled() && ui::UI::blur() > 0;
-  for (const ui::DrawItem& d : ui::BuildDrawList()) {
+  for (const ui::DrawItem& d : items) {
     if (!d.widget || d.alpha <= 0.001f) continue;
     if (blurDue && d.panelDepth >= ui::UI::blurAboveDepth) {
       ApplyBlur(ui::UI::blur());

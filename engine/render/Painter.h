@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,13 @@ class Painter {
   Color letterbox{0, 0, 0, 1};
 
   void DrawFrame();
+  // Draws only when the frame differs from the last one this drew; says whether it drew.
+  bool DrawFrameIfChanged();
+  // The next DrawFrameIfChanged draws whatever it finds (the window lost its pixels).
+  void Invalidate() { haveLast_ = false; }
 
  private:
+  void Draw(const std::vector<ui::DrawItem>& items);
   void DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawLabel(const ui::Label& l, float alpha);
   void DrawParticles(const ui::ParticleEffect& p, float alpha);
@@ -53,6 +59,8 @@ class Painter {
   FontSet* fonts_;
   int outW_ = 0, outH_ = 0;
   float scale_ = 1, offX_ = 0, offY_ = 0;
+  bool haveLast_ = false;
+  uint64_t lastSignature_ = 0;
 };
 
 }  // namespace engine::render

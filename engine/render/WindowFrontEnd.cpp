@@ -51,6 +51,7 @@ struct WindowFrontEnd::Impl {
   std::unique_ptr<Painter> painter;
   bool quit = false;
   bool textInput = false;
+  int64_t framesDrawn = 0;
 
   void UpdateSize() {
     int w = 0, h = 0;
@@ -175,6 +176,10 @@ void WindowFrontEnd::PollInput() {
       case SDL_QUIT: m.quit = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateSize();
+        // The window system may have dropped what was on the screen.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN)
+          m.painter->Invalidate();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
@@ -212,8 +217,19 @@ bool WindowFrontEnd::QuitRequested() const { return impl_->quit; }
 void WindowFrontEnd::Present() {
   Impl& m = *impl_;
   if (!m.renderer) return;
-  m.painter->DrawFrame();
-  SDL_RenderPresent(m.renderer);
+  // A frame that would draw what is already on the screen is neither drawn nor presented.
+  if (m.painter->DrawFrameIfChanged()) {
+    SDL_RenderPresent(m.renderer);
+    ++m.framesDrawn;
+  }
+}
+
+int64_t WindowFrontEnd::framesDrawn() const { return impl_->framesDrawn; }
+
+void WindowFrontEnd::WaitFor(double seconds) {
+  if (!impl_->renderer || seconds <= 0) return FrontEnd::WaitFor(seconds);
+  // Wakes early for input; the event stays queued for the next frame's PollInput.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
 bool WindowFrontEnd::SaveScreenshot(const std::string& path) {

@@ -9,6 +9,7 @@
 //   if (!fe->Open(&why)) ...;
 //   App::SetFrontEnd(std::move(fe)); App::Run();
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,11 @@ class WindowFrontEnd : public FrontEnd {
   void PollInput() override;
   bool QuitRequested() const override;
   void Present() override;
+  void WaitFor(double seconds) override;
   bool SaveScreenshot(const std::string& path) override;
+
+  // Frames drawn and presented so far (frames in which nothing changed are skipped).
+  int64_t framesDrawn() const;
 
   // Window pixels to design units and back (current window size).
   Vec2 WindowToDesign(int x, int y) const;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -205,6 +206,57 @@ TEST_F(WindowTest, DrawsTheTreeTakesClicksAndSavesANonBlankScreenshot) {
     std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(ReadPng(path, img));
   EXPECT_NE(px(225 - 125, 525), edge);
+}
+
+TEST_F(WindowTest, AFrameInWhichNothingChangesIsNeitherDrawnNorPresented) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>();
+  WindowFrontEnd* fe = owned.get();
+  ASSERT_TRUE(fe->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  SpriteStyle white;  // the sprite's colour tints it
+  white.color = {1, 1, 1, 1};
+  Theme::Set("test_idle", white);
+  GameObject* box = GameObject::Create("box");
+  auto* sprite = box->AddComponent<ui::Sprite>("test_idle", Vec2{200, 200});
+  sprite->setColor({0.9f, 0.1f, 0.1f, 1});
+  GameObject* caption = GameObject::Create("caption");
+  caption->setLocalPosition({0, 400});
+  auto* label = caption->AddComponent<ui::Label>("a", 40);
+  App::AdvanceFrames(2);
+  int64_t drawn = fe->framesDrawn();
+  EXPECT_GE(drawn, 1);
+  App::AdvanceFrames(30);
+  EXPECT_EQ(fe->framesDrawn(), drawn) << "an unchanged screen is not drawn again";
+
+  // Each change of what is on the screen draws exactly one more frame.
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"colour", [&] { sprite->setColor({0.1f, 0.1f, 0.9f, 1}); }},
+      {"position", [&] { box->setLocalPosition({50, 0}); }},
+      {"fill", [&] { sprite->setFillAmount(0.5f); }},
+      {"text", [&] { label->setText("b"); }},
+      {"hidden", [&] { caption->SetActive(false); }},
+      {"blur", [&] { ui::UI::setBlurEnabled(true); ui::UI::setBlur(0.5f); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    App::AdvanceFrames(5);
+    EXPECT_EQ(fe->framesDrawn(), drawn + 1) << what;
+    drawn = fe->framesDrawn();
+  }
+  ui::UI::setBlur(0);
+
+  // A screenshot after skipped frames still holds the picture: the box moved right, blue.
+  App::AdvanceFrames(5);
+  std::string path = (dir / "idle.png").string();
+  ASSERT_TRUE(App::Screenshot(path));
+  if (const char* keep = std::getenv("WG_WINDOW_SHOT_IDLE"))
+    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+  Image img;
+  ASSERT_TRUE(ReadPng(path, img));
+  const uint8_t* p = &img.rgba[(static_cast<size_t>(400) * img.width + 225 + 10) * 4];
+  EXPECT_GT(p[2], 150);
+  EXPECT_LT(p[0], 80);
 }
 
 TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
