@@ -10,12 +10,15 @@ class TweenAudioVolume : public engine::ui::Tween {
  public:
   float from = 1;
   float to = 1;
-  // The source it drives, set in the scene. Without one the tween changes nothing (logged once).
+  // The source it drives, set in the scene; when empty, the source of the AudioPlayer on its own
+  // object, else of the first one among its children, found at first use and kept. Without
+  // one the tween changes nothing (logged once).
   engine::audio::AudioSource* audioSource = nullptr;
+  engine::audio::AudioSource* source();
 
-  float value() const;
+  float value();
   void setValue(float volume);
-  float audioVolume() const { return value(); }
+  float audioVolume() { return value(); }
   void setAudioVolume(float volume) { setValue(volume); }
 
   void SetStartToCurrentValue() override { from = value(); }

@@ -1,6 +1,8 @@
 #include "puzzle/GameplayScreen.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -196,6 +198,19 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
     creator->CreatCrossWordFromBoard(std::move(level), GameTyp::designed, minWordSize, boardSize, letters, minValid,
                                      minBoardWords, done, [done](const std::string&) { done(nullptr); });
   };
+  // The level objective table. Only what the level controller can show and judge is played:
+  // generated levels now; emerald and time objectives join when the board items and the level
+  // clock do (a row left with nothing to play is a plain level).
+  auto* objectives = s.managers->AddComponent<ObjectiveController>();
+  objectives->LoadTable();
+  const std::vector<ObjectiveType> playable{};
+  std::erase_if(objectives->objectives, [&playable](LevelObjectives& row) {
+    if (row.objectives)
+      std::erase_if(*row.objectives, [&playable](const Objective& o) {
+        return std::find(playable.begin(), playable.end(), o.objectiveType) == playable.end();
+      });
+    return !row.autoGenerate && (!row.objectives || row.objectives->empty());
+  });
   wpm->firstWordTutorial = "\u062a\u0631\u0634";
   wpm->secondeWordTutorial = "\u0634\u0631";
 

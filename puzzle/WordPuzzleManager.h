@@ -23,6 +23,7 @@
 #include "puzzle/Harf.h"
 #include "puzzle/Level.h"
 #include "puzzle/ObjectiveController.h"
+#include "puzzle/WordMap.h"
 
 namespace engine::ui {
 class Animator;
@@ -223,6 +224,9 @@ class WordPuzzleManager : public engine::Component {
   // Rises at every StartGame: routines of an earlier puzzle stop when they see it changed.
   int puzzleSerial = 0;
   StoryManager* storyManager = nullptr;
+  // The game's word map, handed over by the game scene's start-up (loaded there, on the main
+  // thread, before any search or meaning lookup).
+  const WordMap* dictionary = nullptr;
 
   // ---- values set by the screen builder ----
   int createWordTutorialLevel = 1;

@@ -9,7 +9,9 @@
 #include "core/GameManager.h"
 #include "core/SaveLoadManager.h"
 #include "core/TimeManager.h"
+#include "core/TweenAudioVolume.h"
 #include "engine/audio/AudioBackendFactory.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/ClipCatalogue.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UI.h"
+#include "puzzle/Dictionary.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/ObjectiveController.h"
 #include "puzzle/PuzzleLevelStates.h"
@@ -237,6 +240,10 @@ void BuildLoaderScene(engine::Scene&) {
       engine::text::Shape("\u0647\u0631 \u0631\u0648\u0632 \u062c\u062f\u0648\u0644 \u0631\u0648\u0632\u0627\u0646"
                           "\u0647 \u0631\u0627 \u062d\u0644 \u06a9\u0646"),
   };
+
+  // The word map's holder: made here, it outlives the loader into the game scene.
+  if (!engine::SceneManager::FindObjectOfType<puzzle::Dictionary>())
+    Node(nullptr, "Dictionary")->AddComponent<puzzle::Dictionary>();
 
   // The debug console, hidden until a login asks for it.
   GameObject* consoleRoot = Node(nullptr, "Console");
@@ -534,6 +541,7 @@ void BuildLevelPage(GameObject* uiRoot, UIManager* ui, puzzle::StoryManager* sto
                             engine::text::Shape(texts::kPlay), 30, Color{0.35f, 0.8f, 0.35f, 1});
   play->onClick.Add([] { ShellLinks::Call(ShellLinks::Get().StartLastLevel); });
   ui->levelpageColl = back->gameObject().GetComponent<Collider>();
+  ui->levelpageFooterColl = play->gameObject().GetComponent<Collider>();
 }
 
 // One popup per kind: the ones this part owns get their controls, the others a card with a
@@ -658,6 +666,15 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
     b->onClick.Add(r.action);
     *r.tween = b->gameObject().AddComponent<TweenPosition>();
     (*r.tween)->tweenGroup = 7;  // not played with the panel
+    // The off marks of the two sound rows, shown while the setting is off.
+    const bool musicRow = r.tween == &settings->music;
+    if (gm->audioManager && (musicRow || r.tween == &settings->sound)) {
+      GameObject* off = Node(&b->gameObject(), "Off", {150, 0});
+      AddSprite(off, "off_mark", {90, 12}, Color{1, 0.2f, 0.2f, 1}, 6);
+      (musicRow ? gm->audioManager->ingame_MusicEnableDisableTexture
+                : gm->audioManager->ingame_SoundEnableDisableTexture) = off;
+      off->SetActive(false);
+    }
   }
   Button* closeSettings = MakeButton(ingame->child(0), "Close", "button_close", {80, 80}, {220, 280}, "X", 4);
   closeSettings->onClick.Add([settings] { settings->settingOn_Off(false); });
@@ -783,6 +800,9 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
       for (GameObject* p : {wpm->ChangeSeasonPanel, wpm->EndGamePanels, wpm->winPanel})
         if (p) p->SetActive(false);
     };
+    l.HandDictionary = [wpm, w] {
+      if (!w.expired()) wpm->dictionary = &puzzle::Dictionary::dictionary();
+    };
     l.BoardInit = [wpm, w] {
       if (!w.expired() && wpm->board) wpm->board->Init(wpm);
     };
@@ -817,6 +837,14 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
       return story->lastLevelInSeason[static_cast<size_t>(season)];
     };
   }
+  // No analytics service runs on this platform: the events go to the log, as the backend
+  // client's analytics calls do.
+  l.DesignEvent = [](const std::string& name) { engine::Log::Info("analytics: design event " + name); };
+  l.ResourceSourceEvent = [](const std::string& currency, int amount, const std::string& itemType,
+                             const std::string& itemId) {
+    engine::Log::Info("analytics: resource event source " + currency + " " + std::to_string(amount) + " " +
+                      itemType + " " + itemId);
+  };
   l.InitDAI = [] {
     if (puzzle::ObjectiveController::instance) puzzle::ObjectiveController::instance->InitDAI();
   };
@@ -848,6 +876,13 @@ void BuildGameScene(engine::Scene&) {
   tm->AddListener(hub);
   services->audioBackend = engine::audio::CreateAudioBackend();
   if (services->audioBackend) audio->CreateSources(*services->audioBackend);
+  // The season jingle lowers the music under it: the volume tween finds the music's player.
+  GameObject* musicPlayer = Node(hub, "Music");
+  musicPlayer->AddComponent<engine::audio::AudioPlayer>()->source = audio->gameMusics_AS;
+  audio->tweenAudioVolume = hub->AddComponent<core::TweenAudioVolume>();
+  audio->tweenAudioVolume->from = 1;
+  audio->tweenAudioVolume->to = 0.2f;
+  audio->tweenAudioVolume->duration = audio->mainThemefadeTime;
   services->clips = std::make_unique<engine::audio::ClipCatalogue>(engine::audio::ClipCatalogue::LoadFromResources());
   audio->LoadClips(*services->clips);
   scripts->targets = {hub, &services::NuvekServices::instance()->gameObject()};
@@ -874,6 +909,13 @@ void BuildGameScene(engine::Scene&) {
   ingameSettings->onClick.Add([ui] {
     if (ui->uISetting) ui->uISetting->settingOn_Off(true);
   });
+  // Asking a friend for help: the screen with the game's logo stamped on it is shared.
+  Button* share = MakeButton(ui->gamePagePanel, "ShareButton", "button_share", {90, 90}, {-300, 480}, "", 45,
+                             Color{0.4f, 0.7f, 0.95f, 1});
+  share->onClick.Add([ui] { ui->ShareScreenshot(); });
+  GameObject* stamp = Node(ui->gamePagePanel, "ScreenshotLogo", {250, -560});
+  ui->screenshotLogoSpr = AddSprite(stamp, "logo", {160, 160}, Color{1, 0.85f, 0.35f, 1}, 60);
+  ui->screenshotLogoSpr->setEnabled(false);
   services->host->adRunner = screen.storyManager;
   gm->wordPuzzleManager = screen.wordPuzzleManager;
   gm->storyManager = screen.storyManager;

@@ -116,7 +116,11 @@ void SceneManager::BuildScene(std::string name, bool additive) {
   s.building = nullptr;
   // Wake in creation order, now that every object of the scene exists.
   // Objects the builder kept across loads moved to the persistent scene; waking is idempotent.
-  for (int i = 0; i < scene->rootCount(); ++i) scene->root(i)->ActivateHierarchy();
+  // A root that moves to the persistent scene while it wakes shifts the others: wake a copy of
+  // the list, so that none is skipped.
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < scene->rootCount(); ++i) roots.push_back(scene->root(i));
+  for (GameObject* root : roots) root->ActivateHierarchy();
   Scene& kept = Persistent();
   for (int i = 0; i < kept.rootCount(); ++i) kept.root(i)->ActivateHierarchy();
 }

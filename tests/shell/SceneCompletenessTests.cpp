@@ -1,0 +1,436 @@
+// The real game scene, built whole, against what it leaves empty: every ShellLinks slot and
+// every scene reference of the hub, the screen controller, the level controller and the sound
+// is either filled by the time the main menu shows, or named in the waiting list below with
+// the subsystem that will fill it. An empty slot does nothing, silently, so without this list
+// a button can look wired and do nothing in the game.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/AudioManager.h"
+#include "engine/core/GameObject.h"
+#include "puzzle/Dictionary.h"
+#include "puzzle/ObjectiveController.h"
+#include "puzzle/WordPuzzleManager.h"
+
+namespace {
+
+// ============================================================================================
+// STILL WAITING: what the game scene may leave empty for now, one name per line, with the
+// subsystem that will fill it ("puzzle", "economy", "competitions", "online").
+// When you fill one, DELETE ITS LINE: the test fails while a filled name is still listed,
+// and fails for an empty name that is not listed.
+// ============================================================================================
+const std::map<std::string, std::string> kWaiting = {
+    {"ShellLinks.tutorialShowing", "puzzle"},
+    {"ShellLinks.tutorialBackgroundActive", "puzzle"},
+    {"ShellLinks.OffTutorial", "puzzle"},
+    {"ShellLinks.ShowTutorial", "puzzle"},
+    {"ShellLinks.tutorialDone", "puzzle"},
+    {"ShellLinks.setTutorialDone", "puzzle"},
+    {"ShellLinks.StopLevelTimer", "puzzle"},
+    {"ShellLinks.babyHintActive", "puzzle"},
+    {"ShellLinks.ActiveDeactiveBabyHint", "puzzle"},
+    {"ShellLinks.EnableBabyHint", "puzzle"},
+    {"ShellLinks.EnableMotherHint", "puzzle"},
+    {"ShellLinks.CreateHintHelp", "puzzle"},
+    {"ShellLinks.RemoveHintHelp", "puzzle"},
+    {"ShellLinks.SetHintPriceLabel", "puzzle"},
+    {"ShellLinks.AddMotherHint", "puzzle"},
+    {"ShellLinks.AddBabyHint", "puzzle"},
+    {"ShellLinks.ShowActiveSeasonStory", "puzzle"},
+    {"UIManager.ingamefooterTweenPos", "puzzle"},
+    {"UIManager.babyTutiObg", "puzzle"},
+    {"UIManager.motherTutiObg", "puzzle"},
+    {"UIManager.hintButtonScale", "puzzle"},
+    {"UIManager.hintFreeCoinScale", "puzzle"},
+    {"UIManager.hintCoinLbl", "puzzle"},
+    {"GameManager.tutorialManager", "puzzle"},
+    {"WordPuzzleManager.inGameBackGrounds", "puzzle"},
+    {"WordPuzzleManager.weatherObjects", "puzzle"},
+    {"ShellLinks.AdsInit", "economy"},
+    {"ShellLinks.ShopInit", "economy"},
+    {"ShellLinks.GiftsUI_Init", "economy"},
+    {"ShellLinks.SetAdButtonsActive", "economy"},
+    {"ShellLinks.StartAd", "economy"},
+    {"ShellLinks.ChangeShop", "economy"},
+    {"ShellLinks.bookShop", "economy"},
+    {"ShellLinks.clearBookShop", "economy"},
+    {"ShellLinks.ReplaceCharacter", "economy"},
+    {"ShellLinks.RedressCharacter", "economy"},
+    {"ShellLinks.CosmeticSave", "economy"},
+    {"ShellLinks.ShowInvitePopup", "economy"},
+    {"ShellLinks.ShowInviteReward", "economy"},
+    {"ShellLinks.invitedGiftAmount", "economy"},
+    {"ShellLinks.GetGift", "economy"},
+    {"ShellLinks.ShowLootBox", "economy"},
+    {"ShellLinks.InitHintDiscount", "economy"},
+    {"ShellLinks.SetLastOfferAdTimer", "economy"},
+    {"ShellLinks.SetLastOfferAdTimerText", "economy"},
+    {"UIManager.adsBtnText", "economy"},
+    {"UIManager.adsBtnsprite", "economy"},
+    {"UIManager.footerOfferLogo", "economy"},
+    {"UIManager.scrollTweenPos", "economy"},
+    {"UIManager.tweenScrollOffset", "economy"},
+    {"UIManager.shopPanel", "economy"},
+    {"GameManager.shopManager", "economy"},
+    {"GameManager.adsManager", "economy"},
+    {"GameManager.giftsScr", "economy"},
+    {"GameManager.freeCoin", "economy"},
+    {"ShellLinks.ChallengeInit", "competitions"},
+    {"ShellLinks.CheckChallenges", "competitions"},
+    {"ShellLinks.challengeIndex", "competitions"},
+    {"ShellLinks.giftHullIndex", "competitions"},
+    {"ShellLinks.vipPanelOpen", "competitions"},
+    {"ShellLinks.CloseVIP", "competitions"},
+    {"ShellLinks.bookReward", "competitions"},
+    {"ShellLinks.clearBookReward", "competitions"},
+    {"ShellLinks.CheckChallengeWinConditions", "competitions"},
+    {"ShellLinks.CheckGiftHallCondition", "competitions"},
+    {"ShellLinks.UpdateCrosswordButtonUI", "competitions"},
+    {"ShellLinks.GetLeaderboardDailyDeposit", "competitions"},
+    {"ShellLinks.DailyPanelInit", "competitions"},
+    {"ShellLinks.dailyEnableLevelIndex", "competitions"},
+    {"ShellLinks.EnableCrosswordButton", "competitions"},
+    {"ShellLinks.CreatCrosswords", "competitions"},
+    {"ShellLinks.DailyCrosswordLastHourNotif", "competitions"},
+    {"ShellLinks.ResetDailyScoreHolder", "competitions"},
+    {"ShellLinks.HideLeaderboardNewIcons", "competitions"},
+    {"ShellLinks.ResetDailyCrosswords", "competitions"},
+    {"UIManager.dailyPopupLeaderboardBtn", "competitions"},
+    {"GameManager.leaderBoardManager", "competitions"},
+    {"ShellLinks.onlineConnected", "online"},
+    {"ShellLinks.LeaveRoom", "online"},
+    {"ShellLinks.realtimeConnected", "online"},
+    {"ShellLinks.playersInRooms", "online"},
+    {"ShellLinks.Disconnect", "online"},
+    {"ShellLinks.ClearCollectedMagicLabel", "online"},
+};
+
+// ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
+
+#define SHELL_LINK_SLOTS(X) \
+  X(tutorialShowing) \
+  X(tutorialBackgroundActive) \
+  X(OffTutorial) \
+  X(ShowTutorial) \
+  X(tutorialDone) \
+  X(setTutorialDone) \
+  X(ingameBackEnable) \
+  X(gameTyp) \
+  X(levelAutoGenerate) \
+  X(ClearBoard) \
+  X(StopLevelTimer) \
+  X(HideEndPanels) \
+  X(babyHintActive) \
+  X(ActiveDeactiveBabyHint) \
+  X(EnableBabyHint) \
+  X(EnableMotherHint) \
+  X(CreateHintHelp) \
+  X(RemoveHintHelp) \
+  X(BoardInit) \
+  X(SetHintPriceLabel) \
+  X(AddMotherHint) \
+  X(AddBabyHint) \
+  X(InitDAI) \
+  X(HandDictionary) \
+  X(StoryInit) \
+  X(StartLastLevel) \
+  X(StartLevel) \
+  X(ShowActiveSeasonStory) \
+  X(ResetStory) \
+  X(lastActiveSeason) \
+  X(levelWithCoin) \
+  X(levelWithStory) \
+  X(lastLevelInSeason) \
+  X(AdsInit) \
+  X(ShopInit) \
+  X(GiftsUI_Init) \
+  X(SetAdButtonsActive) \
+  X(StartAd) \
+  X(ChangeShop) \
+  X(bookShop) \
+  X(clearBookShop) \
+  X(ReplaceCharacter) \
+  X(RedressCharacter) \
+  X(CosmeticSave) \
+  X(ShowInvitePopup) \
+  X(ShowInviteReward) \
+  X(invitedGiftAmount) \
+  X(GetGift) \
+  X(ShowLootBox) \
+  X(InitHintDiscount) \
+  X(SetLastOfferAdTimer) \
+  X(SetLastOfferAdTimerText) \
+  X(ChallengeInit) \
+  X(CheckChallenges) \
+  X(challengeIndex) \
+  X(giftHullIndex) \
+  X(vipPanelOpen) \
+  X(CloseVIP) \
+  X(bookReward) \
+  X(clearBookReward) \
+  X(CheckChallengeWinConditions) \
+  X(CheckGiftHallCondition) \
+  X(UpdateCrosswordButtonUI) \
+  X(GetLeaderboardDailyDeposit) \
+  X(DailyPanelInit) \
+  X(dailyEnableLevelIndex) \
+  X(EnableCrosswordButton) \
+  X(CreatCrosswords) \
+  X(DailyCrosswordLastHourNotif) \
+  X(ResetDailyScoreHolder) \
+  X(HideLeaderboardNewIcons) \
+  X(ResetDailyCrosswords) \
+  X(onlineConnected) \
+  X(LeaveRoom) \
+  X(realtimeConnected) \
+  X(playersInRooms) \
+  X(Disconnect) \
+  X(ClearCollectedMagicLabel) \
+  X(DesignEvent) \
+  X(ResourceSourceEvent)
+
+#define UI_REFS(X) \
+  X(mainMenuPanel) \
+  X(storyPagePanel) \
+  X(gamePagePanel) \
+  X(mainMenu) \
+  X(coinHeader) \
+  X(magicHeader) \
+  X(FadePage) \
+  X(ingamefooterTweenPos) \
+  X(playButtonParticle) \
+  X(leftPanel) \
+  X(rightPanel) \
+  X(openDor) \
+  X(uISetting) \
+  X(popupManager) \
+  X(popup) \
+  X(magicHeaderPanel) \
+  X(blackBgPanel) \
+  X(storiesBtn) \
+  X(ChallengeBtn) \
+  X(giftHallBtn) \
+  X(shopBtn) \
+  X(shopLock) \
+  X(shopLockLbl) \
+  X(shopCommingSoonPage) \
+  X(plusCoinBtn) \
+  X(coinColl) \
+  X(dailyCrosswordBtn) \
+  X(freeCoinBtn) \
+  X(leaderboardBtn) \
+  X(dailyPopupLeaderboardBtn) \
+  X(levelpageColl) \
+  X(levelpageFooterColl) \
+  X(babyTutiObg) \
+  X(motherTutiObg) \
+  X(onlineBtn) \
+  X(onlineBtnButton) \
+  X(onlineBtnButton2) \
+  X(onlineLbl) \
+  X(onlinePlayerLbl) \
+  X(onlinePlayer) \
+  X(onlineRealtimeBtnButton) \
+  X(onlineRealtimeBtnSprites) \
+  X(onlineRealtimeBtnSprites2) \
+  X(clientIdLbl) \
+  X(giftToken) \
+  X(inviteToken) \
+  X(coinLbl) \
+  X(magicLbl) \
+  X(coinAtention) \
+  X(magicAtention) \
+  X(coinAttention) \
+  X(coinValue) \
+  X(coinBaba) \
+  X(magicBaba) \
+  X(coinInstantiat) \
+  X(magicInstantiat) \
+  X(coindistination) \
+  X(magicDistination) \
+  X(coinAnimator) \
+  X(collectCionParticle) \
+  X(reductCoin) \
+  X(reductMagic) \
+  X(hintButtonScale) \
+  X(hintFreeCoinScale) \
+  X(hintCoinLbl) \
+  X(progressBar) \
+  X(giveLootBoxBtn) \
+  X(giveLootBoxText) \
+  X(hiddenWordBtnParticle) \
+  X(noMonyLbl_Obj) \
+  X(freeCoinLbl_Obj) \
+  X(noMonyLbl) \
+  X(freeCoinLbl) \
+  X(adsBtnText) \
+  X(adsBtnsprite) \
+  X(noMonyOfferLogo) \
+  X(footerOfferLogo) \
+  X(blackBg) \
+  X(playButton) \
+  X(playButtonCoin) \
+  X(playButtonBook) \
+  X(gameLevel) \
+  X(levelPageButtonCollider) \
+  X(pageBaba) \
+  X(pageInstantiat) \
+  X(pageDistination) \
+  X(bookEdgeParticle) \
+  X(bookParticle) \
+  X(scrollTweenPos) \
+  X(tweenScrollOffset) \
+  X(shopPanel) \
+  X(screenshotLogoSpr)
+
+#define GM_REFS(X) \
+  X(hud) \
+  X(uIManager) \
+  X(storyManager) \
+  X(audioManager) \
+  X(timeManager) \
+  X(wordPuzzleManager) \
+  X(tutorialManager) \
+  X(saveLoadManager) \
+  X(shopManager) \
+  X(adsManager) \
+  X(giftsScr) \
+  X(leaderBoardManager) \
+  X(freeCoin) \
+  X(gameData)
+
+#define WPM_REFS(X) \
+  X(host) \
+  X(board) \
+  X(storyManager) \
+  X(wordButtonParent) \
+  X(needle) \
+  X(wordPlace) \
+  X(centerPosition) \
+  X(rotationHandle) \
+  X(lineDrawer) \
+  X(builtWordText) \
+  X(builtWordSpr) \
+  X(builtWordText_temp) \
+  X(builtWordSpr_temp) \
+  X(builtWordTween) \
+  X(tileSpawnPoint) \
+  X(hintLampOn) \
+  X(hintLampOff) \
+  X(duplicateWordPanel) \
+  X(birdAniamton) \
+  X(inGamebackGround) \
+  X(coindistination) \
+  X(coinLbl) \
+  X(offlinePanel) \
+  X(onlinePanel) \
+  X(EndGamePanels) \
+  X(winPanel) \
+  X(ChangeSeasonPanel) \
+  X(levelTextLbl_Obj) \
+  X(levelNo) \
+  X(levelsToSaesonObj) \
+  X(levelsToSaeson) \
+  X(adsBtnLbl) \
+  X(firstPlay) \
+  X(secondePlay) \
+  X(nextBtnTransform) \
+  X(addsBtnTransform) \
+  X(timeUpPanel) \
+  X(loosPanelText_obj) \
+  X(timeupText_obj) \
+  X(loseLevel)
+
+#define AUDIO_REFS(X) \
+  X(gameMusics_AS) \
+  X(soundEffects_AS) \
+  X(normalSoundEffect) \
+  X(seasonChange_AS) \
+  X(birdlSoundEffect) \
+  X(wordSoundEffect) \
+  X(winPopup_AS) \
+  X(tweenAudioVolume) \
+  X(gameMusicEnableDisableTexture) \
+  X(ingame_MusicEnableDisableTexture) \
+  X(gameSoundEnableDisableTexture) \
+  X(ingame_SoundEnableDisableTexture)
+
+struct Seen {
+  std::string name;
+  bool filled;
+};
+
+std::vector<Seen> LookAtTheScene() {
+  std::vector<Seen> seen;
+  const auto& links = shell::ShellLinks::Get();
+#define SEE_SLOT(n) seen.push_back({"ShellLinks." #n, static_cast<bool>(links.n)});
+  SHELL_LINK_SLOTS(SEE_SLOT)
+  auto* ui = shell::UIManager::instance;
+  auto* gm = core::GameManager::instance;
+  if (!ui || !gm) return seen;
+#define SEE_UI(n) seen.push_back({"UIManager." #n, ui->n != nullptr});
+  UI_REFS(SEE_UI)
+#define SEE_GM(n) seen.push_back({"GameManager." #n, gm->n != nullptr});
+  GM_REFS(SEE_GM)
+  if (auto* wpm = gm->wordPuzzleManager) {
+#define SEE_WPM(n) seen.push_back({"WordPuzzleManager." #n, wpm->n != nullptr});
+    WPM_REFS(SEE_WPM)
+    seen.push_back({"WordPuzzleManager.dictionary", wpm->dictionary != nullptr});
+    seen.push_back({"WordPuzzleManager.wordButton", wpm->wordButton.valid()});
+    seen.push_back({"WordPuzzleManager.inGameBackGrounds", !wpm->inGameBackGrounds.empty()});
+    seen.push_back({"WordPuzzleManager.weatherObjects", !wpm->weatherObjects.empty()});
+  }
+  if (auto* am = gm->audioManager) {
+#define SEE_AUDIO(n) seen.push_back({"AudioManager." #n, am->n != nullptr});
+    AUDIO_REFS(SEE_AUDIO)
+  }
+  seen.push_back({"Scene.ObjectiveController", puzzle::ObjectiveController::instance != nullptr});
+  seen.push_back({"Scene.Dictionary", engine::SceneManager::FindObjectOfType<puzzle::Dictionary>() != nullptr});
+  return seen;
+}
+
+constexpr int Count(std::initializer_list<int> l) { return static_cast<int>(l.size()); }
+#define ONE(n) 1,
+
+}  // namespace
+
+// Every std::function has the same size, so the struct's size counts its slots.
+static_assert(sizeof(shell::ShellLinks) == sizeof(std::function<void()>) * Count({SHELL_LINK_SLOTS(ONE)}),
+              "a ShellLinks slot is missing from SHELL_LINK_SLOTS");
+
+class SceneCompletenessTest : public GameTest {};
+
+TEST_F(SceneCompletenessTest, EverySlotAndSceneReferenceIsFilledOrWaitsForANamedSubsystem) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(0.5);
+  const std::vector<Seen> seen = LookAtTheScene();
+  ASSERT_GT(seen.size(), 200u);
+
+  std::vector<std::string> emptyNotListed, filledButListed;
+  std::map<std::string, bool> known;
+  for (const Seen& s : seen) {
+    known[s.name] = true;
+    const bool listed = kWaiting.count(s.name) > 0;
+    if (!s.filled && !listed) emptyNotListed.push_back(s.name);
+    if (s.filled && listed) filledButListed.push_back(s.name);
+  }
+  std::vector<std::string> unknown;
+  for (const auto& [name, subsystem] : kWaiting) {
+    if (!known.count(name)) unknown.push_back(name);
+    static const std::vector<std::string> kSubsystems{"puzzle", "economy", "competitions", "online"};
+    EXPECT_NE(std::find(kSubsystems.begin(), kSubsystems.end(), subsystem), kSubsystems.end())
+        << name << " waits for \"" << subsystem << "\", which is not a later subsystem";
+  }
+  auto lines = [](const std::vector<std::string>& names) {
+    std::string s;
+    for (const auto& n : names) s += "\n    " + n;
+    return s;
+  };
+  EXPECT_TRUE(emptyNotListed.empty()) << "empty in the game scene and not on the waiting list:" << lines(emptyNotListed);
+  EXPECT_TRUE(filledButListed.empty()) << "filled now: take these off the waiting list:" << lines(filledButListed);
+  EXPECT_TRUE(unknown.empty()) << "on the waiting list but not looked at by this test:" << lines(unknown);
+}
