@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitizer build, runs the fuzz targets for a bounded
-# time (FUZZ_SECONDS each, 20 by default; 0 skips them) and then every test.
+# time (FUZZ_SECONDS each, 20 by default; 0 skips them), the threaded tests under
+# ThreadSanitizer, then every test.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
@@ -8,5 +9,9 @@ cmake --preset debug
 cmake --build --preset debug
 if [ "${FUZZ_SECONDS:-20}" != "0" ]; then
   bash tools/fuzz.sh
+fi
+# The tests of code that runs worker threads, under ThreadSanitizer too (WG_TSAN=0 skips).
+if [ "${WG_TSAN:-1}" != "0" ]; then
+  bash tools/tsan.sh
 fi
 ctest --preset debug "$@"

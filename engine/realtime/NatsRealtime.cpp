@@ -1,0 +1,828 @@
+#include "engine/realtime/NatsRealtime.h"
+
+#include <nats/nats.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine::realtime {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using json = nlohmann::json;
+
+constexpr const char* kBucket = "wg_rooms";
+constexpr const char* kStream = "WG_CALLS";
+
+std::string RandomId() {
+  static std::mutex m;
+  static std::mt19937_64 rng{std::random_device{}()};
+  std::lock_guard<std::mutex> lock(m);
+  const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string s;
+  for (int i = 0; i < 12; ++i) s += digits[rng() % 36];
+  return s;
+}
+
+// A room record as stored in the bucket.
+struct RoomRecord {
+  std::string name;
+  int maxPlayers = 2;
+  bool open = true;
+  Properties properties;
+  std::vector<std::string> lobby;
+  std::vector<Player> players;  // the first is the master client
+  long long touch = 0;
+
+  std::string Dump() const {
+    json j;
+    j["max"] = maxPlayers;
+    j["open"] = open;
+    j["props"] = properties;
+    j["lobby"] = lobby;
+    json ps = json::array();
+    for (const auto& p : players) ps.push_back({{"id", p.id}, {"nick", p.nickname}, {"props", p.properties}});
+    j["players"] = ps;
+    j["touch"] = touch;
+    return j.dump();
+  }
+  static bool Parse(const std::string& name, const std::string& text, RoomRecord& out) {
+    try {
+      json j = json::parse(text);
+      out = RoomRecord{};
+      out.name = name;
+      out.maxPlayers = j.at("max").get<int>();
+      out.open = j.at("open").get<bool>();
+      out.properties = j.at("props").get<Properties>();
+      out.lobby = j.at("lobby").get<std::vector<std::string>>();
+      for (const auto& p : j.at("players"))
+        out.players.push_back(Player{p.at("id").get<std::string>(), p.at("nick").get<std::string>(),
+                                     p.at("props").get<Properties>()});
+      out.touch = j.value("touch", 0LL);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  bool Has(const std::string& id) const {
+    for (const auto& p : players)
+      if (p.id == id) return true;
+    return false;
+  }
+  bool LobbyMatches(const Properties& expected) const {
+    if (expected.size() != lobby.size()) return false;
+    for (const auto& name : lobby) {
+      auto want = expected.find(name);
+      auto have = properties.find(name);
+      if (want == expected.end() || have == properties.end() || want->second != have->second) return false;
+    }
+    return true;
+  }
+};
+
+// Connection events arrive on the library's threads; they find their client through this
+// registry, so an event that comes after the client is gone finds nothing.
+struct ConnFlags {
+  std::atomic<bool> down{false};
+  std::atomic<long long> downSince{0};  // steady-clock milliseconds
+};
+std::mutex gRegistryMutex;
+std::map<long long, std::weak_ptr<ConnFlags>> gRegistry;
+std::atomic<long long> gNextRegistryId{1};
+
+long long NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+std::shared_ptr<ConnFlags> FindFlags(void* closure) {
+  std::lock_guard<std::mutex> lock(gRegistryMutex);
+  auto it = gRegistry.find(reinterpret_cast<long long>(closure));
+  return it == gRegistry.end() ? nullptr : it->second.lock();
+}
+void OnNatsDisconnected(natsConnection*, void* closure) {
+  if (auto f = FindFlags(closure)) {
+    f->downSince = NowMs();
+    f->down = true;
+  }
+}
+void OnNatsReconnected(natsConnection*, void* closure) {
+  if (auto f = FindFlags(closure)) f->down = false;
+}
+
+std::string StatusText(natsStatus s) {
+  const char* last = nats_GetLastError(nullptr);
+  std::string text = natsStatus_GetText(s);
+  if (last && *last) text += std::string(": ") + last;
+  return text;
+}
+
+}  // namespace
+
+struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
+  NatsSettings settings;
+  Poster poster;
+  Listener** listener = nullptr;  // the owner's listener slot (main thread)
+  std::string id = RandomId();
+
+  // ---- main-thread state ----
+  bool connected = false;
+  bool busy = false;  // a join, create or leave is under way
+  std::string nickname;
+  Properties localProps;
+  bool inRoom = false;
+  RoomRecord room;  // the main thread's copy of the room record
+  int playersInRooms = -1;
+
+  // ---- worker ----
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> commands;
+  bool stopping = false;
+  std::thread worker;
+
+  // Worker-only NATS objects and state.
+  natsConnection* nc = nullptr;
+  jsCtx* js = nullptr;
+  kvStore* kv = nullptr;
+  std::shared_ptr<ConnFlags> flags = std::make_shared<ConnFlags>();
+  long long registryId = 0;
+  bool lostReported = false;
+  std::string wRoom;  // the room the worker is in ("" when none)
+  RoomRecord wRecord;
+  uint64_t wRevision = 0;
+  natsSubscription* callSub = nullptr;
+  natsSubscription* hbSub = nullptr;
+  kvWatcher* watcher = nullptr;
+  struct Outgoing {
+    std::string subject, payload, msgId;
+  };
+  std::deque<Outgoing> outbox;
+  uint64_t sendSeq = 0;
+  std::map<std::string, uint64_t> lastSeqFrom;
+  std::map<std::string, Clock::time_point> lastHeard;
+  Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{};
+
+  ~Impl() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    if (worker.joinable()) worker.join();
+  }
+
+  void Start() {
+    worker = std::thread([this] { Run(); });
+  }
+
+  void Enqueue(std::function<void()> work) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      commands.push_back(std::move(work));
+    }
+    wake.notify_all();
+  }
+
+  // Runs `work` on the main thread while this client exists.
+  void ToMain(std::function<void(Impl&)> work) {
+    std::weak_ptr<Impl> weak = weak_from_this();
+    poster([weak, work = std::move(work)] {
+      if (auto self = weak.lock()) work(*self);
+    });
+  }
+  void Report(std::function<void(Listener&)> call) {
+    ToMain([call = std::move(call)](Impl& self) {
+      if (*self.listener) call(**self.listener);
+    });
+  }
+
+  // ---------------- worker thread ----------------
+  void Run() {
+    while (true) {
+      std::deque<std::function<void()>> batch;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopping || !commands.empty(); });
+        if (stopping) break;
+        batch.swap(commands);
+      }
+      for (auto& c : batch) c();
+      if (nc) Poll();
+    }
+    WorkerLeaveRoom(false);
+    CloseConnection();
+  }
+
+  void CloseConnection() {
+    if (kv) kvStore_Destroy(kv);
+    if (js) jsCtx_Destroy(js);
+    if (nc) {
+      natsConnection_Close(nc);
+      natsConnection_Destroy(nc);
+    }
+    kv = nullptr;
+    js = nullptr;
+    nc = nullptr;
+    if (registryId) {
+      std::lock_guard<std::mutex> lock(gRegistryMutex);
+      gRegistry.erase(registryId);
+      registryId = 0;
+    }
+  }
+
+  void WorkerConnect() {
+    if (nc) {
+      Report([](Listener& l) { l.OnConnectedToMaster(); });
+      ToMain([](Impl& s) { s.connected = true; });
+      return;
+    }
+    natsOptions* opts = nullptr;
+    natsStatus s = natsOptions_Create(&opts);
+    registryId = gNextRegistryId++;
+    {
+      std::lock_guard<std::mutex> lock(gRegistryMutex);
+      gRegistry[registryId] = flags;
+    }
+    void* closure = reinterpret_cast<void*>(registryId);
+    if (s == NATS_OK) s = natsOptions_SetURL(opts, settings.url.c_str());
+    if (s == NATS_OK) s = natsOptions_SetTimeout(opts, static_cast<int64_t>(settings.connectTimeout * 1000));
+    if (s == NATS_OK) s = natsOptions_SetMaxReconnect(opts, -1);
+    if (s == NATS_OK) s = natsOptions_SetReconnectWait(opts, 200);
+    if (s == NATS_OK) s = natsOptions_SetDisconnectedCB(opts, OnNatsDisconnected, closure);
+    if (s == NATS_OK) s = natsOptions_SetReconnectedCB(opts, OnNatsReconnected, closure);
+    if (s == NATS_OK) s = natsConnection_Connect(&nc, opts);
+    if (opts) natsOptions_Destroy(opts);
+    jsErrCode jerr = static_cast<jsErrCode>(0);
+    if (s == NATS_OK) {
+      jsOptions jo;
+      jsOptions_Init(&jo);
+      jo.Wait = 2000;
+      s = natsConnection_JetStream(&js, nc, &jo);
+    }
+    if (s == NATS_OK) s = EnsureBucketAndStream(&jerr);
+    if (s != NATS_OK) {
+      std::string why = "cannot connect to " + settings.url + ": " + StatusText(s);
+      CloseConnection();
+      Log::Warning("realtime: " + why);
+      Report([why](Listener& l) { l.OnDisconnected(why); });
+      return;
+    }
+    flags->down = false;
+    lostReported = false;
+    ToMain([](Impl& self) { self.connected = true; });
+    Report([](Listener& l) { l.OnConnectedToMaster(); });
+  }
+
+  natsStatus EnsureBucketAndStream(jsErrCode* jerr) {
+    natsStatus s = js_KeyValue(&kv, js, kBucket);
+    if (s != NATS_OK) {
+      kvConfig kc;
+      kvConfig_Init(&kc);
+      kc.Bucket = kBucket;
+      kc.History = 1;
+      kc.TTL = static_cast<int64_t>(settings.roomTtlSeconds) * 1000000000LL;
+      s = js_CreateKeyValue(&kv, js, &kc);
+      if (s != NATS_OK) s = js_KeyValue(&kv, js, kBucket);  // another client made it meanwhile
+    }
+    if (s != NATS_OK) return s;
+    jsStreamInfo* si = nullptr;
+    s = js_GetStreamInfo(&si, js, kStream, nullptr, jerr);
+    if (s == NATS_OK) {
+      jsStreamInfo_Destroy(si);
+      return s;
+    }
+    jsStreamConfig sc;
+    jsStreamConfig_Init(&sc);
+    sc.Name = kStream;
+    const char* subjects[] = {"wgcall.>"};
+    sc.Subjects = subjects;
+    sc.SubjectsLen = 1;
+    sc.MaxAge = 3600LL * 1000000000LL;
+    sc.Duplicates = 120LL * 1000000000LL;
+    s = js_AddStream(&si, js, &sc, nullptr, jerr);
+    if (s == NATS_OK) jsStreamInfo_Destroy(si);
+    if (s != NATS_OK) {  // made by another client meanwhile?
+      s = js_GetStreamInfo(&si, js, kStream, nullptr, jerr);
+      if (s == NATS_OK) jsStreamInfo_Destroy(si);
+    }
+    return s;
+  }
+
+  bool ReadRoom(const std::string& name, RoomRecord& out, uint64_t& revision) {
+    kvEntry* e = nullptr;
+    if (kvStore_Get(&e, kv, ("r." + name).c_str()) != NATS_OK) return false;
+    std::string text(static_cast<const char*>(kvEntry_Value(e)), kvEntry_ValueLen(e));
+    revision = kvEntry_Revision(e);
+    kvEntry_Destroy(e);
+    return RoomRecord::Parse(name, text, out);
+  }
+
+  // Compare-and-set on a room record: `change` edits the record (false: nothing to write);
+  // retried on a conflicting write. An emptied room is deleted.
+  bool UpdateRoom(const std::string& name, const std::function<bool(RoomRecord&)>& change) {
+    for (int attempt = 0; attempt < 25; ++attempt) {
+      RoomRecord r;
+      uint64_t rev = 0;
+      if (!ReadRoom(name, r, rev)) return false;
+      if (!change(r)) return false;
+      natsStatus s;
+      if (r.players.empty()) {
+        s = kvStore_Delete(kv, ("r." + name).c_str());
+      } else {
+        std::string text = r.Dump();
+        s = kvStore_UpdateString(nullptr, kv, ("r." + name).c_str(), text.c_str(), rev);
+      }
+      if (s == NATS_OK) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2 + attempt));
+    }
+    return false;
+  }
+
+  Player Me(const std::string& nick, const Properties& props) const { return Player{id, nick, props}; }
+
+  void WorkerJoinRandom(Properties expected, int maxPlayers, std::string nick, Properties props) {
+    if (!nc || !wRoom.empty()) {
+      ToMain([](Impl& s) { s.busy = false; });
+      Report([](Listener& l) { l.OnJoinRandomFailed("not connected, or already in a room"); });
+      return;
+    }
+    kvKeysList keys{};
+    natsStatus s = kvStore_Keys(&keys, kv, nullptr);
+    std::vector<std::string> names;
+    if (s == NATS_OK) {
+      for (int i = 0; i < keys.Count; ++i) {
+        std::string k = keys.Keys[i];
+        if (k.rfind("r.", 0) == 0) names.push_back(k.substr(2));
+      }
+      kvKeysList_Destroy(&keys);
+    }
+    Player me = Me(nick, props);
+    for (const auto& name : names) {
+      bool won = UpdateRoom(name, [&](RoomRecord& r) {
+        if (!r.open || r.maxPlayers != maxPlayers || static_cast<int>(r.players.size()) >= r.maxPlayers) return false;
+        if (!r.LobbyMatches(expected) || r.Has(id)) return false;
+        r.players.push_back(me);
+        return true;
+      });
+      if (won && EnterRoom(name)) return;
+    }
+    ToMain([](Impl& s) { s.busy = false; });
+    Report([](Listener& l) { l.OnJoinRandomFailed("no match found"); });
+  }
+
+  void WorkerCreate(int maxPlayers, Properties props, std::vector<std::string> lobby, std::string nick,
+                    Properties playerProps) {
+    if (!nc || !wRoom.empty()) {
+      ToMain([](Impl& s) { s.busy = false; });
+      Report([](Listener& l) { l.OnCreateRoomFailed("not connected, or already in a room"); });
+      return;
+    }
+    RoomRecord r;
+    r.name = RandomId();
+    r.maxPlayers = std::max(1, maxPlayers);
+    r.properties = std::move(props);
+    r.lobby = std::move(lobby);
+    r.players.push_back(Me(nick, playerProps));
+    std::string text = r.Dump();
+    natsStatus s = kvStore_CreateString(nullptr, kv, ("r." + r.name).c_str(), text.c_str());
+    if (s != NATS_OK || !EnterRoom(r.name)) {
+      std::string why = StatusText(s);
+      ToMain([](Impl& st) { st.busy = false; });
+      Report([why](Listener& l) { l.OnCreateRoomFailed(why); });
+    }
+  }
+
+  // Subscribes to the room's calls, heartbeats and record; then reports the join.
+  bool EnterRoom(const std::string& name) {
+    RoomRecord r;
+    uint64_t rev = 0;
+    if (!ReadRoom(name, r, rev)) return false;
+    jsSubOptions so;
+    jsSubOptions_Init(&so);
+    so.Stream = kStream;
+    so.Ordered = true;
+    so.Config.DeliverPolicy = js_DeliverAll;
+    jsErrCode jerr = static_cast<jsErrCode>(0);
+    std::string callSubject = "wgcall." + name + ".*";
+    natsStatus s = js_SubscribeSync(&callSub, js, callSubject.c_str(), nullptr, &so, &jerr);
+    if (s == NATS_OK) s = natsConnection_SubscribeSync(&hbSub, nc, ("wghb." + name + ".*").c_str());
+    if (s == NATS_OK) s = kvStore_Watch(&watcher, kv, ("r." + name).c_str(), nullptr);
+    if (s != NATS_OK) {
+      Log::Warning("realtime: cannot follow room " + name + ": " + StatusText(s));
+      DropSubscriptions();
+      UpdateRoom(name, [this](RoomRecord& rr) {
+        auto before = rr.players.size();
+        std::erase_if(rr.players, [this](const Player& p) { return p.id == id; });
+        return rr.players.size() != before;
+      });
+      return false;
+    }
+    wRoom = name;
+    wRecord = r;
+    wRevision = rev;
+    lastSeqFrom.clear();
+    lastHeard.clear();
+    for (const auto& p : r.players) lastHeard[p.id] = Clock::now();
+    nextHeartbeat = Clock::now();
+    nextTouch = Clock::now() + std::chrono::seconds(std::max(1, settings.roomTtlSeconds / 4));
+    ToMain([r](Impl& self) {
+      self.busy = false;
+      self.inRoom = true;
+      self.room = r;
+      if (*self.listener) (*self.listener)->OnJoinedRoom();
+    });
+    return true;
+  }
+
+  void DropSubscriptions() {
+    if (callSub) {
+      natsSubscription_Unsubscribe(callSub);
+      natsSubscription_Destroy(callSub);
+    }
+    if (hbSub) {
+      natsSubscription_Unsubscribe(hbSub);
+      natsSubscription_Destroy(hbSub);
+    }
+    if (watcher) {
+      kvWatcher_Stop(watcher);
+      kvWatcher_Destroy(watcher);
+    }
+    callSub = nullptr;
+    hbSub = nullptr;
+    watcher = nullptr;
+  }
+
+  void WorkerLeaveRoom(bool report) {
+    if (!wRoom.empty() && nc && !flags->down) {
+      UpdateRoom(wRoom, [this](RoomRecord& r) {
+        auto before = r.players.size();
+        std::erase_if(r.players, [this](const Player& p) { return p.id == id; });
+        return r.players.size() != before;
+      });
+    }
+    DropSubscriptions();
+    bool was = !wRoom.empty();
+    wRoom.clear();
+    outbox.clear();
+    if (report && was)
+      ToMain([](Impl& self) {
+        self.busy = false;
+        self.inRoom = false;
+        self.room = RoomRecord{};
+        if (*self.listener) (*self.listener)->OnLeftRoom();
+      });
+    else if (report)
+      ToMain([](Impl& self) { self.busy = false; });
+  }
+
+  void Poll() {
+    if (flags->down) {
+      if (!lostReported && NowMs() - flags->downSince.load() > settings.connectionGrace * 1000) {
+        lostReported = true;
+        DropSubscriptions();
+        bool was = !wRoom.empty();
+        wRoom.clear();
+        outbox.clear();
+        CloseConnection();
+        ToMain([was](Impl& self) {
+          self.connected = false;
+          self.busy = false;
+          if (was) {
+            self.inRoom = false;
+            self.room = RoomRecord{};
+          }
+          if (*self.listener) (*self.listener)->OnDisconnected("connection lost");
+        });
+      }
+      return;
+    }
+    if (wRoom.empty()) {
+      if (Clock::now() >= nextCount) {
+        nextCount = Clock::now() + std::chrono::seconds(5);
+        CountPlayers();
+      }
+      return;
+    }
+    FlushOutbox();
+    ReadCalls();
+    ReadHeartbeats();
+    ReadRecord();
+    auto now = Clock::now();
+    if (now >= nextHeartbeat) {
+      nextHeartbeat = now + std::chrono::milliseconds(static_cast<int>(settings.heartbeatSeconds * 1000));
+      natsConnection_PublishString(nc, ("wghb." + wRoom + "." + id).c_str(), "1");
+    }
+    CheckPresence(now);
+    if (now >= nextTouch && !wRecord.players.empty() && wRecord.players.front().id == id) {
+      nextTouch = now + std::chrono::seconds(std::max(1, settings.roomTtlSeconds / 4));
+      UpdateRoom(wRoom, [](RoomRecord& r) {
+        ++r.touch;
+        return true;
+      });
+    }
+  }
+
+  void CountPlayers() {
+    kvKeysList keys{};
+    if (kvStore_Keys(&keys, kv, nullptr) != NATS_OK) return;
+    int n = 0;
+    for (int i = 0; i < keys.Count; ++i) {
+      std::string k = keys.Keys[i];
+      RoomRecord r;
+      uint64_t rev = 0;
+      if (k.rfind("r.", 0) == 0 && ReadRoom(k.substr(2), r, rev)) n += static_cast<int>(r.players.size());
+    }
+    kvKeysList_Destroy(&keys);
+    ToMain([n](Impl& self) { self.playersInRooms = n; });
+  }
+
+  void FlushOutbox() {
+    while (!outbox.empty()) {
+      const Outgoing& o = outbox.front();
+      natsMsg* msg = nullptr;
+      if (natsMsg_Create(&msg, o.subject.c_str(), nullptr, o.payload.data(), static_cast<int>(o.payload.size())) != NATS_OK)
+        return;
+      natsMsgHeader_Set(msg, "Nats-Msg-Id", o.msgId.c_str());
+      jsPubAck* ack = nullptr;
+      jsErrCode jerr = static_cast<jsErrCode>(0);
+      natsStatus s = js_PublishMsg(&ack, js, msg, nullptr, &jerr);
+      natsMsg_Destroy(msg);
+      if (ack) jsPubAck_Destroy(ack);
+      if (s != NATS_OK) return;  // kept: sent again (same id, so never twice) once the server answers
+      outbox.pop_front();
+    }
+  }
+
+  void ReadCalls() {
+    for (int i = 0; i < 64 && callSub; ++i) {
+      natsMsg* msg = nullptr;
+      if (natsSubscription_NextMsg(&msg, callSub, 1) != NATS_OK) return;
+      std::string subject = natsMsg_GetSubject(msg);
+      std::string data(natsMsg_GetData(msg), natsMsg_GetDataLength(msg));
+      natsMsg_Destroy(msg);
+      std::string sender = subject.substr(subject.rfind('.') + 1);
+      if (sender == id) continue;
+      try {
+        json j = json::parse(data);
+        uint64_t seq = j.at("q").get<uint64_t>();
+        if (seq <= lastSeqFrom[sender]) continue;  // a repeat
+        lastSeqFrom[sender] = seq;
+        lastHeard[sender] = Clock::now();
+        std::string name = j.at("n").get<std::string>();
+        std::string arg = j.at("a").get<std::string>();
+        std::string room = wRoom;
+        ToMain([sender, name, arg, room](Impl& self) {
+          if (!self.inRoom || self.room.name != room || !*self.listener) return;
+          (*self.listener)->OnRemoteCall(sender, name, arg);
+        });
+      } catch (const std::exception&) {
+        Log::Warning("realtime: a remote call that cannot be read was dropped");
+      }
+    }
+  }
+
+  void ReadHeartbeats() {
+    for (int i = 0; i < 64 && hbSub; ++i) {
+      natsMsg* msg = nullptr;
+      if (natsSubscription_NextMsg(&msg, hbSub, 1) != NATS_OK) return;
+      std::string subject = natsMsg_GetSubject(msg);
+      natsMsg_Destroy(msg);
+      lastHeard[subject.substr(subject.rfind('.') + 1)] = Clock::now();
+    }
+  }
+
+  void ReadRecord() {
+    for (int i = 0; i < 16 && watcher; ++i) {
+      kvEntry* e = nullptr;
+      if (kvWatcher_Next(&e, watcher, 1) != NATS_OK) return;
+      if (!e) continue;  // the end of the initial values
+      RoomRecord r;
+      bool gone = kvEntry_Operation(e) != kvOp_Put;
+      bool ok = !gone && RoomRecord::Parse(wRoom, std::string(static_cast<const char*>(kvEntry_Value(e)), kvEntry_ValueLen(e)), r);
+      uint64_t rev = kvEntry_Revision(e);
+      kvEntry_Destroy(e);
+      if (!ok && !gone) continue;
+      if (rev <= wRevision && !gone) continue;
+      wRevision = rev;
+      if (gone || !r.Has(id)) {  // taken out of the room by the others (they stopped hearing us)
+        DropSubscriptions();
+        wRoom.clear();
+        outbox.clear();
+        ToMain([](Impl& self) {
+          bool was = self.inRoom;
+          self.inRoom = false;
+          self.room = RoomRecord{};
+          if (was && *self.listener) (*self.listener)->OnLeftRoom();
+        });
+        return;
+      }
+      for (const auto& p : r.players)
+        if (!lastHeard.count(p.id)) lastHeard[p.id] = Clock::now();
+      wRecord = r;
+      ToMain([r](Impl& self) { self.ApplyRecord(r); });
+    }
+  }
+
+  void CheckPresence(Clock::time_point now) {
+    auto limit = std::chrono::milliseconds(static_cast<int>(settings.presenceTimeout * 1000));
+    std::vector<std::string> silent;
+    for (const auto& p : wRecord.players)
+      if (p.id != id && now - lastHeard[p.id] > limit) silent.push_back(p.id);
+    if (silent.empty()) return;
+    UpdateRoom(wRoom, [&](RoomRecord& r) {
+      auto before = r.players.size();
+      std::erase_if(r.players, [&](const Player& p) {
+        return std::find(silent.begin(), silent.end(), p.id) != silent.end();
+      });
+      return r.players.size() != before;
+    });
+    for (const auto& s : silent) lastHeard[s] = now;  // asked once per timeout
+  }
+
+  // ---------------- main thread ----------------
+  void ApplyRecord(const RoomRecord& r) {
+    if (!inRoom || r.name != room.name) return;
+    RoomRecord before = room;
+    room = r;
+    Listener* l = *listener;
+    if (!l) return;
+    for (const auto& p : r.players)
+      if (p.id != id && !before.Has(p.id)) l->OnPlayerEnteredRoom(p);
+    for (const auto& p : before.players)
+      if (p.id != id && !r.Has(p.id)) l->OnPlayerLeftRoom(p);
+    Properties changed;
+    for (const auto& [k, v] : r.properties) {
+      auto it = before.properties.find(k);
+      if (it == before.properties.end() || it->second != v) changed[k] = v;
+    }
+    if (!changed.empty()) l->OnRoomPropertiesChanged(changed);
+  }
+};
+
+NatsRealtime::NatsRealtime(NatsSettings settings, Poster poster) : impl_(std::make_shared<Impl>()) {
+  impl_->settings = std::move(settings);
+  impl_->poster = poster ? std::move(poster) : [](std::function<void()> w) { MainThreadQueue::Post(std::move(w)); };
+  impl_->listener = &listener_;
+  impl_->Start();
+}
+
+NatsRealtime::~NatsRealtime() {
+  // Nothing is reported any more; the worker leaves the room and closes the connection before
+  // its thread ends (in the Impl's destructor).
+  static Listener* noListener = nullptr;
+  impl_->listener = &noListener;
+}
+
+void NatsRealtime::Connect() {
+  impl_->Enqueue([impl = impl_.get()] { impl->WorkerConnect(); });
+}
+
+void NatsRealtime::Disconnect() {
+  Impl* impl = impl_.get();
+  if (!impl->connected) return;
+  impl->connected = false;
+  impl->Enqueue([impl] {
+    impl->WorkerLeaveRoom(true);
+    impl->CloseConnection();
+    impl->Report([](Listener& l) { l.OnDisconnected("disconnected by the client"); });
+  });
+}
+
+bool NatsRealtime::IsConnected() const { return impl_->connected; }
+bool NatsRealtime::IsConnectedAndReady() const { return impl_->connected && !impl_->busy; }
+void NatsRealtime::SetNickname(const std::string& nickname) { impl_->nickname = nickname; }
+const std::string& NatsRealtime::nickname() const { return impl_->nickname; }
+const Properties& NatsRealtime::localProperties() const { return impl_->localProps; }
+std::string NatsRealtime::localId() const { return impl_->id; }
+
+void NatsRealtime::SetLocalProperties(const Properties& properties) {
+  for (const auto& [k, v] : properties) impl_->localProps[k] = v;
+  if (!impl_->inRoom) return;
+  Impl* impl = impl_.get();
+  std::string room = impl->room.name;
+  Properties props = impl->localProps;
+  impl->Enqueue([impl, room, props] {
+    if (impl->wRoom != room) return;
+    impl->UpdateRoom(room, [&](RoomRecord& r) {
+      for (auto& p : r.players)
+        if (p.id == impl->id) p.properties = props;
+      return true;
+    });
+  });
+}
+
+void NatsRealtime::JoinRandomRoom(const Properties& expected, int maxPlayers) {
+  Impl* impl = impl_.get();
+  impl->busy = true;
+  impl->Enqueue([impl, expected, maxPlayers, nick = impl->nickname, props = impl->localProps] {
+    impl->WorkerJoinRandom(expected, maxPlayers, nick, props);
+  });
+}
+
+void NatsRealtime::CreateRoom(int maxPlayers, const Properties& properties, const std::vector<std::string>& lobbyNames) {
+  Impl* impl = impl_.get();
+  impl->busy = true;
+  impl->Enqueue([impl, maxPlayers, properties, lobbyNames, nick = impl->nickname, props = impl->localProps] {
+    impl->WorkerCreate(maxPlayers, properties, lobbyNames, nick, props);
+  });
+}
+
+void NatsRealtime::LeaveRoom() {
+  Impl* impl = impl_.get();
+  if (!impl->inRoom) return;
+  impl->busy = true;
+  impl->Enqueue([impl] { impl->WorkerLeaveRoom(true); });
+}
+
+bool NatsRealtime::InRoom() const { return impl_->inRoom; }
+std::string NatsRealtime::roomName() const { return impl_->inRoom ? impl_->room.name : std::string(); }
+int NatsRealtime::PlayerCount() const { return impl_->inRoom ? static_cast<int>(impl_->room.players.size()) : 0; }
+int NatsRealtime::MaxPlayers() const { return impl_->inRoom ? impl_->room.maxPlayers : 0; }
+bool NatsRealtime::IsOpen() const { return impl_->inRoom && impl_->room.open; }
+
+void NatsRealtime::SetOpen(bool open) {
+  Impl* impl = impl_.get();
+  if (!impl->inRoom) return;
+  impl->room.open = open;
+  std::string room = impl->room.name;
+  impl->Enqueue([impl, room, open] {
+    if (impl->wRoom == room) impl->UpdateRoom(room, [open](RoomRecord& r) {
+        r.open = open;
+        return true;
+      });
+  });
+}
+
+const Properties& NatsRealtime::RoomProperties() const {
+  static const Properties none;
+  return impl_->inRoom ? impl_->room.properties : none;
+}
+
+void NatsRealtime::SetRoomProperties(const Properties& update) {
+  Impl* impl = impl_.get();
+  if (!impl->inRoom) return;
+  for (const auto& [k, v] : update) impl->room.properties[k] = v;
+  std::string room = impl->room.name;
+  impl->Enqueue([impl, room, update] {
+    if (impl->wRoom == room) impl->UpdateRoom(room, [&](RoomRecord& r) {
+        for (const auto& [k, v] : update) r.properties[k] = v;
+        return true;
+      });
+  });
+  if (listener_) {
+    Properties changed = update;
+    impl->ToMain([changed](Impl& self) {
+      if (self.inRoom && *self.listener) (*self.listener)->OnRoomPropertiesChanged(changed);
+    });
+  }
+}
+
+bool NatsRealtime::IsMasterClient() const {
+  return impl_->inRoom && !impl_->room.players.empty() && impl_->room.players.front().id == impl_->id;
+}
+
+std::vector<Player> NatsRealtime::OtherPlayers() const {
+  std::vector<Player> out;
+  if (impl_->inRoom)
+    for (const auto& p : impl_->room.players)
+      if (p.id != impl_->id) out.push_back(p);
+  return out;
+}
+
+void NatsRealtime::SendToOthers(const std::string& name, const std::string& argument) {
+  Impl* impl = impl_.get();
+  if (!impl->inRoom) return;
+  std::string room = impl->room.name;
+  impl->Enqueue([impl, room, name, argument] {
+    if (impl->wRoom != room) return;
+    uint64_t seq = ++impl->sendSeq;
+    json j = {{"n", name}, {"a", argument}, {"q", seq}};
+    impl->outbox.push_back(Impl::Outgoing{"wgcall." + room + "." + impl->id, j.dump(), impl->id + "-" + std::to_string(seq)});
+    impl->FlushOutbox();
+  });
+}
+
+void NatsRealtime::Vanish() {
+  static Listener* noListener = nullptr;
+  Impl* impl = impl_.get();
+  impl->listener = &noListener;
+  impl->Enqueue([impl] {
+    impl->DropSubscriptions();
+    impl->wRoom.clear();
+    impl->outbox.clear();
+    impl->CloseConnection();
+  });
+}
+
+int NatsRealtime::PlayersInRooms() const { return impl_->playersInRooms; }
+
+}  // namespace engine::realtime

@@ -1,0 +1,256 @@
+// Both realtime implementations against the same expectations: meeting in a room by exact
+// lobby properties, room and player properties, remote calls in order, leaving, and the
+// race for one free place. The NATS ones run against a nats-server of the test's own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "NatsServer.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/realtime/InProcessRealtime.h"
+#include "engine/realtime/NatsRealtime.h"
+
+using namespace engine::realtime;
+
+namespace {
+
+struct Recorder : Listener {
+  std::vector<std::string> events;
+  std::vector<std::string> calls;  // "name:argument"
+  int connected = 0, joined = 0, joinFailed = 0, left = 0, disconnected = 0, entered = 0, others = 0;
+  void OnConnectedToMaster() override { ++connected; }
+  void OnJoinRandomFailed(const std::string&) override { ++joinFailed; }
+  void OnJoinedRoom() override { ++joined; }
+  void OnLeftRoom() override { ++left; }
+  void OnDisconnected(const std::string&) override { ++disconnected; }
+  void OnPlayerEnteredRoom(const Player&) override { ++entered; }
+  void OnPlayerLeftRoom(const Player&) override { ++others; }
+  void OnRemoteCall(const std::string&, const std::string& name, const std::string& arg) override {
+    calls.push_back(name + ":" + arg);
+  }
+};
+
+// Runs the main-thread queue until `done` holds (real time, at most `seconds`).
+bool PumpUntil(const std::function<bool()>& done, double seconds = 15) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (std::chrono::steady_clock::now() < end) {
+    engine::MainThreadQueue::Drain();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  engine::MainThreadQueue::Drain();
+  return done();
+}
+
+const Properties kLobby = {{"game_mode", "real_time"}, {"level_mode", "GoldRoom"}, {"gameVersion", "1.0.0.1"}};
+const std::vector<std::string> kLobbyNames = {"game_mode", "level_mode", "gameVersion"};
+
+struct Side {
+  std::unique_ptr<RealtimeClient> client;
+  Recorder rec;
+};
+
+class RealtimeBoth : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "nats") {
+      server_ = std::make_unique<NatsServer>();
+      ASSERT_TRUE(server_->running()) << "nats-server did not start (is the package installed?)";
+    } else {
+      service_ = InProcessRealtime::NewService();
+    }
+  }
+  std::unique_ptr<Side> NewSide(const std::string& nick) {
+    auto s = std::make_unique<Side>();
+    if (server_) {
+      NatsSettings settings;
+      settings.url = server_->url();
+      settings.presenceTimeout = 2.0;
+      s->client = std::make_unique<NatsRealtime>(settings);
+    } else {
+      s->client = std::make_unique<InProcessRealtime>(service_);
+    }
+    s->client->SetListener(&s->rec);
+    s->client->SetNickname(nick);
+    s->client->SetLocalProperties({{"gameVersion", "1.0.0.1"}, {"cosmetic", "{}"}});
+    s->client->Connect();
+    Side* raw = s.get();
+    EXPECT_TRUE(PumpUntil([raw] { return raw->rec.connected == 1; }));
+    return s;
+  }
+  // `creator` makes the room, `joiner` finds it at random.
+  void Meet(Side& creator, Side& joiner) {
+    creator.client->JoinRandomRoom(kLobby, 2);
+    ASSERT_TRUE(PumpUntil([&] { return creator.rec.joinFailed == 1; }));
+    creator.client->CreateRoom(2, {{"game_mode", "real_time"}, {"level_mode", "GoldRoom"}, {"gameVersion", "1.0.0.1"}, {"Crossword", ""}},
+                               kLobbyNames);
+    ASSERT_TRUE(PumpUntil([&] { return creator.rec.joined == 1; }));
+    joiner.client->JoinRandomRoom(kLobby, 2);
+    ASSERT_TRUE(PumpUntil([&] { return joiner.rec.joined == 1 && creator.rec.entered == 1; }));
+  }
+
+  std::unique_ptr<NatsServer> server_;
+  std::shared_ptr<InProcessService> service_;
+};
+
+TEST_P(RealtimeBoth, TwoPlayersMeetTalkInOrderAndPartWays) {
+  auto a = NewSide("Ali");
+  auto b = NewSide("Sara");
+  Meet(*a, *b);
+
+  EXPECT_TRUE(a->client->IsMasterClient());
+  EXPECT_FALSE(b->client->IsMasterClient());
+  EXPECT_EQ(b->client->PlayerCount(), 2);
+  EXPECT_EQ(b->client->MaxPlayers(), 2);
+  ASSERT_EQ(b->client->OtherPlayers().size(), 1u);
+  EXPECT_EQ(b->client->OtherPlayers()[0].nickname, "Ali");
+  EXPECT_EQ(b->client->OtherPlayers()[0].properties.at("gameVersion"), "1.0.0.1");
+  EXPECT_EQ(b->client->RoomProperties().at("level_mode"), "GoldRoom");
+
+  // A room property set by one side reaches the other.
+  b->client->SetOpen(false);
+  b->client->SetRoomProperties({{"Crossword", "{\"levelNumber\":-2}"}});
+  ASSERT_TRUE(PumpUntil([&] { return a->client->RoomProperties().count("Crossword") &&
+                                     a->client->RoomProperties().at("Crossword") == "{\"levelNumber\":-2}"; }));
+  ASSERT_TRUE(PumpUntil([&] { return !a->client->IsOpen(); }));
+
+  // Calls arrive in the order sent, none to the sender itself.
+  for (int i = 0; i < 20; ++i) b->client->SendToOthers("UpdateGameStatus", std::to_string(i));
+  a->client->SendToOthers("ChangeTurn", "");
+  ASSERT_TRUE(PumpUntil([&] { return a->rec.calls.size() == 20 && b->rec.calls.size() == 1; }));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a->rec.calls[i], "UpdateGameStatus:" + std::to_string(i));
+  EXPECT_EQ(b->rec.calls[0], "ChangeTurn:");
+
+  // A closed room takes nobody else.
+  auto c = NewSide("Reza");
+  c->client->JoinRandomRoom(kLobby, 2);
+  ASSERT_TRUE(PumpUntil([&] { return c->rec.joinFailed == 1; }));
+
+  b->client->LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return b->rec.left == 1 && a->rec.others == 1; }));
+  EXPECT_FALSE(b->client->InRoom());
+  EXPECT_EQ(a->client->PlayerCount(), 1);
+  b->client->SendToOthers("EndGame", "");  // not in a room: nothing
+  a->client->Disconnect();
+  ASSERT_TRUE(PumpUntil([&] { return a->rec.disconnected == 1; }));
+  EXPECT_FALSE(a->client->IsConnected());
+}
+
+TEST_P(RealtimeBoth, RandomJoinNeedsTheExactLobbyPropertiesAndSize) {
+  auto a = NewSide("Ali");
+  a->client->CreateRoom(2, kLobby, kLobbyNames);
+  ASSERT_TRUE(PumpUntil([&] { return a->rec.joined == 1; }));
+  struct Case {
+    Properties expected;
+    int size;
+  };
+  const Case misses[] = {
+      {{{"game_mode", "turn_base"}, {"level_mode", "GoldRoom"}, {"gameVersion", "1.0.0.1"}}, 2},
+      {{{"game_mode", "real_time"}, {"level_mode", "GoldRoom"}, {"gameVersion", "1.0.0.2"}}, 2},
+      {{{"game_mode", "real_time"}, {"level_mode", "GoldRoom"}}, 2},
+      {kLobby, 3},
+  };
+  auto b = NewSide("Sara");
+  int fails = 0;
+  for (const auto& m : misses) {
+    b->client->JoinRandomRoom(m.expected, m.size);
+    ++fails;
+    ASSERT_TRUE(PumpUntil([&] { return b->rec.joinFailed == fails; }));
+    EXPECT_EQ(b->rec.joined, 0);
+  }
+  b->client->JoinRandomRoom(kLobby, 2);
+  ASSERT_TRUE(PumpUntil([&] { return b->rec.joined == 1; }));
+}
+
+TEST_P(RealtimeBoth, TwoJoinersRacingForOneFreePlaceOnlyOneWins) {
+  auto a = NewSide("Ali");
+  a->client->CreateRoom(2, kLobby, kLobbyNames);
+  ASSERT_TRUE(PumpUntil([&] { return a->rec.joined == 1; }));
+  auto b = NewSide("Sara");
+  auto c = NewSide("Reza");
+  b->client->JoinRandomRoom(kLobby, 2);
+  c->client->JoinRandomRoom(kLobby, 2);
+  ASSERT_TRUE(PumpUntil([&] { return b->rec.joined + b->rec.joinFailed == 1 && c->rec.joined + c->rec.joinFailed == 1; }));
+  EXPECT_EQ(b->rec.joined + c->rec.joined, 1);
+  ASSERT_TRUE(PumpUntil([&] { return a->client->PlayerCount() == 2; }));
+  EXPECT_EQ(a->rec.entered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, RealtimeBoth, ::testing::Values("inprocess", "nats"));
+
+// ---- NATS only ----
+
+class NatsRealtimeTest : public ::testing::Test {
+ protected:
+  NatsServer server;
+  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 2.0) {
+    NatsSettings s;
+    s.url = server.url();
+    s.presenceTimeout = presence;
+    s.connectionGrace = 5.0;
+    auto c = std::make_unique<NatsRealtime>(s);
+    c->SetListener(&rec);
+    c->SetLocalProperties({{"gameVersion", "1.0.0.1"}});
+    c->Connect();
+    EXPECT_TRUE(PumpUntil([&] { return rec.connected == 1; }));
+    return c;
+  }
+  void Meet(NatsRealtime& a, Recorder& ra, NatsRealtime& b, Recorder& rb) {
+    a.CreateRoom(2, kLobby, kLobbyNames);
+    ASSERT_TRUE(PumpUntil([&] { return ra.joined == 1; }));
+    b.JoinRandomRoom(kLobby, 2);
+    ASSERT_TRUE(PumpUntil([&] { return rb.joined == 1 && ra.entered == 1; }));
+  }
+};
+
+TEST_F(NatsRealtimeTest, NoServerIsReportedAsDisconnected) {
+  Recorder rec;
+  NatsSettings s;
+  s.url = "nats://127.0.0.1:" + std::to_string(NatsServer::FreePort());
+  s.connectTimeout = 0.5;
+  NatsRealtime c(s);
+  c.SetListener(&rec);
+  c.Connect();
+  ASSERT_TRUE(PumpUntil([&] { return rec.disconnected == 1; }));
+  EXPECT_EQ(rec.connected, 0);
+  EXPECT_FALSE(c.IsConnected());
+}
+
+TEST_F(NatsRealtimeTest, AShortServerOutageLosesNoCallAndKeepsTheRoom) {
+  Recorder ra, rb;
+  auto a = Client(ra);
+  auto b = Client(rb);
+  Meet(*a, ra, *b, rb);
+  b->SendToOthers("UpdateGameStatus", "before");
+  ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 1; }));
+
+  server.Stop();
+  b->SendToOthers("UpdateGameStatus", "during-1");
+  b->SendToOthers("UpdateGameStatus", "during-2");
+  PumpUntil([] { return false; }, 0.3);
+  server.Restart();
+  ASSERT_TRUE(server.running());
+  b->SendToOthers("ChangeTurn", "after");
+  ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 4; }, 30));
+  EXPECT_EQ(ra.calls, (std::vector<std::string>{"UpdateGameStatus:before", "UpdateGameStatus:during-1",
+                                                 "UpdateGameStatus:during-2", "ChangeTurn:after"}));
+  EXPECT_EQ(ra.disconnected + rb.disconnected, 0);
+  EXPECT_EQ(ra.others, 0);
+  EXPECT_TRUE(a->InRoom());
+}
+
+TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {
+  Recorder ra, rb;
+  auto a = Client(ra);
+  auto b = Client(rb);
+  Meet(*a, ra, *b, rb);
+  b->Vanish();
+  ASSERT_TRUE(PumpUntil([&] { return ra.others == 1; }));
+  EXPECT_EQ(a->PlayerCount(), 1);
+  EXPECT_TRUE(a->InRoom());
+}
+
+}  // namespace
