@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "economy/EconomyScene.h"
+
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
 
@@ -9,6 +11,7 @@ void RegisterGame() {
   shell::RegisterScenes();
   // Later subsystems add their builders here, in the game's order of subsystems:
   // economy, competitions, online.
+  shell::AddGameScenePart("economy.gifts", economy::BuildGiftsPart);
 }
 
 }  // namespace game

@@ -97,6 +97,35 @@ void ShellGameplayHost::CoinLanded() {
   if (ui->coinAnimator) ui->coinAnimator->SetTrigger("Collect");
 }
 
+void ShellGameplayHost::StartAd(int zone, std::function<void(bool)> done) {
+  if (auto& f = ShellLinks::Get().StartAdFor) f(zone, std::move(done));
+  else LocalGameplayHost::StartAd(zone, std::move(done));
+}
+
+void ShellGameplayHost::CheckAds() { ShellLinks::Call(ShellLinks::Get().CheckAds); }
+void ShellGameplayHost::ShowAllScreenAd(bool force) { ShellLinks::Call(ShellLinks::Get().ShowAllScreenAd, force); }
+void ShellGameplayHost::ShowNativeSmallBanner(bool show) {
+  ShellLinks::Call(ShellLinks::Get().ShowNativeSmallBanner, show);
+}
+
+namespace {
+ShellLinks::Gift ToLinks(const puzzle::Gift& g) {
+  return {g.id, static_cast<int>(g.giftType), g.amount, g.timer, g.chanceOfappearance};
+}
+}  // namespace
+
+puzzle::Gift ShellGameplayHost::GetGift() {
+  auto& f = ShellLinks::Get().GetGift;
+  if (!f) return LocalGameplayHost::GetGift();
+  ShellLinks::Gift g = f();
+  return {g.id, static_cast<puzzle::GiftType>(g.giftType), g.amount, g.timer, g.chanceOfappearance};
+}
+
+void ShellGameplayHost::GrantGift(const puzzle::Gift& gift) { ShellLinks::Call(ShellLinks::Get().GrantGift, ToLinks(gift)); }
+void ShellGameplayHost::ShowGiftCard(const puzzle::Gift& gift) {
+  ShellLinks::Call(ShellLinks::Get().ShowSeasonGift, ToLinks(gift));
+}
+
 void ShellGameplayHost::DesignEvent(const std::string& name) { ShellLinks::Call(ShellLinks::Get().DesignEvent, name); }
 
 void ShellGameplayHost::ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,

@@ -30,6 +30,14 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   // Board coins fly to the coin header and count there, one by one as they land.
   engine::GameObject* CoinDestination() override;
   void CoinLanded() override;
+  // The economy's ads and gifts when it is there, the local stand-ins otherwise.
+  void StartAd(int zone, std::function<void(bool)> done) override;
+  void CheckAds() override;
+  void ShowAllScreenAd(bool force) override;
+  void ShowNativeSmallBanner(bool show) override;
+  puzzle::Gift GetGift() override;
+  void GrantGift(const puzzle::Gift& gift) override;
+  void ShowGiftCard(const puzzle::Gift& gift) override;
   void DesignEvent(const std::string& name) override;
   void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                      const std::string& itemId) override;

@@ -1,0 +1,242 @@
+#include "economy/GiveItemPopup.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "economy/EconomyTexts.h"
+#include "economy/EconomyWidgets.h"
+#include "engine/core/Log.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenGroup.h"
+#include "engine/ui/TweenScale.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace economy {
+
+using namespace widgets;
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+void Show(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void SetText(engine::ui::Label* l, const std::string& t) {
+  if (l) l->setText(t);
+}
+
+Color BackColor(CardBack back) {
+  switch (back) {
+    case CardBack::bronze: return Color{0.8f, 0.5f, 0.25f, 1};
+    case CardBack::silver: return Color{0.78f, 0.8f, 0.85f, 1};
+    case CardBack::gold: return Color{1, 0.8f, 0.25f, 1};
+    default: return Color{0.55f, 0.75f, 0.95f, 1};
+  }
+}
+
+}  // namespace
+
+void GiveItemPopup::BuildCardIcons(GameObject* card, GiftCard& into, int depth) {
+  struct Icon {
+    const char* name;
+    const char* sprite;
+    float size;
+    Color color;
+  };
+  const Icon icons[] = {
+      {"Coin", "coin", 90, Color{1, 0.85f, 0.1f, 1}},          {"Coins", "coin", 130, Color{1, 0.75f, 0.05f, 1}},
+      {"MotherHint", "bird", 120, Color{0.6f, 0.4f, 0.9f, 1}}, {"BabyHint", "bird", 90, Color{0.4f, 0.8f, 0.4f, 1}},
+      {"Book", "book", 110, Color{0.85f, 0.5f, 0.2f, 1}},      {"HintDiscount", "lamp_on", 110, Color::White()},
+      {"MotherDiscount", "bird", 110, Color{0.6f, 0.4f, 0.9f, 1}},
+      {"BabyDiscount", "bird", 90, Color{0.4f, 0.8f, 0.4f, 1}}, {"Magic", "magic", 110, Color{0.65f, 0.4f, 1, 1}},
+      {"Spin", "circle", 110, Color{1, 0.55f, 0.2f, 1}},        {"Point", "star", 110, Color{1, 0.9f, 0.3f, 1}},
+  };
+  GameObject* holder = Node(card, "Icons", {0, 30});
+  for (const Icon& i : icons) {
+    GameObject* o = Node(holder, i.name);
+    AddSprite(o, i.sprite, {i.size, i.size}, i.color, depth + 1);
+    if (std::string(i.name) == "Coins") AddSprite(Node(o, "Second", {30, -20}), "coin", {90, 90}, i.color, depth + 2);
+    o->SetActive(false);
+    into.giftsObj.push_back(o);
+  }
+  into.popupTitle = AddLabel(card, "Amount", "", 44, {0, -90}, depth + 3, kCardText);
+  into.hintDiscountLbl = AddLabel(card, "HintDiscount", "", 40, {0, -90}, depth + 3, Color{0.8f, 0.2f, 0.2f, 1});
+  into.mo_hintDiscountLbl = AddLabel(card, "MotherDiscount", "", 40, {0, -90}, depth + 3, Color{0.8f, 0.2f, 0.2f, 1});
+  into.b_hintDiscountLbl = AddLabel(card, "BabyDiscount", "", 40, {0, -90}, depth + 3, Color{0.8f, 0.2f, 0.2f, 1});
+}
+
+void GiveItemPopup::Build(GameObject* parent, int cards, int depth) {
+  GameObject* row = Node(parent, "Cards", {0, 40});
+  giftsAnimator = row->AddComponent<engine::ui::Animator>();
+  giftsAnimator->AddState("Idle", 1, true);
+  for (int k = 1; k <= cards; ++k) {
+    std::string name = "card" + std::to_string(k);
+    animatorTriggers.push_back(name);
+    giftsAnimator->AddState(name, 0.4f);
+    giftsAnimator->AddTransition("", name, name);
+    giftsAnimator->AddExitTransition(name, "Idle");
+  }
+  for (int i = 0; i < cards; ++i) {
+    GameObject* c = Node(row, "Card" + std::to_string(i + 1));
+    GiftCard card;
+    card.backCardImg = AddSprite(c, normalBackcardName, {170, 240}, BackColor(CardBack::normal), depth);
+    BuildCardIcons(c, card, depth);
+    c->SetActive(false);
+    giftCards.push_back(card);
+  }
+  auto* grow = row->AddComponent<engine::ui::TweenScale>();
+  grow->from = {0.3f, 0.3f};
+  grow->to = {1, 1};
+  grow->duration = 0.35f;
+  grow->method = engine::ui::Tween::Method::BounceOut;
+  playTween = row->AddComponent<engine::ui::TweenGroup>();
+  playTween->target = row;
+}
+
+void GiveItemPopup::ShowCards(int count) {
+  shownCards_ = std::min<int>(count, static_cast<int>(giftCards.size()));
+  // Up to three in a row, the rest below; the row is centred.
+  for (int i = 0; i < static_cast<int>(giftCards.size()); ++i) {
+    GiftCard& c = giftCards[static_cast<size_t>(i)];
+    if (!c.backCardImg) continue;
+    GameObject* o = &c.backCardImg->gameObject();
+    bool on = i < shownCards_;
+    o->SetActive(on);
+    if (!on) continue;
+    int perRow = std::min(shownCards_, 3);
+    int row = i / 3, col = i % 3;
+    int inRow = row == shownCards_ / 3 && shownCards_ % 3 ? shownCards_ % 3 : perRow;
+    float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * 185.0f;
+    float y = shownCards_ > 3 ? (row == 0 ? 130.0f : -140.0f) : 0.0f;
+    o->setLocalPosition({-x, y});  // the first card on the right: the page reads right to left
+  }
+}
+
+void GiveItemPopup::ResetGiftUI() {
+  for (GiftCard& c : giftCards) {
+    for (GameObject* o : c.giftsObj) Show(o, false);
+    SetText(c.popupTitle, "");
+    SetText(c.hintDiscountLbl, "");
+    SetText(c.mo_hintDiscountLbl, "");
+    SetText(c.b_hintDiscountLbl, "");
+  }
+}
+
+std::string GiveItemPopup::SetBackCordSprite(CardBack back) const {
+  switch (back) {
+    case CardBack::bronze: return bronzBackcardName;
+    case CardBack::silver: return silverBackcardName;
+    case CardBack::gold: return goldBackcardName;
+    default: return normalBackcardName;
+  }
+}
+
+void GiveItemPopup::ApplyBack(GiftCard& card, CardBack back) {
+  if (!card.backCardImg) return;
+  card.backCardImg->setSpriteName(SetBackCordSprite(back));
+  card.backCardImg->setColor(BackColor(back));
+}
+
+void GiveItemPopup::InableInviteBtn() {
+  if (!inviteBtn) return;
+  inviteBtn->gameObject().SetActive(true);
+  inviteBtn->setEnabled(true);
+  inviteBtn->PlayForward();
+  if (secondePlayTween) secondePlayTween->Play(true);
+}
+
+int GiveItemPopup::ShownIcon(const GiftCard& card) {
+  for (size_t i = 0; i < card.giftsObj.size(); ++i)
+    if (card.giftsObj[i] && card.giftsObj[i]->activeSelf()) return static_cast<int>(i);
+  return -1;
+}
+
+void GiveItemPopup::InitPopup(shell::PopupType type, const Gift& gift, std::function<void()> close) {
+  ResetGiftUI();
+  auto* gm = core::GameManager::instance;
+  if (gm && gm->audioManager) gm->audioManager->PlayLootBoxSound();
+  if (type == shell::PopupType::seasonLootbox && shell::ShellLinks::Ask<int>(shell::ShellLinks::Get().lastActiveSeason, 0) > 1)
+    InableInviteBtn();
+  if (giftCards.empty()) {
+    engine::Log::Error("GiveItemPopup: no cards to show the gift on");
+  } else {
+    GiftCard& c = giftCards.front();
+    ApplyBack(c, CardBack::normal);
+    SetText(c.popupTitle, std::to_string(gift.amount));
+    auto icon = [&c](int i) {
+      if (i < static_cast<int>(c.giftsObj.size())) Show(c.giftsObj[static_cast<size_t>(i)], true);
+    };
+    const std::string percent = std::to_string(gift.amount) + "%";
+    switch (gift.giftType) {
+      case GiftType::GoldCoin: icon(gift.amount < 80 ? 0 : 1); break;
+      case GiftType::MotherHint: icon(2); break;
+      case GiftType::BabyHint: icon(3); break;
+      case GiftType::HintDiscount: icon(5); SetText(c.popupTitle, ""); SetText(c.hintDiscountLbl, percent); break;
+      case GiftType::M_HintDiscount: icon(6); SetText(c.popupTitle, ""); SetText(c.mo_hintDiscountLbl, percent); break;
+      case GiftType::B_HintDiscount: icon(7); SetText(c.popupTitle, ""); SetText(c.b_hintDiscountLbl, percent); break;
+      case GiftType::bookPart: icon(4); SetText(c.popupTitle, engine::text::Shape(texts::kStory)); break;
+      case GiftType::magic: icon(8); break;
+      case GiftType::spin: icon(9); break;
+      case GiftType::point: icon(10); break;
+      default: break;
+    }
+  }
+  ShowCards(1);
+  onClose = std::move(close);
+  if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(type);
+  trigger = animatorTriggers.empty() ? "card1" : animatorTriggers.front();
+  if (giftsAnimator) giftsAnimator->SetTrigger("card1");
+  if (playTween) playTween->Play(true);
+}
+
+void GiveItemPopup::InitShopPop(const std::vector<PackCard>& contents, std::function<void()> close) {
+  ResetGiftUI();
+  auto* gm = core::GameManager::instance;
+  if (gm && gm->audioManager) gm->audioManager->PlayLootBoxSound();
+  trigger.clear();
+  size_t n = std::min(contents.size(), giftCards.size());
+  if (contents.size() > giftCards.size())
+    engine::Log::Error("GiveItemPopup: a pack of " + std::to_string(contents.size()) + " contents on " +
+                       std::to_string(giftCards.size()) + " cards; the rest are not shown");
+  for (size_t i = 0; i < n; ++i) {
+    const PackCard& p = contents[i];
+    GiftCard& c = giftCards[i];
+    if (i < animatorTriggers.size()) trigger = animatorTriggers[i];
+    auto icon = [&c](int k) {
+      if (k < static_cast<int>(c.giftsObj.size())) Show(c.giftsObj[static_cast<size_t>(k)], true);
+    };
+    const std::string percent = std::to_string(p.amount) + "%";
+    switch (p.kind) {
+      case GiftType::GoldCoin: ApplyBack(c, p.back); SetText(c.popupTitle, std::to_string(p.amount)); icon(p.amount < 80 ? 0 : 1); break;
+      case GiftType::MotherHint: ApplyBack(c, p.back); SetText(c.popupTitle, std::to_string(p.amount)); icon(2); break;
+      case GiftType::BabyHint: ApplyBack(c, p.back); SetText(c.popupTitle, std::to_string(p.amount)); icon(3); break;
+      case GiftType::HintDiscount: ApplyBack(c, p.back); icon(5); SetText(c.popupTitle, ""); SetText(c.hintDiscountLbl, percent); break;
+      case GiftType::M_HintDiscount: icon(6); SetText(c.popupTitle, ""); SetText(c.mo_hintDiscountLbl, percent); break;
+      case GiftType::B_HintDiscount: icon(7); SetText(c.popupTitle, ""); SetText(c.b_hintDiscountLbl, percent); break;
+      case GiftType::cosmetic: ApplyBack(c, p.back); break;
+      case GiftType::bookPart: ApplyBack(c, p.back); icon(4); SetText(c.popupTitle, engine::text::Shape(texts::kStory)); break;
+      case GiftType::magic: ApplyBack(c, p.back); SetText(c.popupTitle, std::to_string(p.amount)); icon(8); break;
+      default: break;
+    }
+  }
+  ShowCards(static_cast<int>(n));
+  onClose = std::move(close);
+  if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::lootBox);
+  if (giftsAnimator && !trigger.empty()) giftsAnimator->SetTrigger(trigger);
+  if (playTween) playTween->Play(true);
+}
+
+void GiveItemPopup::CLosePopup() {
+  if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
+  // Taken out first: a second press while the card fades must not grant twice.
+  auto run = std::move(onClose);
+  onClose = nullptr;
+  if (run) run();
+}
+
+}  // namespace economy

@@ -1,0 +1,86 @@
+// The reward popup: one card per reward, turned over when the popup opens. The caller passes
+// what to grant as `onClose`, run once when the player closes the popup; this popup grants
+// nothing itself. Two instances live in the game scene: the loot-box popup (hidden words,
+// the daily wheel, bought packs) and the season-change popup.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/Gift.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "shell/PopupType.h"
+
+namespace engine::ui {
+class Animator;
+class Label;
+class Sprite;
+class TweenScale;
+class TweenGroup;
+}  // namespace engine::ui
+
+namespace economy {
+
+// One card of a reward popup (or one slice of the wheel).
+struct GiftCard {
+  engine::ui::Label* hintDiscountLbl = nullptr;
+  engine::ui::Label* mo_hintDiscountLbl = nullptr;
+  engine::ui::Label* b_hintDiscountLbl = nullptr;
+  engine::ui::Label* popupTitle = nullptr;
+  engine::ui::Sprite* backCardImg = nullptr;
+  std::vector<engine::GameObject*> giftsObj;  // one icon shows per card
+};
+
+// The back of a shop card, by the pack item's rank (normal 0, bronze 1, silver 2, gold 3).
+enum class CardBack : int { normal = 0, bronze = 1, silver = 2, gold = 3 };
+
+// One content of a shop pack as its card shows it: the kind, the amount, the card's back.
+struct PackCard {
+  GiftType kind = GiftType::None;
+  int amount = 0;
+  CardBack back = CardBack::normal;
+};
+
+class GiveItemPopup : public engine::Component {
+ public:
+  // ---- set in the scene ----
+  std::vector<GiftCard> giftCards;
+  engine::ui::Animator* giftsAnimator = nullptr;
+  std::vector<std::string> animatorTriggers;  // entry k: the trigger for k + 1 cards
+  std::string normalBackcardName = "card_normal", bronzBackcardName = "card_bronze",
+              silverBackcardName = "card_silver", goldBackcardName = "card_gold";
+  engine::ui::TweenGroup* playTween = nullptr;
+  engine::ui::TweenGroup* secondePlayTween = nullptr;
+  engine::ui::TweenScale* inviteBtn = nullptr;  // the season-change popup's invite button
+  std::function<void()> onClose;
+  std::string trigger;
+
+  // One gift on the first card; opens popup `type`.
+  void InitPopup(shell::PopupType type, const Gift& gift, std::function<void()> onClose);
+  // One card per content of a shop pack (as many as there are cards); opens popup lootBox.
+  void InitShopPop(const std::vector<PackCard>& contents, std::function<void()> onClose);
+  // The close button: closes the topmost popup, then runs the stored callback (once).
+  void CLosePopup();
+
+  void ResetGiftUI();
+  std::string SetBackCordSprite(CardBack back) const;
+  void InableInviteBtn();
+
+  // The kind shown on a card: the index of its visible icon, -1 when none (tests, console).
+  static int ShownIcon(const GiftCard& card);
+  // The number of cards the last opening laid out.
+  int shownCards() const { return shownCards_; }
+
+  // Builds a popup's cards under `parent` (the popup's card) and wires this component to them.
+  void Build(engine::GameObject* parent, int cards, int depth);
+  // The icon layout of a reward card, by icon index.
+  static void BuildCardIcons(engine::GameObject* card, GiftCard& into, int depth);
+
+ private:
+  void ShowCards(int count);
+  void ApplyBack(GiftCard& card, CardBack back);
+  int shownCards_ = 0;
+};
+
+}  // namespace economy
