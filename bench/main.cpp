@@ -93,10 +93,27 @@ int main(int argc, char** argv) {
   for (int n : {4, 5, 6, 7}) {
     auto wheels = Wheels(n, runs, keyWords, map, rng);
     const int minWordSize = 2;
-    for (auto& w : wheels) sink += map.Spell(w, minWordSize).size();  // warm up
-    double fast = MedianMicros(runs, [&](int i) { sink += map.Spell(wheels[i], minWordSize).size(); });
-    double scan = MedianMicros(runs, [&](int i) { sink += map.SpellByScan(wheels[i], minWordSize).size(); });
-    std::printf("%-12s %12.2f %12.2f %9.0fx\n", ("search-" + std::to_string(n)).c_str(), fast, scan, scan / fast);
+    std::vector<uint32_t> found, scanned;
+    size_t total = 0;
+    for (auto& w : wheels) {  // warm up, and both searches agree
+      map.SpellIndices(w, minWordSize, found);
+      map.SpellIndicesByScan(w, minWordSize, scanned);
+      if (found != scanned) {
+        std::fprintf(stderr, "wordgame-bench: the index and the scan disagree\n");
+        return 1;
+      }
+      total += found.size();
+    }
+    double fast = MedianMicros(runs, [&](int i) {
+      map.SpellIndices(wheels[i], minWordSize, found);
+      sink += found.size();
+    });
+    double scan = MedianMicros(runs, [&](int i) {
+      map.SpellIndicesByScan(wheels[i], minWordSize, found);
+      sink += found.size();
+    });
+    std::printf("%-12s %12.2f %12.2f %9.0fx  (%.1f words a wheel)\n", ("search-" + std::to_string(n)).c_str(), fast, scan,
+                scan / fast, static_cast<double>(total) / static_cast<double>(wheels.size()));
   }
 
   // One whole generation with the hard campaign presets (3, 12, 6, 20, 15): draws and

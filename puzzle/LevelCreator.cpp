@@ -128,13 +128,15 @@ bool LevelCreator::SearchLetters(const std::vector<std::u32string>& candidates, 
                                  const std::atomic<bool>* cancel, std::vector<Harf>& horoof,
                                  std::vector<std::string>& validWords) {
   if (candidates.empty()) return false;
+  std::vector<uint32_t> found;
   for (int draw = 0; draw < maxDraws; ++draw) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return false;
     std::vector<Harf> letters = DrawLetters(candidates, random);
-    std::vector<std::string> found = plainScan ? map.SpellByScan(letters, minWordSize) : map.Spell(letters, minWordSize);
+    if (plainScan) map.SpellIndicesByScan(letters, minWordSize, found);
+    else map.SpellIndices(letters, minWordSize, found);
     if (static_cast<int>(found.size()) >= minValidWordsNo) {
       horoof = std::move(letters);
-      validWords = std::move(found);
+      validWords = map.Words(found);
       return true;
     }
   }

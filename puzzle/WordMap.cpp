@@ -1,6 +1,8 @@
 #include "puzzle/WordMap.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <array>
 
 #include "engine/core/Json.h"
@@ -100,11 +102,82 @@ bool WordMap::LoadJson(std::string_view text, std::string_view source) {
   if (reader.skipped)
     engine::Log::Warning(std::string(source) + ": " + std::to_string(reader.skipped) +
                          " entries without a text meaning skipped");
+  Compile();
   return true;
 }
 
+void WordMap::Compile() {
+  trie_.clear();
+  trieHits_.clear();
+  // A node-per-prefix trie over the sorted letters of every spellable word, first built with
+  // child maps, then laid out flat: each node's children next to each other, in letter order.
+  struct Build {
+    std::map<uint8_t, uint32_t> children;
+    std::vector<uint32_t> hits;
+  };
+  std::vector<Build> build(1);
+  for (const auto& [index, c] : allCounts_) {
+    uint32_t at = 0;
+    for (int h = 1; h < kHarfCount; ++h)
+      for (int k = 0; k < c[h]; ++k) {
+        auto it = build[at].children.find(static_cast<uint8_t>(h));
+        if (it == build[at].children.end()) {
+          uint32_t child = static_cast<uint32_t>(build.size());
+          build[at].children.emplace(static_cast<uint8_t>(h), child);
+          build.emplace_back();
+          at = child;
+        } else {
+          at = it->second;
+        }
+      }
+    build[at].hits.push_back(index);
+  }
+  // Breadth first, so a node's children are one run.
+  trie_.resize(build.size());
+  std::vector<uint32_t> order{0}, flatOf(build.size());
+  flatOf[0] = 0;
+  for (size_t q = 0; q < order.size(); ++q) {
+    uint32_t b = order[q];
+    TrieNode& n = trie_[q];
+    n.hitsBegin = static_cast<uint32_t>(trieHits_.size());
+    trieHits_.insert(trieHits_.end(), build[b].hits.begin(), build[b].hits.end());
+    n.hitsEnd = static_cast<uint32_t>(trieHits_.size());
+    n.firstChild = static_cast<uint32_t>(order.size());
+    n.childCount = static_cast<uint16_t>(build[b].children.size());
+    for (const auto& [letter, child] : build[b].children) {
+      n.childMask |= 1u << (letter - 1);
+      flatOf[child] = static_cast<uint32_t>(order.size());
+      trie_[order.size()].letter = letter;
+      order.push_back(child);
+    }
+  }
+  compiled_ = true;
+}
+
+void WordMap::WalkTrie(uint32_t node, int len, int last, int usedOfLast, const uint8_t* counts, uint32_t wheelMask,
+                       int minLen, int maxLen, uint64_t* seen) const {
+  const TrieNode& n = trie_[node];
+  if (len >= minLen)
+    for (uint32_t k = n.hitsBegin; k < n.hitsEnd; ++k) seen[trieHits_[k] >> 6] |= uint64_t{1} << (trieHits_[k] & 63);
+  if (len >= maxLen) return;
+  // Only the children whose letter the wheel still has: the last letter again while copies
+  // are left, or a later letter (a node's children never hold an earlier one).
+  uint32_t allowed = wheelMask;
+  if (last && usedOfLast >= counts[last]) allowed &= ~(1u << (last - 1));
+  for (uint32_t m = n.childMask & allowed; m; m &= m - 1) {
+    const int bit = std::countr_zero(m);
+    const uint32_t child = n.firstChild + static_cast<uint32_t>(std::popcount(n.childMask & ((1u << bit) - 1)));
+    const int h = bit + 1;
+    WalkTrie(child, len + 1, h, h == last ? usedOfLast + 1 : 1, counts, wheelMask, minLen, maxLen, seen);
+  }
+}
+
 void WordMap::Clear() {
+  compiled_ = false;
+  trie_.clear();
+  trieHits_.clear();
   entries_.clear();
+  decoded_.clear();
   position_.clear();
   slotKeys_.clear();
   slotNodes_.clear();
@@ -123,7 +196,9 @@ void WordMap::Add(std::string word, std::string meaning) {
   uint32_t index = static_cast<uint32_t>(entries_.size());
   position_.emplace(word, index);
   entries_.push_back({std::move(word), std::move(meaning)});
+  decoded_.push_back(engine::text::ToU32(entries_.back().word));
   IndexEntry(index);
+  compiled_ = false;  // the flat trie is rebuilt by the next whole load only
 }
 
 void WordMap::IndexEntry(uint32_t index) {
@@ -208,10 +283,23 @@ void WordMap::CollectByCounts(const uint8_t* counts, int minLen, int maxLen, std
 }
 
 std::vector<std::string> WordMap::Spell(const std::vector<Harf>& letters, int minWordSize) const {
+  std::vector<uint32_t> hits;
+  SpellIndices(letters, minWordSize, hits);
+  return Words(hits);
+}
+
+std::vector<std::string> WordMap::Words(const std::vector<uint32_t>& indices) const {
+  std::vector<std::string> result;
+  result.reserve(indices.size());
+  for (uint32_t i : indices) result.push_back(entries_[i].word);
+  return result;
+}
+
+void WordMap::SpellIndices(const std::vector<Harf>& letters, int minWordSize, std::vector<uint32_t>& hits) const {
+  hits.clear();
   const int maxLen = static_cast<int>(letters.size());
   const int minLen = std::max(minWordSize, 0);
-  std::vector<std::string> result;
-  if (minLen > maxLen) return result;
+  if (minLen > maxLen) return;
 
   std::array<uint8_t, kHarfCount> counts{};
   for (Harf h : letters) {
@@ -229,8 +317,18 @@ std::vector<std::string> WordMap::Spell(const std::vector<Harf>& letters, int mi
       if (subsets > (1 << 20)) subsets = 1 << 20;
     }
 
-  std::vector<uint32_t> hits;
-  if (subsets > static_cast<long long>(allCounts_.size()) || subsets > 4096) {
+  if (compiled_) {
+    uint32_t wheelMask = 0;
+    for (int h = 1; h < kHarfCount; ++h)
+      if (counts[h]) wheelMask |= 1u << (h - 1);
+    // The hits go into a bitmap of the entries, read back in map order: cheaper than sorting.
+    thread_local std::vector<uint64_t> seen;
+    seen.assign((entries_.size() + 63) / 64, 0);
+    WalkTrie(0, 0, 0, 0, counts.data(), wheelMask, minLen, maxLen, seen.data());
+    for (size_t w = 0; w < seen.size(); ++w)
+      for (uint64_t b = seen[w]; b; b &= b - 1) hits.push_back(static_cast<uint32_t>(w * 64 + std::countr_zero(b)));
+    return;
+  } else if (subsets > static_cast<long long>(allCounts_.size()) || subsets > 4096) {
     CollectByCounts(counts.data(), minLen, maxLen, hits);  // a huge wheel: scanning counts is cheaper
   } else {
     // Each sub-multiset once, as a sorted key: after the letters chosen so far, the next
@@ -266,33 +364,37 @@ std::vector<std::string> WordMap::Spell(const std::vector<Harf>& letters, int mi
       }
   }
   std::sort(hits.begin(), hits.end());
-  result.reserve(hits.size());
-  for (uint32_t i : hits) result.push_back(entries_[i].word);
-  return result;
 }
 
 std::vector<std::string> WordMap::SpellByScan(const std::vector<Harf>& letters, int minWordSize) const {
+  std::vector<uint32_t> hits;
+  SpellIndicesByScan(letters, minWordSize, hits);
+  return Words(hits);
+}
+
+void WordMap::SpellIndicesByScan(const std::vector<Harf>& letters, int minWordSize, std::vector<uint32_t>& result) const {
+  result.clear();
   // The letters' names as characters; None's name ("None") equals no single character.
   std::vector<char32_t> names;
   names.reserve(letters.size());
   for (Harf h : letters) names.push_back(h == Harf::None ? U'\0' : HarfCodePoint(h));
-  std::vector<std::string> result;
   std::vector<char32_t> pool;
-  std::u32string chars;
-  for (const Entry& e : entries_) {
-    chars = engine::text::ToU32(e.word);
+  pool.reserve(names.size());
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const std::u32string& chars = decoded_[i];
     if (chars.size() > letters.size() || static_cast<long long>(chars.size()) < minWordSize) continue;
-    pool = names;  // a fresh pool for every word
-    size_t count = 0;
+    pool.assign(names.begin(), names.end());  // a fresh pool for every word
+    bool spelled = true;
     for (char32_t c : chars) {
       auto it = c == U'\0' ? pool.end() : std::find(pool.begin(), pool.end(), c);
-      if (it == pool.end()) continue;  // a character without a match is passed over
+      if (it == pool.end()) {
+        spelled = false;  // a character the pool lacks: this word is not spelled
+        break;
+      }
       pool.erase(it);
-      ++count;
     }
-    if (count == chars.size()) result.push_back(e.word);
+    if (spelled) result.push_back(static_cast<uint32_t>(i));
   }
-  return result;
 }
 
 }  // namespace puzzle

@@ -42,16 +42,41 @@ class WordMap {
   // Every word the letters spell, each letter used at most once, with at least
   // `minWordSize` and at most letters.size() characters, in map order (through the index).
   std::vector<std::string> Spell(const std::vector<Harf>& letters, int minWordSize) const;
-  // The same result by the plain scan: every word in map order, matched character by
-  // character against a fresh pool of the letters' names. Kept as the reference.
+  // The same result by the plain scan, as the generator's procedure reads: every word in map
+  // order (decoded once, when added), its length tested first, then matched character by
+  // character against a fresh pool of the letters' names, taking the first equal letter.
+  // Kept as the reference and the fair baseline of the benchmark.
   std::vector<std::string> SpellByScan(const std::vector<Harf>& letters, int minWordSize) const;
+  // The same two searches giving entry indices (ascending, so in map order) into a buffer the
+  // caller keeps: the generator's draws only count the words until enough are found.
+  void SpellIndices(const std::vector<Harf>& letters, int minWordSize, std::vector<uint32_t>& out) const;
+  void SpellIndicesByScan(const std::vector<Harf>& letters, int minWordSize, std::vector<uint32_t>& out) const;
+  std::vector<std::string> Words(const std::vector<uint32_t>& indices) const;
 
  private:
   static constexpr int kPackedLetters = 10;  // 6 bits per letter in a 64-bit key
   void IndexEntry(uint32_t index);
   void CollectByCounts(const uint8_t* counts, int minLen, int maxLen, std::vector<uint32_t>& out) const;
 
+  // After a whole load: the same index as a flat trie over the sorted letters (children of a
+  // node side by side in letter order), walked with the wheel's letter counts. Words added
+  // one by one afterwards fall back to the hashed prefix keys below.
+  struct TrieNode {
+    uint32_t childMask = 0;  // bit h-1: a child for letter h
+    uint32_t firstChild = 0;
+    uint32_t hitsBegin = 0, hitsEnd = 0;  // entries in map order, in trieHits_
+    uint16_t childCount = 0;
+    uint8_t letter = 0;
+  };
+  void Compile();
+  void WalkTrie(uint32_t node, int len, int last, int usedOfLast, const uint8_t* counts, uint32_t wheelMask, int minLen,
+                int maxLen, uint64_t* seen) const;
+  bool compiled_ = false;
+  std::vector<TrieNode> trie_;
+  std::vector<uint32_t> trieHits_;
+
   std::vector<Entry> entries_;
+  std::vector<std::u32string> decoded_;  // each entry's word as code points, for the plain scan
   std::unordered_map<std::string, uint32_t> position_;
   // Signature (sorted letter numbers packed 6 bits each) -> entries in map order. Every
   // prefix of a signature has a node too (maybe without entries), so the search stops
