@@ -41,6 +41,13 @@ std::vector<std::string> Existing(const std::vector<std::string>& paths) {
     if (std::filesystem::exists(p)) out.push_back(p);
   return out;
 }
+// A GPU the window system can draw with shows up as a DRM render node.
+bool HasRenderNode() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
 }  // namespace
 
 struct WindowFrontEnd::Impl {
@@ -118,9 +125,22 @@ bool WindowFrontEnd::Open(std::string* error) {
   m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m.options.width,
                               m.options.height, flags);
   if (!m.window) return fail("cannot create the window");
-  // Software rendering: no GPU is needed, and screenshots read back what was drawn.
-  m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  // The GPU's renderer where the machine has a GPU (a render node), else software drawing;
+  // both read back what was drawn for screenshots. Without a GPU, Mesa's GL would rasterise
+  // on the CPU anyway and load a compiler of some 50 MB for it, so it is never asked for:
+  // the window surface is presented without GL too. WG_RENDERER=software|accelerated decides.
+  const char* choice = std::getenv("WG_RENDERER");
+  bool accelerated = choice ? std::string(choice) == "accelerated" : HasRenderNode();
+  if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (accelerated) {
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!m.renderer) Log::Warning(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  }
+  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   if (!m.renderer) return fail("cannot create a renderer");
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(m.renderer, &info) == 0 && info.name)
+    Log::Write(LogLevel::Info, std::string("render: drawing with the ") + info.name + " renderer");
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
 
   auto arabic = m.options.arabicFonts.empty()
