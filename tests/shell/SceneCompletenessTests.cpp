@@ -51,7 +51,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"WordPuzzleManager.weatherObjects", "puzzle"},
     {"ShellLinks.AdsInit", "economy"},
     {"ShellLinks.ShopInit", "economy"},
-    {"ShellLinks.GiftsUI_Init", "economy"},
     {"ShellLinks.SetAdButtonsActive", "economy"},
     {"ShellLinks.StartAd", "economy"},
     {"ShellLinks.ChangeShop", "economy"},
@@ -62,10 +61,10 @@ const std::map<std::string, std::string> kWaiting = {
     {"ShellLinks.CosmeticSave", "economy"},
     {"ShellLinks.ShowInvitePopup", "economy"},
     {"ShellLinks.ShowInviteReward", "economy"},
-    {"ShellLinks.invitedGiftAmount", "economy"},
-    {"ShellLinks.GetGift", "economy"},
-    {"ShellLinks.ShowLootBox", "economy"},
-    {"ShellLinks.InitHintDiscount", "economy"},
+    {"ShellLinks.StartAdFor", "economy"},
+    {"ShellLinks.CheckAds", "economy"},
+    {"ShellLinks.ShowAllScreenAd", "economy"},
+    {"ShellLinks.ShowNativeSmallBanner", "economy"},
     {"ShellLinks.SetLastOfferAdTimer", "economy"},
     {"ShellLinks.SetLastOfferAdTimerText", "economy"},
     {"UIManager.adsBtnText", "economy"},
@@ -76,7 +75,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"UIManager.shopPanel", "economy"},
     {"GameManager.shopManager", "economy"},
     {"GameManager.adsManager", "economy"},
-    {"GameManager.giftsScr", "economy"},
     {"GameManager.freeCoin", "economy"},
     {"ShellLinks.ChallengeInit", "competitions"},
     {"ShellLinks.CheckChallenges", "competitions"},
@@ -161,6 +159,12 @@ const std::map<std::string, std::string> kWaiting = {
   X(GetGift) \
   X(ShowLootBox) \
   X(InitHintDiscount) \
+  X(GrantGift) \
+  X(ShowSeasonGift) \
+  X(StartAdFor) \
+  X(CheckAds) \
+  X(ShowAllScreenAd) \
+  X(ShowNativeSmallBanner) \
   X(SetLastOfferAdTimer) \
   X(SetLastOfferAdTimerText) \
   X(ChallengeInit) \
