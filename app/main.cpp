@@ -1,7 +1,11 @@
 // wordgame: picks a front-end, opens the player's store, builds the first scene and runs frames.
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Options.h"
@@ -16,6 +20,7 @@
 #include "engine/render/WindowFrontEnd.h"
 #include "engine/ui/UI.h"
 #include "services/NuvekServices.h"
+#include "services/Post.h"
 #include "game/Game.h"
 #include "shell/Scenes.h"
 
@@ -31,6 +36,7 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
+  ::umask(077);  // everything the game writes is the player's alone
   std::string dataDir = options->dataDir.empty() ? engine::DataDir::Default() : options->dataDir;
   if (!engine::DataDir::Use(dataDir, error)) {
     std::fprintf(stderr, "wordgame: %s\n", error.c_str());
@@ -76,6 +82,13 @@ int main(int argc, char** argv) {
   engine::ui::UI::Install();
   double seconds = options->seconds.value_or(0);
   engine::App::Advance(seconds);
+  // Frames fly headless, replies do not: let the requests in flight end (a few seconds of
+  // real time at most) so a short run still registers, logs in or uploads.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (services::Post::InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    engine::App::Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   engine::App::Quit();
   // Headless there is no picture: the screenshot is the widget tree as text (F.txt).
   if (!options->screenshot.empty() && !engine::App::Screenshot(options->screenshot))

@@ -33,7 +33,7 @@ std::string DoubleText(double v) {
 constexpr const char* kTextKeys[] = {
     "client_id", "client_id_tmp", "token", "name", "nickname", "username", "invitecode",
     "invite_code", "invited_code", "version", "LastPlayDate", "cosmetics", "avatar",
-    "phone", "email", "banned", "shop_test",
+    "phone", "email", "banned", "shop_test", "iOS_lastGameTime", "showNewFeaturePopup",
 };
 
 // The whole text as a decimal whole number of the given width (a leading "+" allowed).
@@ -87,15 +87,29 @@ void PlayerData::Mirror(std::string_view key, const std::string& text) {
     object = Json::object();
   }
   object[std::string(key)] = text;  // an existing member keeps its place
+  // The plain store is no place for the login token: a copy written by an older version
+  // loses it at the next write.
+  object.erase(kTokenKey);
   Prefs::SetString(kSaveDataKey, engine::ToIndentedJson(object));
+}
+
+std::string PlayerData::UploadCopy() {
+  const std::string stored = Prefs::GetString(kSaveDataKey, "");
+  const std::string token = ReadToken();
+  if (token.empty()) return stored;
+  Json object = Json::parse(stored.empty() ? std::string("{}") : stored, nullptr, false);
+  if (object.is_discarded() || !object.is_object()) return stored;
+  object[kTokenKey] = token;
+  return engine::ToIndentedJson(object);
 }
 
 void PlayerData::Save(std::string_view key, std::string_view value, bool updateKeys, bool) {
   if (key == kTokenKey) {
+    // The protected storage alone holds the token; the uploaded copy gets it on the way out.
     engine::SecureStore::Write(kTokenKey, value);
-  } else {
-    Prefs::SetString(key, value);
+    return;
   }
+  Prefs::SetString(key, value);
   if (updateKeys) Mirror(key, std::string(value));
 }
 

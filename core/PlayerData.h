@@ -41,8 +41,11 @@ class PlayerData {
   // The same over an already parsed object, each value taken as the reader gives it.
   static void InitialPrefsFromJson(const engine::Json& object);
 
-  // The login token lives in protected storage, never in the plain store.
+  // The login token lives in protected storage, never in the plain store nor in the stored
+  // "savedata" copy.
   static std::string ReadToken();
+  // The profile copy as it leaves the device: "savedata" with the token's member added.
+  static std::string UploadCopy();
 
   // Profile keys that always hold text, whatever a restored value looks like.
   static bool IsTextKey(std::string_view key);

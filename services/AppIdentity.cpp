@@ -1,7 +1,5 @@
 #include "services/AppIdentity.h"
 
-#include <openssl/evp.h>
-
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/SecureStore.h"
 
 namespace services {
 namespace {
@@ -21,7 +20,9 @@ struct State {
   std::mutex mutex;
   std::string identifier = kDefaultIdentifier;
   std::string version = kDefaultVersion;
-  std::string deviceId;
+  std::string fixedDeviceId;  // set by start-up or a test; wins over the stored one
+  std::string deviceId;       // the one read or made for `deviceIdFolder`
+  std::string deviceIdFolder;
 };
 
 State& S() {
@@ -37,18 +38,6 @@ std::string Hex(const unsigned char* bytes, size_t n) {
     out += digits[bytes[i] & 15];
   }
   return out;
-}
-
-std::string MachineDigest() {
-  std::ifstream in("/etc/machine-id");
-  std::string id;
-  if (!in || !std::getline(in, id) || id.empty()) return "";
-  // Never hand out the machine id itself: a digest salted with the game's name.
-  const std::string salted = "wordgame:" + id;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (EVP_Digest(salted.data(), salted.size(), digest, &len, EVP_sha1(), nullptr) != 1) return "";
-  return Hex(digest, len);
 }
 
 std::string RandomId() {
@@ -72,16 +61,21 @@ std::string AppIdentity::version() {
 
 std::string AppIdentity::deviceUniqueIdentifier() {
   std::lock_guard lock(S().mutex);
-  if (S().deviceId.empty()) {
-    std::string id = MachineDigest();
+  if (!S().fixedDeviceId.empty()) return S().fixedDeviceId;
+  // One id per data folder, not per machine: two players sharing a computer are two devices
+  // to the backend, or the second registration would take over the first one's account.
+  // It lives beside the token in the player's protected folder, so a reset of the store
+  // keeps it; without that folder the store holds it.
+  const std::string folder = engine::SecureStore::Folder();
+  if (S().deviceId.empty() || S().deviceIdFolder != folder) {
+    std::string id = folder.empty() ? "" : engine::SecureStore::Read(kDeviceIdKey, "");
+    if (id.empty()) id = engine::Prefs::GetString(kDeviceIdKey, "");
     if (id.empty()) {
-      id = engine::Prefs::GetString(kDeviceIdKey, "");
-      if (id.empty()) {
-        id = RandomId();
-        engine::Prefs::SetString(kDeviceIdKey, id);
-      }
+      id = RandomId();
+      if (folder.empty() || !engine::SecureStore::Write(kDeviceIdKey, id)) engine::Prefs::SetString(kDeviceIdKey, id);
     }
     S().deviceId = id;
+    S().deviceIdFolder = folder;
   }
   return S().deviceId;
 }
@@ -107,14 +101,16 @@ void AppIdentity::SetVersion(std::string version) {
 
 void AppIdentity::SetDeviceUniqueIdentifier(std::string id) {
   std::lock_guard lock(S().mutex);
-  S().deviceId = std::move(id);
+  S().fixedDeviceId = std::move(id);
 }
 
 void AppIdentity::Reset() {
   std::lock_guard lock(S().mutex);
   S().identifier = kDefaultIdentifier;
   S().version = kDefaultVersion;
+  S().fixedDeviceId.clear();
   S().deviceId.clear();
+  S().deviceIdFolder.clear();
 }
 
 }  // namespace services

@@ -10,7 +10,7 @@ class AppIdentity {
  public:
   static std::string identifier();
   static std::string version();
-  // Stable per machine: a digest of /etc/machine-id, else a random id kept in the store.
+  // Stable per data folder: a random id made once and kept with the player's data.
   static std::string deviceUniqueIdentifier();
   // The n-th part (from 1) of the identifier split at "."; empty when there is none.
   static std::string IdentifierPart(int n);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/Reachability.h"
 #include "services/AndroidServices.h"
 
 namespace services {
@@ -52,6 +53,9 @@ NuvekServicesSetting* NuvekServices::setting() {
     if (!s) return nullptr;
     if (!gBackendOverride.empty()) s->UseOnlineServer(gBackendOverride);
     loaded = std::make_unique<NuvekServicesSetting>(std::move(*s));
+    // Reachability asks about the network only when the backend is not on this machine.
+    engine::Reachability::SetServer(loaded->serverUse == NuvekServicesSetting::ServerType::online ? loaded->onlineUrl
+                                                                                                   : loaded->offlineUrl);
   }
   return loaded.get();
 }
@@ -59,12 +63,14 @@ NuvekServicesSetting* NuvekServices::setting() {
 void NuvekServices::UseBackend(const std::string& baseUrl) {
   gBackendOverride = baseUrl;
   if (Loaded()) Loaded()->UseOnlineServer(baseUrl);
+  engine::Reachability::SetServer(baseUrl);
   engine::Log::Info("NuvekServices: backend requests go to " + baseUrl);
 }
 
 void NuvekServices::OverrideSetting(std::optional<NuvekServicesSetting> setting) {
   Injected() = std::move(setting);
   Loaded().reset();
+  engine::Reachability::SetServer(gBackendOverride);
 }
 
 AndroidServices* NuvekServices::androidServices() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -87,7 +88,12 @@ int Post::pendingCount() const {
 }
 
 engine::Routine Post::Timeout(float seconds, std::function<void()> callback) {
-  co_await engine::Seconds(seconds);
+  // Network time-outs count real time: a headless run steps its game clock far faster than
+  // the wall clock, and a reply takes the same real time however fast the frames go.
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(std::max(0.0f, seconds)));
+  co_await engine::Until([deadline] { return std::chrono::steady_clock::now() >= deadline; });
   if (callback) callback();
 }
 
@@ -97,6 +103,18 @@ void Post::Flush() {
     p->OnDestroy();  // cancel now, whatever the frame does with the object
     engine::GameObject::Destroy(&p->gameObject());
   }
+}
+
+engine::HttpRequest Post::BuildRequest(const std::string& url, const Fields& fields, const NuvekServicesSetting& setting) {
+  engine::HttpRequest http;
+  http.url = url;
+  http.timeoutSeconds = std::max(30.0, 5.0 * setting.timeout);
+  if (!fields.empty()) {
+    http.method = engine::HttpRequest::Method::Put;
+    // Throws on an unusable key: the caller answers with the start-failure reply.
+    http.body = Crypt::Encrypt(JsonUtills::ToJson(fields), setting.Get<std::string>("cryptKey"));
+  }
+  return http;
 }
 
 void Post::Request(RequestType requestType, Callback onComplete, Callback onError, Fields data) {
@@ -109,14 +127,17 @@ void Post::Request(RequestType requestType, Callback onComplete, Callback onErro
       gInstance = object->AddComponent<Post>();
     }
     const std::string url = setting->GetApiLink(requestType);
-    gInstance->Start(requestType, url, std::move(onComplete), std::move(onError), data, *setting);
+    // Everything that can fail runs before the callbacks are handed over, so a failure here
+    // still reaches the caller's error callback below.
+    engine::HttpRequest http = BuildRequest(url, data, *setting);
+    gInstance->Begin(requestType, std::move(http), std::move(onComplete), onError, *setting);
   } catch (const std::exception& e) {
     Log::Error(std::string(logTag) + e.what());
     if (onError) onError(Respond::Error(e.what(), "500"));
   }
 }
 
-void Post::Start(RequestType type, const std::string& url, Callback onComplete, Callback onError, const Fields& fields,
+void Post::Begin(RequestType type, engine::HttpRequest http, Callback onComplete, Callback onError,
                  const NuvekServicesSetting& setting) {
   auto request = std::make_shared<PendingRequest>();
   request->type = type;
@@ -131,14 +152,6 @@ void Post::Start(RequestType type, const std::string& url, Callback onComplete, 
     if (s && s->IsLog(NuvekServicesSetting::LogLevel::errors)) Log::Error(std::string(logTag) + reply.ToString());
     if (onError) onError(reply);
   };
-
-  engine::HttpRequest http;
-  http.url = url;
-  http.timeoutSeconds = std::max(30.0, 5.0 * setting.timeout);
-  if (!fields.empty()) {
-    http.method = engine::HttpRequest::Method::Put;
-    http.body = Crypt::Encrypt(JsonUtills::ToJson(fields), setting.Get<std::string>("cryptKey"));
-  }
 
   // Drop the entries of requests that have ended.
   jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [](const Job& j) { return j.request->done; }), jobs.end());
@@ -161,6 +174,8 @@ void Post::Start(RequestType type, const std::string& url, Callback onComplete, 
     Finish(r, std::move(response));
   });
 }
+
+int Post::InFlight() { return gInstance && !gInstance->gameObject().destroyPending() ? gInstance->pendingCount() : 0; }
 
 void Post::Finish(const std::shared_ptr<PendingRequest>& request, engine::HttpResponse response) {
   if (request->done) {

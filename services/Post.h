@@ -58,7 +58,7 @@ class Post : public engine::Component {
 
   // Returns at once; the callbacks run later on the main thread. Either may be empty.
   static void Request(RequestType requestType, Callback onComplete, Callback onError, Fields data);
-  // Waits `seconds` of game time, then calls back once.
+  // Waits `seconds` of real (wall-clock) time, tested once a frame, then calls back once.
   static engine::Routine Timeout(float seconds, std::function<void()> callback);
   // Ends every request in flight without a callback.
   static void Flush();
@@ -71,12 +71,16 @@ class Post : public engine::Component {
 
   // How many requests of this dispatcher are still waiting for their end.
   int pendingCount() const;
+  // The same for the live dispatcher; 0 when there is none.
+  static int InFlight();
 
   void OnDestroy() override;
   ~Post() override;
 
  private:
-  void Start(RequestType type, const std::string& url, Callback onComplete, Callback onError, const Fields& fields,
+  // The transfer of one request: URL, method and enciphered body. Throws when it cannot be built.
+  static engine::HttpRequest BuildRequest(const std::string& url, const Fields& fields, const NuvekServicesSetting& setting);
+  void Begin(RequestType type, engine::HttpRequest http, Callback onComplete, Callback onError,
              const NuvekServicesSetting& setting);
   void Finish(const std::shared_ptr<PendingRequest>& request, engine::HttpResponse response);
 

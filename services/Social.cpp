@@ -32,7 +32,8 @@ void StoreRemoteData(const Json& data) {
   auto it = data.find("remote_data");
   if (it == data.end() || it->is_null()) return;
   if (it->is_object()) {
-    core::PlayerData::InitialPrefsFromJson(*it);
+    // The copy is all strings: only the text form turns "300" back into the number 300.
+    core::PlayerData::InitialPrefsFromJson(it->dump());
   } else if (it->is_string() && !it->get<std::string>().empty()) {
     core::PlayerData::InitialPrefsFromJson(it->get<std::string>());
   }

@@ -16,6 +16,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SecureStore.h"
 #include "engine/core/Time.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/InputField.h"
@@ -228,7 +229,7 @@ void GameManager::SaveOnline(std::function<void()> onDone, std::function<void()>
   std::string exposed = services::JsonUtills::ToJson(
       services::JsonUtills::Members{{"name", services::JsonUtills::Text(ExposedName())}, {"cosmetics", cosmetics}});
   services::Post::Fields fields{
-      {"data", engine::Prefs::GetString(PlayerData::kSaveDataKey, "")},
+      {"data", PlayerData::UploadCopy()},
       {"product_id", services::JsonUtills::Text(services::AppIdentity::identifier())},
       {"token", services::JsonUtills::Text(PlayerData::ReadToken())},
       {"version", services::JsonUtills::Text(services::AppIdentity::version())},
@@ -502,6 +503,7 @@ void GameManager::SetHintDiscount(int price, bool discounted, float amount) {
 
 void GameManager::ResetGame() {
   engine::Prefs::DeleteAll();
+  engine::SecureStore::Delete(PlayerData::kTokenKey);
   L::Call(L::Get().ResetDailyCrosswords);
   L::Call(L::Get().ResetStory);
   GameData::DeleteLevelSAves();

@@ -204,13 +204,19 @@ void Startup::ValidateConfig(UIPopup* box, std::function<void(bool)> result) {
   bool option = false;
   std::string link;
   if (!c.data.empty()) {
-    option = c.DataBool("option").value_or(false);
-    link = c.DataText(platform == Platform::iOS ? "ios_link" : "android_link").value_or("");
+    // An unreadable "option" (data that is no object, or an option that is no boolean) leaves
+    // the link unread too; a missing one is simply false.
+    auto object = c.DataObject();
+    auto read = c.DataBool("option");
+    if (object && (read || !object->contains("option"))) {
+      option = read.value_or(false);
+      link = c.DataText(platform == Platform::iOS ? "ios_link" : "android_link").value_or("");
+    }
   }
   auto openLink = [link] {
+    if (link.empty()) return;  // no link, nothing to open
     auto* android = services::NuvekServices::instance()->androidServices();
-    if (!link.empty() && android && android->bridge()) android->bridge()->OpenIntent(link, "view");
-    else if (android) android->OpenProductPage();
+    if (android && android->bridge()) android->bridge()->OpenIntent(link, "view");
   };
   if (option && !c.force) {
     if (!box) {

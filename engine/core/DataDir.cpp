@@ -1,5 +1,6 @@
 #include "engine/core/DataDir.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,6 +32,9 @@ bool DataDir::Use(const std::string& folder, std::string& error) {
     return false;
   }
   fs::create_directories(fs::path(folder) / "logs", ec);
+  // The player's store, token and logs are the player's alone.
+  ::chmod(folder.c_str(), 0700);
+  ::chmod((fs::path(folder) / "logs").c_str(), 0700);
   if (::access(folder.c_str(), W_OK) != 0) {
     error = "the data folder " + folder + " is not writable";
     return false;

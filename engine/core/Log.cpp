@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -80,6 +82,7 @@ bool Log::SetFile(const std::string& path) {
   if (s.file.is_open()) s.file.close();
   if (path.empty()) return true;
   s.file.open(path, std::ios::app);
+  ::chmod(path.c_str(), 0600);  // logs can name the player's ids
   return s.file.is_open();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Prefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -56,6 +57,7 @@ sqlite3* OpenChecked(const std::string& path, std::string& problem) {
     sqlite3_close(db);
     return nullptr;
   }
+  ::chmod(path.c_str(), 0600);  // the player's alone; the journal files take the same mode
   sqlite3_busy_timeout(db, 2000);
   const char* setup =
       "PRAGMA journal_mode=WAL;"

@@ -4,9 +4,58 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace engine {
+namespace {
+std::string& ServerRef() {
+  static std::string server;
+  return server;
+}
+}  // namespace
+
+void Reachability::SetServer(const std::string& url) { ServerRef() = url; }
+const std::string& Reachability::Server() { return ServerRef(); }
+
+bool Reachability::IsLoopbackUrl(const std::string& url) {
+  std::string rest = url;
+  const auto scheme = rest.find("://");
+  if (scheme == std::string::npos) return false;
+  rest = rest.substr(scheme + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+  std::string host;
+  if (!rest.empty() && rest.front() == '[') {
+    const auto close = rest.find(']');
+    if (close == std::string::npos) return false;
+    host = rest.substr(1, close - 1);
+  } else {
+    host = rest.substr(0, rest.find(':'));
+  }
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (host == "localhost" || host == "::1") return true;
+  // 127.a.b.c, all four parts decimal numbers.
+  if (host.rfind("127.", 0) != 0) return false;
+  int parts = 0;
+  size_t i = 0;
+  while (i <= host.size()) {
+    size_t j = host.find('.', i);
+    if (j == std::string::npos) j = host.size();
+    const std::string part = host.substr(i, j - i);
+    if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), ::isdigit) || std::stoi(part) > 255) return false;
+    ++parts;
+    i = j + 1;
+  }
+  return parts == 4;
+}
+
+bool Reachability::AnyUsable(const std::vector<NetworkInterfaceInfo>& interfaces, bool serverOnLoopback) {
+  if (AnyUsable(interfaces)) return true;
+  if (!serverOnLoopback) return false;
+  return std::any_of(interfaces.begin(), interfaces.end(), [](const NetworkInterfaceInfo& itf) { return itf.up && itf.loopback; });
+}
 
 bool Reachability::AnyUsable(const std::vector<NetworkInterfaceInfo>& interfaces) {
   for (const auto& itf : interfaces) {
@@ -39,6 +88,6 @@ std::vector<NetworkInterfaceInfo> Reachability::ListInterfaces() {
   return out;
 }
 
-bool Reachability::IsReachable() { return AnyUsable(ListInterfaces()); }
+bool Reachability::IsReachable() { return AnyUsable(ListInterfaces(), IsLoopbackUrl(Server())); }
 
 }  // namespace engine

@@ -59,11 +59,27 @@ TEST_F(PlayerDataTest, UnsupportedKindIsRefusedButMirrored) {
   EXPECT_EQ(SaveData()["big"], "5000000000");
 }
 
-TEST_F(PlayerDataTest, TokenGoesToProtectedStorage) {
+TEST_F(PlayerDataTest, TokenGoesToProtectedStorageOnly) {
+  PlayerData::Save("coin", 300, true);
   PlayerData::Save("token", "secret-token", true);
   EXPECT_FALSE(Prefs::HasKey("token"));
   EXPECT_EQ(PlayerData::ReadToken(), "secret-token");
-  EXPECT_EQ(SaveData()["token"], "secret-token");  // the copy is uploaded whole
+  // The plain store's copy never holds it; the copy that leaves the device does.
+  EXPECT_EQ(Prefs::GetString("savedata").find("secret-token"), std::string::npos);
+  const Json upload = Json::parse(PlayerData::UploadCopy());
+  EXPECT_EQ(upload["coin"], "300");
+  EXPECT_EQ(upload["token"], "secret-token");
+  // A copy written by an older version loses the token at the next write.
+  Prefs::SetString("savedata", R"({"token":"old-token","coin":"300"})");
+  PlayerData::Save("magic", 5, true);
+  EXPECT_EQ(Prefs::GetString("savedata").find("old-token"), std::string::npos);
+  EXPECT_EQ(SaveData()["magic"], "5");
+  // A restored profile's token goes to the protected storage alone.
+  PlayerData::InitialPrefsFromJson(R"({"token":"restored-token","coin":"310"})");
+  EXPECT_EQ(PlayerData::ReadToken(), "restored-token");
+  EXPECT_FALSE(Prefs::HasKey("token"));
+  EXPECT_EQ(Prefs::GetString("savedata").find("restored-token"), std::string::npos);
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 310);
 }
 
 struct RestoreCase {
@@ -110,7 +126,10 @@ TEST_F(PlayerDataTest, RestoreMirrorsEveryMemberAgain) {
 
 TEST_F(PlayerDataTest, TextKeysStayText) {
   // A numeric name or client id must read back as text, not vanish into an integer key.
-  PlayerData::InitialPrefsFromJson(R"({"name":"1234","client_id":"987","version":"1.2"})");
+  PlayerData::InitialPrefsFromJson(
+      R"({"name":"1234","client_id":"987","version":"1.2","iOS_lastGameTime":"638400000000000000","showNewFeaturePopup":"1.0"})");
+  EXPECT_EQ(Prefs::GetString("iOS_lastGameTime", "?"), "638400000000000000");
+  EXPECT_EQ(Prefs::GetString("showNewFeaturePopup", "?"), "1.0");
   EXPECT_EQ(Prefs::GetString("name", "?"), "1234");
   EXPECT_EQ(Prefs::GetString("client_id", "?"), "987");
   EXPECT_EQ(Prefs::GetString("version", "?"), "1.2");

@@ -40,3 +40,33 @@ TEST(Reachability, LiveListAlwaysHoldsTheLoopback) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reachability, AServerOnTheLoopbackNeedsOnlyTheLoopback) {
+  const NetworkInterfaceInfo lo{"lo", true, true, true, true};
+  const NetworkInterfaceInfo loDown{"lo", false, false, true, true};
+  EXPECT_TRUE(Reachability::AnyUsable({lo}, /*serverOnLoopback=*/true));
+  EXPECT_FALSE(Reachability::AnyUsable({lo}, false));
+  EXPECT_FALSE(Reachability::AnyUsable({loDown}, true));
+
+  struct Case {
+    const char* url;
+    bool loopback;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8090/", true},     {"http://127.1.2.3/api/", true},   {"https://localhost/", true},
+      {"http://LOCALHOST:80", true},        {"http://[::1]:8090/", true},      {"http://user@127.0.0.1/", true},
+      {"https://api.example.org/", false},  {"http://127.0.0.1.evil.org/", false},
+      {"http://10.0.0.1/", false},          {"http://127.0.0.256/", false},    {"", false},
+      {"127.0.0.1", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Reachability::IsLoopbackUrl(c.url), c.loopback) << c.url;
+
+  // The live answer: a loopback server is reachable on every machine, which always has lo.
+  Reachability::SetServer("http://127.0.0.1:8090/");
+  EXPECT_TRUE(Reachability::IsReachable());
+  Reachability::SetServer("");
+}
+
+}  // namespace

@@ -251,6 +251,77 @@ TEST_F(BackendExecutableTest, ServesTheGameOnLoopbackAndStopsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(dir.file("backend-data/backend.sqlite3")));
 }
 
+// The game itself, as a player starts it: headless, against a backend, in its own data folder.
+int RunGame(const std::string& dataDir, const std::string& backendUrl) {
+  std::vector<std::string> args = {WG_GAME_EXE, "--headless", "--seconds", "3", "--data-dir", dataDir, "--backend", backendUrl};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, WG_GAME_EXE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a finished run left in its store.
+struct StoreOf {
+  explicit StoreOf(const std::string& dataDir) {
+    engine::Prefs::Close();
+    engine::Prefs::Open(dataDir + "/prefs.db");
+  }
+  ~StoreOf() {
+    engine::Prefs::Close();
+    engine::Prefs::OpenInMemory();
+  }
+  std::string Text(const char* key) const { return engine::Prefs::GetString(key, ""); }
+};
+
+TEST_F(BackendExecutableTest, TwoDataFoldersAreTwoPlayersAndTheFirstStillLogsIn) {
+  BackendProcess backend(dir.file("backend-data"));
+  ASSERT_FALSE(backend.url.empty());
+  const std::string a = dir.file("A"), b = dir.file("B");
+  ASSERT_EQ(RunGame(a, backend.url), 0);
+  std::string idA;
+  {
+    StoreOf store(a);
+    idA = store.Text("client_id");
+    EXPECT_EQ(store.Text("banned"), "false");  // written by a successful login
+    EXPECT_EQ(store.Text("savedata").find("\"token\""), std::string::npos);
+  }
+  ASSERT_FALSE(idA.empty());
+  EXPECT_TRUE(std::filesystem::exists(a + "/secure/token"));
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(a).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  EXPECT_EQ(fs::status(a + "/prefs.db").permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+
+  ASSERT_EQ(RunGame(b, backend.url), 0);
+  {
+    StoreOf store(b);
+    EXPECT_FALSE(store.Text("client_id").empty());
+    EXPECT_NE(store.Text("client_id"), idA);
+    EXPECT_EQ(store.Text("banned"), "false");
+  }
+  // The first player comes back: still the same player, still logged in.
+  {
+    StoreOf store(a);
+    engine::Prefs::DeleteKey("banned");
+  }
+  ASSERT_EQ(RunGame(a, backend.url), 0);
+  {
+    StoreOf store(a);
+    EXPECT_EQ(store.Text("client_id"), idA);
+    EXPECT_EQ(store.Text("banned"), "false");
+  }
+  EXPECT_EQ(backend.Stop(), 0);
+}
+
 TEST_F(BackendExecutableTest, UnreadableBodiesAndUnknownPaths) {
   InProcessBackend backend(dir.file("b"));
   engine::HttpClient client(engine::HttpClient::Immediate());

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -166,49 +168,101 @@ TEST_F(DispatcherTest, MethodAndBodyOnTheWire) {
   EXPECT_EQ(a.last.data, "ok");
 }
 
+// A server whose replies wait until the test lets them go (or a few seconds pass).
+struct HeldReplies {
+  std::atomic<bool> released{false};
+  void Wait() const {
+    for (int i = 0; i < 500 && !released.load(); ++i) std::this_thread::sleep_for(10ms);
+  }
+};
+
 TEST_F(DispatcherTest, LateReplyAfterTimeOutCallsBackOnce) {
+  HeldReplies held;
   FaultServer fault;
-  fault.http.Put(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(1200ms);
+  fault.http.Put(R"(/.*)", [&](const httplib::Request&, httplib::Response& res) {
+    held.Wait();
     res.set_content(Cipher(R"({"data":"late"})", ShippedKey()), "application/octet-stream");
   });
   fault.Start();
-  UseSettings(fault.url(), /*timeout=*/1);
+  UseSettings(fault.url(), /*timeout=*/0.3f);
   Outcome o;
   Post::Request(RT::login, o.ok(), o.fail(), {{"k", "v"}});
-  // One second of game time passes in a few real milliseconds: the time-out comes first.
-  for (int i = 0; i < 70; ++i) engine::App::Step();
+  ASSERT_TRUE(PumpUntil([&] { return o.total() > 0; }));
   EXPECT_EQ(o.errors, 1);
   EXPECT_EQ(o.last.data, "Time out");
   EXPECT_EQ(o.last.response_type, "408");
-  PumpFor(1500ms);
+  held.released = true;
+  PumpFor(300ms);
   EXPECT_EQ(o.total(), 1);
 }
 
-TEST_F(DispatcherTest, EveryRequestHasItsOwnTimeOut) {
+TEST_F(DispatcherTest, TimeOutsCountRealTimeNotGameTime) {
+  HeldReplies held;
   FaultServer fault;
-  fault.http.Put(R"(/login/.*)", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(1200ms);
+  fault.http.Put(R"(/.*)", [&](const httplib::Request&, httplib::Response& res) {
+    held.Wait();
+    res.set_content(Cipher(R"({"data":"in time"})", ShippedKey()), "application/octet-stream");
+  });
+  fault.Start();
+  UseSettings(fault.url(), /*timeout=*/6);
+  Outcome o;
+  Post::Request(RT::login, o.ok(), o.fail(), {{"k", "v"}});
+  // A headless run: a minute of game time in far less real time than the time-out.
+  engine::App::Advance(60);
+  EXPECT_EQ(o.total(), 0);
+  held.released = true;
+  ASSERT_TRUE(PumpUntil([&] { return o.total() > 0; }));
+  EXPECT_EQ(o.successes, 1);
+  EXPECT_EQ(o.last.data, "in time");
+  EXPECT_EQ(Post::InFlight(), 0);
+}
+
+TEST_F(DispatcherTest, EveryRequestHasItsOwnTimeOut) {
+  HeldReplies held;
+  FaultServer fault;
+  fault.http.Put(R"(/login/.*)", [&](const httplib::Request&, httplib::Response& res) {
+    held.Wait();
     res.set_content(Cipher(R"({"data":"slow"})", ShippedKey()), "application/octet-stream");
   });
   fault.http.Put(R"(/sync/.*)", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(Cipher(R"({"data":"quick"})", ShippedKey()), "application/octet-stream");
   });
   fault.Start();
-  UseSettings(fault.url(), /*timeout=*/1);
+  UseSettings(fault.url(), /*timeout=*/0.3f);
   Outcome slowA, slowB, quick;
   Post::Request(RT::login, slowA.ok(), slowA.fail(), {{"k", "a"}});
   Post::Request(RT::login, slowB.ok(), slowB.fail(), {{"k", "b"}});
   Post::Request(RT::getConfig, quick.ok(), quick.fail(), {{"k", "c"}});
-  ASSERT_TRUE(PumpUntil([&] { return quick.total() == 1; }));
+  EXPECT_EQ(Post::InFlight(), 3);
   // The quick reply must not have stopped the others' time-outs.
-  for (int i = 0; i < 70; ++i) engine::App::Step();
+  ASSERT_TRUE(PumpUntil([&] { return quick.total() == 1 && slowA.total() == 1 && slowB.total() == 1; }));
   EXPECT_EQ(slowA.last.response_type, "408");
   EXPECT_EQ(slowB.last.response_type, "408");
-  PumpFor(1500ms);
+  held.released = true;
+  PumpFor(300ms);
   EXPECT_EQ(slowA.total(), 1);
   EXPECT_EQ(slowB.total(), 1);
   EXPECT_EQ(quick.successes, 1);
+}
+
+TEST_F(DispatcherTest, AnUnusableKeyIsAnErrorReplyNotSilence) {
+  for (const char* key : {"123", "", "a key that is far too long for AES"}) {
+    SCOPED_TRACE(key);
+    auto text = engine::Json::parse(ShippedSettingsText());
+    text["cryptKey"] = key;
+    auto s = services::NuvekServicesSetting::FromJsonText(text.dump());
+    ASSERT_TRUE(s);
+    s->UseOnlineServer("http://127.0.0.1:1/");
+    services::NuvekServices::OverrideSetting(*s);
+    engine::LogCapture log;
+    Outcome o;
+    Post::Request(RT::login, o.ok(), o.fail(), {{"k", "v"}});
+    PumpFor(50ms);
+    EXPECT_EQ(o.errors, 1);
+    EXPECT_EQ(o.successes, 0);
+    EXPECT_EQ(o.last.response_type, "500");
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+  }
 }
 
 TEST_F(DispatcherTest, SceneUnloadEndsRequestsSilently) {

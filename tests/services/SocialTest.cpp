@@ -312,3 +312,48 @@ TEST_F(ChainTest, AgainstTheLocalBackend) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChainTest, RemoteDataSentAsAnObjectKeepsItsKinds) {
+  // The local backend sends "remote_data" as an object of texts, as the profile copy holds them.
+  InProcessBackend backend(dir.file("backend"));
+  UseSettings(backend.url());
+  ASSERT_EQ(Run().done, 1);
+  const std::string id = engine::Prefs::GetString("client_id");
+  backend.store.SetRemoteData(id, R"({"coin":"1250","lastLevel":"12","name":"1234","showNewFeaturePopup":"1.0"})");
+  ASSERT_EQ(Run().done, 1);
+  EXPECT_EQ(engine::Prefs::GetInt("coin", 300), 1250);
+  EXPECT_EQ(engine::Prefs::GetInt("lastLevel", 0), 12);
+  EXPECT_EQ(engine::Prefs::GetString("name", "?"), "1234");
+  EXPECT_EQ(engine::Prefs::GetString("showNewFeaturePopup", "?"), "1.0");
+  const auto copy = engine::Json::parse(engine::Prefs::GetString("savedata", "{}"));
+  EXPECT_EQ(copy["coin"], "1250");
+  EXPECT_FALSE(copy.contains("token"));
+}
+
+class DeviceIdTest : public SocialTest {
+ protected:
+  void SetUp() override {
+    SocialTest::SetUp();
+    services::AppIdentity::Reset();  // no fixed id: the one kept with the data
+  }
+};
+
+TEST_F(DeviceIdTest, EachDataFolderIsItsOwnDevice) {
+  using services::AppIdentity;
+  engine::SecureStore::SetFolder(dir.file("A/secure"));
+  const std::string a = AppIdentity::deviceUniqueIdentifier();
+  EXPECT_EQ(a.size(), 40u);
+  EXPECT_EQ(AppIdentity::deviceUniqueIdentifier(), a);
+  engine::SecureStore::SetFolder(dir.file("B/secure"));
+  const std::string b = AppIdentity::deviceUniqueIdentifier();
+  EXPECT_NE(b, a);
+  // The next start of the first folder, after a reset of its store, is the same device.
+  engine::Prefs::DeleteAll();
+  AppIdentity::Reset();
+  engine::SecureStore::SetFolder(dir.file("A/secure"));
+  EXPECT_EQ(AppIdentity::deviceUniqueIdentifier(), a);
+}
+
+}  // namespace

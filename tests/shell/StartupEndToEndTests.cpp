@@ -127,3 +127,20 @@ TEST_F(GameTest, OnlineTheStartRegistersLogsInAndUploads) {
   // The end-of-day timer came from the reply.
   EXPECT_TRUE(PumpUntil([] { return GameManager::instance->timeManager->setDailyTimer; }));
 }
+
+TEST_F(GameTest, AnUnusableCipherKeyIsALoggedErrorAndTheGameGoesOnOffline) {
+  UseLocalBackend();
+  std::string text;
+  ASSERT_TRUE(engine::Resources::TryLoadText("NuvekServicesSetting", text));
+  auto doc = engine::Json::parse(text);
+  doc["cryptKey"] = "12345";
+  auto s = services::NuvekServicesSetting::FromJsonText(doc.dump());
+  ASSERT_TRUE(s);
+  s->UseOnlineServer(services::NuvekServices::setting()->onlineUrl);
+  services::NuvekServices::OverrideSetting(*s);
+  engine::LogCapture log;
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  EXPECT_EQ(engine::Prefs::GetString("client_id", ""), "");
+  EXPECT_TRUE(log.Contains("AES key", engine::LogLevel::Error));
+}

@@ -88,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                  CFG("true", "true", "2.0", "{\\\"force_android\\\":true,\\\"android_link\\\":\\\"https://store.example/wordgame\\\"}"),
                  Startup::Platform::Desktop, false, true, "ok", false, false, "https://store.example/wordgame"},
         GateCase{"an update notice without force", CFG("true", "false", "2.0", ""), Startup::Platform::Desktop, false,
-                 true, "ok", true, false, nullptr}),
+                 true, "ok", true, false, nullptr},
+        GateCase{"an optional update without a link opens nothing", CFG("true", "false", "2.0", "{\\\"option\\\":true}"),
+                 Startup::Platform::Android, false, true, "accept", true, false, nullptr},
+        GateCase{"an unreadable option leaves the link unread",
+                 CFG("true", "true", "2.0", "{\\\"option\\\":7,\\\"android_link\\\":\\\"https://store.example/wordgame\\\"}"),
+                 Startup::Platform::Desktop, false, true, "ok", false, false, nullptr}),
     [](const ::testing::TestParamInfo<GateCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(GameTest, TheNoticeKeepsTheCaptionOfAnEarlierCall) {

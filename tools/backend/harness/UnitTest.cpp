@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/PlayerData.h"
 #include "core/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -64,7 +65,7 @@ void UnitTest::UpdateProfile() {
   }
   services::NuvekServices::social().UpdateProfile(
       [this](const Post::Respond&) { ++replies; }, [this](const Post::Respond&) { ++replies; },
-      {{"data", JsonUtills::Value(engine::Prefs::GetString("savedata", ""))},
+      {{"data", JsonUtills::Value(core::PlayerData::UploadCopy())},
        Text("product_id", AppIdentity::identifier()),
        Text("token", user.token),
        Text("version", AppIdentity::version()),
