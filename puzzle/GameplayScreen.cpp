@@ -27,6 +27,7 @@
 #include "puzzle/Harf.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/Season.h"
+#include "puzzle/SeasonScenery.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
@@ -218,6 +219,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   s.inGame = Node(parent, "InGameScreen");
   s.inGame->AddComponent<ui::Panel>(10)->setSize({720, 1280});
   wpm->inGamebackGround = MakeSprite(s.inGame, "Background", "ingame_bg", {720, 1280}, {}, 0, Color{0.2f, 0.28f, 0.4f, 1});
+  BuildSeasonScenery(s.inGame, wpm, static_cast<int>(campaign.lastLevelInSeason.size()));
 
   GameObject* boardObject = Node(s.inGame, "Board", {0, 262});
   auto* boardWidget = boardObject->AddComponent<ui::Widget>(Vec2{600, 600});

@@ -5,7 +5,9 @@
 namespace shell {
 
 void BlackBG::Start() {
-  if (blurBG) color = blurBG->color();
+  if (!blurBG) return;
+  color = blurBG->color();
+  if (startHidden) blurBG->setColor(engine::Color::Clear());
 }
 
 void BlackBG::FadeTo(engine::Color c) {

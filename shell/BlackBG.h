@@ -20,6 +20,9 @@ class BlackBG : public engine::Component {
   engine::ui::Sprite* blurBG = nullptr;
   // The background's start colour, taken from blurBG at start.
   engine::Color color{};
+  // The scene draws the layer in its visible colour, so that fades start from it; with this set
+  // the layer shows clear until the first popup fades it in.
+  bool startHidden = false;
 
   void Start() override;
   // Fades from the start colour to `c`.

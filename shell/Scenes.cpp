@@ -379,6 +379,13 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   ui->shopCommingSoonPage = Node(shopPage, "Locked");
   AddSprite(ui->shopCommingSoonPage, "lock_cover", {700, 1060}, Color{0, 0, 0, 0.6f}, 5);
   ui->shopLockLbl = AddLabel(ui->shopCommingSoonPage, "LockText", "", 34, {0, 0}, 6);
+  // From the shop or the leaderboard straight to the season map (the pager turns home first).
+  auto levelsButton = [ui](GameObject* page) {
+    Button* b = MakeButton(page, "Levels", "button_stories", {110, 110}, {-270, 470}, "", 7);
+    b->onClick.Add([ui] { ui->FromShopAndLeaderBoardToLevelPage(); });
+    AddCaption(&b->gameObject(), texts::kLevels, 24, {0, -70}, 8);
+  };
+  levelsButton(shopPage);
 
   GameObject* home = Node(strip, "HomePage");
   GameObject* homeDrag = Node(home, "DragArea");
@@ -443,13 +450,17 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
     };
   };
   ui->storiesBtn = SideButton(ui->leftPanel, "Stories", "button_stories", texts::kStories,
-                              [ui] { ui->Switch(UIState::levelPage); });
+                              [ui] { ui->FromShopAndLeaderBoardToLevelPage(); });
   ui->dailyCrosswordBtn = SideButton(ui->leftPanel, "DailyCrossword", "button_daily", texts::kDailyCrossword,
                                      open(PopupType::dailyCrossword));
   ui->ChallengeBtn =
       SideButton(ui->leftPanel, "Challenge", "button_challenge", texts::kChallenge, open(PopupType::challenge));
   ui->giftHallBtn = SideButton(ui->leftPanel, "GiftHall", "button_gifthall", texts::kGiftHall, open(PopupType::giftHall));
-  SideButton(ui->rightPanel, "Settings", "button_settings", texts::kSettings, open(PopupType::setting),
+  SideButton(ui->rightPanel, "Settings", "button_settings", texts::kSettings,
+             [ui, settings = open(PopupType::setting)] {
+               settings();
+               ui->SetClientID();  // the card shows the player's id
+             },
              Color{0.6f, 0.65f, 0.7f, 1});
   ui->freeCoinBtn =
       SideButton(ui->rightPanel, "FreeCoin", "button_freecoin", texts::kFreeCoin, open(PopupType::freeCoin));
@@ -476,13 +487,13 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   AddSprite(ui->onlineRealtimeBtnSprites, "lock", {40, 40}, Color::White(), 7);
   ui->onlineRealtimeBtnSprites2 = Node(&ui->onlineRealtimeBtnButton->gameObject(), "OpenLook");
   AddSprite(ui->onlineRealtimeBtnSprites2, "bolt", {40, 40}, Color::White(), 7);
-  ui->clientIdLbl = AddLabel(home, "ClientId", "", 22, {0, -520}, 3, Color{1, 1, 1, 0.7f});
 
   GameObject* leaderboardPage = Node(strip, "LeaderboardPage", {720, 0});
   AddSprite(leaderboardPage, "page_leaderboard", {700, 1060}, Color{0.3f, 0.45f, 0.3f, 0.6f}, 0);
   leaderboardPage->AddComponent<Collider>();
   AddCaption(leaderboardPage, texts::kLeaderboard, 44, {0, 470}, 3);
   leaderboardPage->AddComponent<DragScrollView>(view);
+  levelsButton(leaderboardPage);
 
   // The footer: shop, home, leaderboard, with highlights and a sliding marker.
   GameObject* footer = Node(ui->mainMenuPanel, "Footer", {0, -580});
@@ -551,8 +562,9 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   GameObject* darkRoot = Node(layer, "Dark");
   AddPanel(darkRoot, 99);
   GameObject* dark = Node(darkRoot, "Layer");
-  auto* darkSprite = AddSprite(dark, "dark", {720, 1280}, Color::Clear(), 0);
+  auto* darkSprite = AddSprite(dark, "dark", {720, 1280}, Color{0, 0, 0, 0.7f}, 0);
   auto* blackBg = darkRoot->AddComponent<BlackBG>();
+  blackBg->startHidden = true;
   blackBg->blurBG = darkSprite;
   blackBg->tweenColor = dark->AddComponent<TweenColor>();
   blackBg->tweenColor->target = darkSprite;
@@ -610,6 +622,7 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   ui->giftToken = codeField->AddComponent<InputField>();
   ui->giftToken->label = AddLabel(codeField, "Text", "", 30, {}, 5, Color{0.1f, 0.1f, 0.1f, 1});
   ui->giftToken->defaultText = texts::kGiftCodePrompt;
+  ui->clientIdLbl = AddLabel(setting->child(0), "ClientId", "", 24, {0, -305}, 4, kCardText);
   Button* sendCode = MakeButton(setting->child(0), "SendCode", "button_green", {200, 80}, {0, 20},
                                 engine::text::Shape(texts::kSend), 4);
   auto* gm = hub->GetComponent<core::GameManager>();
@@ -909,10 +922,15 @@ void BuildGameScene(engine::Scene&) {
   ingameSettings->onClick.Add([ui] {
     if (ui->uISetting) ui->uISetting->settingOn_Off(true);
   });
+  // Back to the season map, leaving the level as it stands.
+  Button* toLevels = MakeButton(ui->gamePagePanel, "LevelsButton", "button_stories", {90, 90}, {-195, 585}, "", 45);
+  toLevels->onClick.Add([ui] { ui->IngameToLevelPage(); });
+  AddCaption(&toLevels->gameObject(), texts::kLevels, 22, {0, -58}, 46);
   // Asking a friend for help: the screen with the game's logo stamped on it is shared.
   Button* share = MakeButton(ui->gamePagePanel, "ShareButton", "button_share", {90, 90}, {-300, 480}, "", 45,
                              Color{0.4f, 0.7f, 0.95f, 1});
   share->onClick.Add([ui] { ui->ShareScreenshot(); });
+  AddCaption(&share->gameObject(), texts::kShare, 22, {0, -58}, 46);
   GameObject* stamp = Node(ui->gamePagePanel, "ScreenshotLogo", {250, -560});
   ui->screenshotLogoSpr = AddSprite(stamp, "logo", {160, 160}, Color{1, 0.85f, 0.35f, 1}, 60);
   ui->screenshotLogoSpr->setEnabled(false);

@@ -51,6 +51,8 @@ inline constexpr const char* kSend = "ارسال";  // gift and invite code
 inline constexpr const char* kNoCode = "کد ندارم";
 inline constexpr const char* kTake = "دریافت";
 inline constexpr const char* kPlay = "شروع";  // the level page's play button
+inline constexpr const char* kLevels = "مرحله‌ها";  // back to the level page
+inline constexpr const char* kShare = "اشتراک";  // the game screen's share button
 inline constexpr const char* kSeasonBook = "کتاب فصل";  // the season book on the home page
 
 // The title of a popup kind's card.

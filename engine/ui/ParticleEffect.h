@@ -41,6 +41,8 @@ class ParticleEffect : public Widget {
   std::string spriteName = "particle";
   Actions onStopped;        // once the last particle of a finished play is gone
 
+  // Emitters side by side with one seed would draw the same pattern.
+  void setSeed(uint32_t seed) { seed_ = seed ? seed : 1; }
   void Play();
   // Stops emitting; clear also removes the living particles.
   void Stop(bool clear = false);

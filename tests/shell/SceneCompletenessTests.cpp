@@ -47,8 +47,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"UIManager.hintFreeCoinScale", "puzzle"},
     {"UIManager.hintCoinLbl", "puzzle"},
     {"GameManager.tutorialManager", "puzzle"},
-    {"WordPuzzleManager.inGameBackGrounds", "puzzle"},
-    {"WordPuzzleManager.weatherObjects", "puzzle"},
     {"ShellLinks.AdsInit", "economy"},
     {"ShellLinks.ShopInit", "economy"},
     {"ShellLinks.SetAdButtonsActive", "economy"},

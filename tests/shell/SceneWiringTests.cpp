@@ -1,0 +1,188 @@
+// What the real game scene wires for the player beyond the menus: the season's scenery behind
+// the board, the game screen's corner buttons, the player id, the way from the shop and the
+// leaderboard to the season map, the in-game sound switches, the music under the season
+// jingle, the dark layer behind popups, the word map's hand-off and the objective table.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FrameDriver.h"
+#include "GameFixture.h"
+#include "core/AudioManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenPosition.h"
+#include "puzzle/Dictionary.h"
+#include "puzzle/ObjectiveController.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/BlackBG.h"
+#include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
+#include "shell/UISetting.h"
+
+using core::GameManager;
+using shell::UIManager;
+using shell::UIState;
+using testing_frames::RunUntil;
+using testing_frames::Tap;
+
+namespace {
+
+class WiringTest : public GameTest {
+ public:
+  UIManager* ui = nullptr;
+  GameManager* gm = nullptr;
+  void Boot() {
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(2);  // the doors have opened
+    ui = UIManager::instance;
+    gm = GameManager::instance;
+  }
+  void Play() {
+    Tap(ui->playButton);
+    ASSERT_TRUE(RunUntil([&] { return ui->currentState == UIState::InGame; }, 3));
+    engine::App::Advance(1);
+  }
+  engine::GameObject* OnGameScreen(const char* name) { return ui->gamePagePanel->Find(name); }
+};
+
+}  // namespace
+
+TEST_F(WiringTest, TheSeasonBackgroundAndTheConfiguredWeatherShowBehindTheBoardAndMove) {
+  Boot();
+  Play();
+  auto* wpm = gm->wordPuzzleManager;
+  EXPECT_EQ(wpm->inGamebackGround->spriteName(), "ingame_bg_1");
+  ASSERT_EQ(wpm->weatherObjects.size(), 4u);
+  // No remote configuration: the level controller picks snow, the fourth.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(wpm->weatherObjects[i]->activeSelf(), i == 3) << i;
+  auto* flakes = wpm->weatherObjects[3]->GetComponentInChildren<engine::ui::ParticleEffect>();
+  ASSERT_NE(flakes, nullptr);
+  engine::App::Advance(2);
+  ASSERT_GT(flakes->particleCount(), 0);
+  const float y = flakes->particles().front().position.y;
+  engine::App::Advance(0.5);
+  EXPECT_LT(flakes->particles().front().position.y, y) << "the flakes fall";
+  EXPECT_LT(flakes->depth(), wpm->builtWordSpr->depth()) << "under the board and the wheel";
+}
+
+TEST_F(WiringTest, TheGameScreenLeadsToTheSeasonMapAndSharesAPictureWithTheLogo) {
+  Boot();
+  Play();
+  ASSERT_NE(OnGameScreen("ShareButton"), nullptr);
+  EXPECT_FALSE(ui->screenshotLogoSpr->enabled());
+  Tap(OnGameScreen("ShareButton"));
+  engine::App::Advance(0.2);
+  std::ifstream shared(engine::DataDir::PathOf("shared_text.txt"));
+  std::stringstream text;
+  text << shared.rdbuf();
+  EXPECT_EQ(text.str().rfind(UIManager::ShareText(), 0), 0u) << text.str();
+  EXPECT_FALSE(ui->screenshotLogoSpr->enabled()) << "the logo is only in the picture";
+
+  Tap(OnGameScreen("LevelsButton"));
+  EXPECT_TRUE(RunUntil([&] { return ui->currentState == UIState::levelPage; }, 3));
+}
+
+TEST_F(WiringTest, TheSettingsCardShowsThePlayerId) {
+  Boot();
+  engine::Prefs::SetString("client_id", "p-4711");
+  Tap(ui->mainMenuPanel->Find("Pager/Strip/HomePage/Right/Settings"));
+  EXPECT_EQ(ui->clientIdLbl->text(), "ID:p-4711");
+}
+
+TEST_F(WiringTest, TheShopAndLeaderboardPagesTurnHomeAndOpenTheSeasonMap) {
+  for (const char* page : {"ShopPage", "LeaderboardPage"}) {
+    Boot();
+    shell::ScrollMenu* pager = ui->pager();
+    pager->SwitchToPage({page[0] == 'S' ? -1.0f : 1.0f, -1});
+    engine::App::Advance(1);
+    ASSERT_FALSE(ui->alreadyMainMenu) << page;
+    Tap(ui->mainMenuPanel->Find(std::string("Pager/Strip/") + page + "/Levels"));
+    EXPECT_TRUE(RunUntil([&] { return ui->currentState == UIState::levelPage; }, 3)) << page;
+    EXPECT_TRUE(ui->alreadyMainMenu) << page << ": the pager is home again";
+    Close();
+    Open();
+  }
+}
+
+TEST_F(WiringTest, TheInGameSoundSwitchesShowTheirOffMarks) {
+  Boot();
+  Play();
+  core::AudioManager* audio = gm->audioManager;
+  Tap(OnGameScreen("SettingsButton"));
+  engine::App::Advance(1);
+  ASSERT_TRUE(ui->ingameSetting);
+  EXPECT_FALSE(audio->ingame_SoundEnableDisableTexture->activeSelf());
+  EXPECT_FALSE(audio->ingame_MusicEnableDisableTexture->activeSelf());
+  Tap(&ui->uISetting->sound->gameObject());
+  EXPECT_TRUE(audio->ingame_SoundEnableDisableTexture->activeSelf());
+  Tap(&ui->uISetting->music->gameObject());
+  EXPECT_TRUE(audio->ingame_MusicEnableDisableTexture->activeSelf());
+  EXPECT_EQ(engine::Prefs::GetInt("gameMusics", 1), 0);
+  Tap(&ui->uISetting->music->gameObject());
+  EXPECT_FALSE(audio->ingame_MusicEnableDisableTexture->activeSelf());
+}
+
+TEST_F(WiringTest, TheMusicDipsUnderTheSeasonJingleAndComesBack) {
+  Boot();
+  core::AudioManager* audio = gm->audioManager;
+  ASSERT_NE(audio->tweenAudioVolume, nullptr);
+  EXPECT_EQ(audio->gameMusics_AS->Volume(), 1.0f);
+  gm->wordPuzzleManager->StartRoutine(audio->PlayChangeSeasonAudio());
+  float lowest = 1;
+  for (int i = 0; i < 60 * 8; ++i) {
+    engine::App::Step();
+    lowest = std::min(lowest, audio->gameMusics_AS->Volume());
+  }
+  EXPECT_LT(lowest, 0.9f);
+  EXPECT_EQ(audio->gameMusics_AS->Volume(), 1.0f);
+}
+
+TEST_F(WiringTest, TheDarkLayerFadesOutFromItsColourAfterTheLastPopup) {
+  Boot();
+  engine::ui::Sprite* dark = ui->blackBg->blurBG;
+  EXPECT_EQ(dark->color().a, 0.0f) << "nothing is open at start";
+  ui->popupManager->OpenPopup(shell::PopupType::exit);
+  engine::App::Advance(1);
+  EXPECT_NEAR(dark->color().a, 0.7f, 1e-4);
+  ui->popupManager->ClosePopup(true);
+  engine::App::Advance(ui->popupManager->popupShowTime / 2);
+  EXPECT_GT(dark->color().a, 0.1f) << "still fading";
+  engine::App::Advance(1);
+  EXPECT_EQ(dark->color().a, 0.0f);
+}
+
+TEST_F(WiringTest, TheLevelControllerHasTheWordMapAndTheObjectiveTableItCanPlay) {
+  Write("Campaign/Objectives.json", R"({"objectives":[
+    {"levelNo":2,"autoGenerate":true,"levelType":1,"objectives":[]},
+    {"levelNo":3,"autoGenerate":false,"levelType":0,"objectives":[{"objectiveType":1,"objectiveAmount":2}]},
+    {"levelNo":4,"autoGenerate":true,"levelType":2,"objectives":[{"objectiveType":3,"objectiveAmount":200}]}]})");
+  Boot();
+  auto* wpm = gm->wordPuzzleManager;
+  ASSERT_EQ(wpm->dictionary, &puzzle::Dictionary::dictionary());
+  EXPECT_GT(wpm->dictionary->size(), 1000u);
+
+  auto* objectives = puzzle::ObjectiveController::instance;
+  ASSERT_NE(objectives, nullptr);
+  // The start-up's tuning call reaches the table's controller.
+  engine::Prefs::SetString("appConfig",
+                           R"({"data":"{\"dai_online\":1,\"dai_coin\":300,\"dai_level\":40,\"dai_level_offset\":3}"})");
+  shell::ShellLinks::Get().InitDAI();
+  EXPECT_EQ(objectives->DAI_Level, 40);
+  EXPECT_EQ(static_cast<int>(objectives->DAI_Coin), 300);
+  EXPECT_TRUE(objectives->GetObjective(2).autoGenerate);
+  EXPECT_EQ(objectives->CheckObjective(3), -1) << "emeralds are not on the board yet: a plain level";
+  auto four = objectives->GetObjective(4);
+  EXPECT_TRUE(four.autoGenerate);
+  EXPECT_TRUE(four.objectives && four.objectives->empty()) << "generated, without the time limit for now";
+
+  // Level 2 has no file: the generator makes it.
+  GameManager::lastLevel = 1;
+  shell::ShellLinks::Get().StartLevel(2);
+  ASSERT_TRUE(PumpUntil([&] { return ui->currentState == UIState::InGame && wpm->currentLevel; },
+                        std::chrono::milliseconds(30000)));
+  EXPECT_TRUE(wpm->levelObjective.autoGenerate);
+  EXPECT_GE(wpm->currentLevel->boardWords.size(), 2u);
+}
