@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "competitions/CompetitionsScene.h"
 #include "economy/EconomyScene.h"
 
 #include "shell/GameSceneParts.h"
@@ -12,6 +13,7 @@ void RegisterGame() {
   // Later subsystems add their builders here, in the game's order of subsystems:
   // economy, competitions, online.
   shell::AddGameScenePart("economy.gifts", economy::BuildGiftsPart);
+  shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
 }
 
 }  // namespace game

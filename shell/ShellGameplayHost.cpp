@@ -86,6 +86,8 @@ std::string ShellGameplayHost::bundle() const {
 
 void ShellGameplayHost::ReplaceCharacter() { ShellLinks::Call(ShellLinks::Get().ReplaceCharacter); }
 
+void ShellGameplayHost::RefreshLeaderboard() { ShellLinks::Call(ShellLinks::Get().RefreshLeaderboard); }
+
 engine::GameObject* ShellGameplayHost::CoinDestination() { return ui ? ui->coindistination : nullptr; }
 
 void ShellGameplayHost::CoinLanded() {

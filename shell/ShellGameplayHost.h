@@ -27,6 +27,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void CheckStorySatus() override;
   std::string bundle() const override;
   void ReplaceCharacter() override;
+  void RefreshLeaderboard() override;
   // Board coins fly to the coin header and count there, one by one as they land.
   engine::GameObject* CoinDestination() override;
   void CoinLanded() override;

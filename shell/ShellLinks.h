@@ -116,6 +116,7 @@ struct ShellLinks {
   std::function<void()> ResetDailyScoreHolder;
   std::function<void()> HideLeaderboardNewIcons;
   std::function<void()> ResetDailyCrosswords;
+  std::function<void()> RefreshLeaderboard;  // the leaderboard's unlock step, after a won level
 
   // ---- online ----
   std::function<bool()> onlineConnected;     // a match is connected

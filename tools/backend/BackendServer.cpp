@@ -158,14 +158,22 @@ std::string BackendReply::ToJson() const {
 
 // ---- transport --------------------------------------------------------------
 
+void AdvanceClock(BackendStore& store, std::int64_t seconds) {
+  store.SetConfig("clock_offset", std::to_string(ToInt(store.Config("clock_offset").value_or("0")) + seconds));
+}
+
 BackendServer::BackendServer(BackendStore& store, BackendSettings settings, Clock clock)
     : store_(store), settings_(std::move(settings)), codec_(settings_.cryptKey), clock_(std::move(clock)) {}
 
 BackendServer::~BackendServer() { Stop(); }
 
 std::int64_t BackendServer::Now() const {
-  if (clock_) return clock_();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t base = clock_ ? clock_()
+                                   : std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
+  // The operator can move the backend's clock ahead (--advance) to end a day, week or month.
+  return base + ToInt(store_.Config("clock_offset").value_or("0"));
 }
 
 bool BackendServer::Route(const std::string& path, int* requestType, std::string* uid, bool* hasUid) const {
@@ -372,7 +380,8 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
         scores.push_back({{t, rank ? rank->second : 0}});
       }
       auto rank = store_.Rank(player->clientId, type, period.key);
-      const std::int64_t pos = rank ? rank->first : static_cast<std::int64_t>(store_.TopScores(type, period.key, 1000000).size());
+      // Places count from 0 (first place); a player without a score this period has none (-1).
+      const std::int64_t pos = rank ? rank->first : -1;
       const std::int64_t pool = store_.ChangePool("leaderboard/daily/" + PeriodOf("daily", now).key, 0);
       json data = {{"deposit_data", {{"deposits", pool}}},
                    {"board", board},

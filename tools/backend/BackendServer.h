@@ -46,6 +46,10 @@ struct BackendReply {
   std::string ToJson() const;
 };
 
+// Moves the backend's clock ahead by `seconds` (kept in the store as "clock_offset"): the
+// current day, week or month ends for every request after it, and its places are paid.
+void AdvanceClock(BackendStore& store, std::int64_t seconds);
+
 class BackendServer {
  public:
   using Clock = std::function<std::int64_t()>;  // Unix seconds

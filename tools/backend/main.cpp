@@ -22,7 +22,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: wordgame-backend --port N --data-dir DIR [--settings FILE] [--load SEED.json]\n"
-               "                        [--ban CLIENT_ID] [--unban CLIENT_ID]\n";
+               "                        [--ban CLIENT_ID] [--unban CLIENT_ID] [--advance SECONDS]\n";
   return 2;
 }
 
@@ -40,7 +40,7 @@ std::string DefaultSettingsPath() {
 
 int main(int argc, char** argv) {
   int port = -1;
-  std::string dataDir, settingsPath = DefaultSettingsPath(), seedPath, banId, unbanId;
+  std::string dataDir, settingsPath = DefaultSettingsPath(), seedPath, banId, unbanId, advance;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
       banId = value;
     } else if (arg == "--unban" && (value = next())) {
       unbanId = value;
+    } else if (arg == "--advance" && (value = next())) {
+      advance = value;
     } else {
       return Usage();
     }
@@ -78,6 +80,19 @@ int main(int argc, char** argv) {
       std::stringstream ss;
       ss << in.rdbuf();
       for (const auto& problem : backend::LoadSeed(store, ss.str())) std::cerr << "wordgame-backend: seed: " << problem << "\n";
+    }
+    if (!advance.empty()) {
+      long long seconds = 0;
+      try {
+        size_t used = 0;
+        seconds = std::stoll(advance, &used);
+        if (used != advance.size()) return Usage();
+      } catch (...) {
+        return Usage();
+      }
+      backend::AdvanceClock(store, seconds);
+      std::cout << "wordgame-backend: clock moved ahead by " << seconds << " s\n";
+      if (port < 0) return 0;
     }
     if (!banId.empty() || !unbanId.empty()) {
       const std::string id = banId.empty() ? unbanId : banId;

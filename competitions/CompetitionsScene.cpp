@@ -1,0 +1,465 @@
+#include "competitions/CompetitionsScene.h"
+
+#include "competitions/CompetitionTexts.h"
+#include "competitions/DailyCrossword.h"
+#include "competitions/DailyCrosswordProgress.h"
+#include "competitions/LeaderBoard.h"
+#include "competitions/UILeaderBoardItem.h"
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "core/TimeManager.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenGroup.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "puzzle/GameplayScreen.h"
+#include "puzzle/PuzzleLevelStates.h"
+#include "shell/GameSceneParts.h"
+#include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
+#include "shell/ShellGameplayHost.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+#include "shell/UITab.h"
+
+namespace competitions {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using namespace engine::ui;
+using L = shell::ShellLinks;
+
+namespace {
+
+// Our own captions (the feature's texts come from CompetitionTexts.h).
+constexpr const char* kPreparing = "جدول روزانه در حال آماده شدن است؛ کمی بعد دوباره سر بزنید";
+constexpr const char* kLocked = "جدول روزانه پس از نیمه شب مدتی بسته است؛ کمی بعد برگردید";
+constexpr const char* kTabDaily = "روزانه";
+constexpr const char* kTabWeekly = "هفتگی";
+constexpr const char* kTabMonthly = "ماهانه";
+constexpr const char* kNamePrompt = "نام خود را بنویسید";
+constexpr const char* kRegisterButton = "ثبت نام";
+constexpr const char* kComingSoon = "جدول امتیازها پس از مرحله ۵ باز می شود";
+constexpr const char* kUnderRepairPage = "جدول امتیازها در حال تعمیر است";
+constexpr const char* kMyRewardsButton = "جوایز";
+constexpr const char* kNoPrizes = "هنوز جایزه ای ندارید";
+constexpr const char* kScore = "امتیاز";
+
+constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
+
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 at = {}) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->setLocalPosition(at);
+  return o;
+}
+
+Sprite* Pic(GameObject* o, const std::string& sprite, Vec2 size, Color color, int depth) {
+  auto* s = o->AddComponent<Sprite>(sprite, size);
+  s->setColor(color);
+  s->setDepth(depth);
+  return s;
+}
+
+Label* Text(GameObject* parent, const std::string& name, const std::string& text, int size, Vec2 at, int depth,
+            Color color = Color::White()) {
+  GameObject* o = Node(parent, name, at);
+  auto* l = o->AddComponent<Label>(text, size);
+  l->setDepth(depth);
+  l->setColor(color);
+  l->setOverflow(Label::Overflow::ResizeFreely);
+  return l;
+}
+
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 at,
+                   const std::string& caption, int depth, Color color, std::function<void()> onClick) {
+  GameObject* o = Node(parent, name, at);
+  Pic(o, sprite, size, color, depth);
+  o->AddComponent<Collider>();
+  auto* b = o->AddComponent<Button>();
+  if (!caption.empty()) Text(o, "Caption", engine::text::Shape(caption), 30, {}, depth + 1);
+  if (onClick) b->onClick.Add(std::move(onClick));
+  return b;
+}
+
+TweenScale* Scaler(GameObject* o, float seconds) {
+  auto* t = o->AddComponent<TweenScale>();
+  t->from = {0, 0};
+  t->to = {1, 1};
+  t->duration = seconds;
+  return t;
+}
+
+// ---- the daily panel inside the popup card ----
+void BuildPanel(GameObject* card, DailyCrossword* daily, DailyCrosswordProgress* panel, shell::UIManager* ui) {
+  panel->dailyCrossword = daily;
+  daily->dailyCrosswordPanel = panel;
+  // The day's five steps.
+  GameObject* steps = Node(card, "Steps", {0, 170});
+  std::vector<Sprite*> marks;
+  for (int i = 0; i < 5; ++i) {
+    GameObject* s = Node(steps, "Step" + std::to_string(i + 1), {200.0f - 100.0f * i, 0});
+    marks.push_back(Pic(s, "daily_step", {80, 80}, Color{0.75f, 0.72f, 0.65f, 1}, 4));
+    panel->crosswordCoinLbl.push_back(Text(s, "Coins", "", 26, {0, -62}, 5, kCardText));
+    Text(s, "Number", std::to_string(i + 1), 34, {}, 5);
+    auto* burst = Node(s, "Burst")->AddComponent<ParticleEffect>();
+    burst->playOnEnable = false;
+    panel->dailyCrosswordParticles.push_back(burst);
+  }
+  auto* anim = steps->AddComponent<Animator>();
+  anim->AddState("New State", 1, true);
+  for (int i = 0; i < 5; ++i) {
+    const std::string state = "Step" + std::to_string(i + 1);
+    anim->AddState(state, 0.6f);
+    anim->AddTransition("", state, panel->animatorTrigger[static_cast<size_t>(i)]);
+    anim->AddStateEnterHook(state, [marks, i] {
+      for (int k = 0; k < 5; ++k)
+        marks[static_cast<size_t>(k)]->setColor(k <= i ? Color{0.35f, 0.8f, 0.35f, 1} : Color{0.75f, 0.72f, 0.65f, 1});
+    });
+  }
+  panel->progressAnimator = anim;
+
+  // Today's pot.
+  GameObject* pot = Node(card, "Pot", {-60, 40});
+  Pic(pot, "coin", {64, 64}, Color{1, 0.85f, 0.1f, 1}, 4);
+  panel->coinLbl = Text(pot, "Total", "0", 44, {90, 0}, 5, kCardText);
+  panel->crosswordCoinDistination = pot;
+  panel->coinInstantiatePosTr = Node(card, "CoinStart", {-60, -60});
+  panel->coin = Template("Coin", [](GameObject& o) { Pic(&o, "coin", {36, 36}, Color{1, 0.85f, 0.1f, 1}, 8); });
+  panel->coinparticle = Node(pot, "Burst")->AddComponent<ParticleEffect>();
+  panel->coinparticle->playOnEnable = false;
+  // The count board, shown while a count runs.
+  GameObject* counts = Node(card, "CountBoard", {-60, -60});
+  Pic(counts, "count_board", {160, 70}, Color{0.2f, 0.2f, 0.3f, 0.85f}, 4);
+  panel->scoreBoardCoinLbl = Text(counts, "Count", "0", 36, {}, 5);
+  panel->coinParent = Scaler(counts, 0.25f);
+  counts->setLocalScale({0, 0});
+  // The score just made and the leaderboard button it flies to.
+  GameObject* score = Node(card, "ScoreBoard", {-60, -140});
+  Pic(score, "score_board", {200, 60}, Color{0.95f, 0.75f, 0.2f, 1}, 4);
+  panel->scoreLbl = Text(score, "Score", "0", 32, {}, 5, kCardText);
+  panel->scoreBoard = score;
+  panel->scoreBoardScale = Scaler(score, 0.25f);
+  score->setLocalScale({0, 0});
+  panel->scoreGlowParent = score;
+  panel->scoreGlow = Template("Glow", [](GameObject& o) { Pic(&o, "star", {30, 30}, Color{1, 0.95f, 0.4f, 1}, 8); });
+  Button* lb = MakeButton(card, "LeaderboardButton", "button_leaderboard", {110, 110}, {200, -90}, "", 4,
+                          Color{0.3f, 0.6f, 0.9f, 1}, [ui] {
+                            if (!ui) return;
+                            if (ui->popupManager) ui->popupManager->CloseAll();
+                            if (ui->pager()) ui->pager()->SwitchToPage({1, -1});
+                          });
+  Text(&lb->gameObject(), "Caption", engine::text::Shape(kScore), 24, {0, -75}, 5, kCardText);
+  panel->glowDestination = Node(card, "GlowEnd", {260, 50});
+  auto* pulse = lb->gameObject().AddComponent<TweenScale>();
+  pulse->from = {1.15f, 1.15f};
+  pulse->to = {1, 1};
+  pulse->duration = 0.2f;
+  panel->leaderBoardRanksBtn = pulse;
+  panel->leaderBoardNewIcon = Node(&lb->gameObject(), "New", {40, 40});
+  Pic(panel->leaderBoardNewIcon, "new_mark", {30, 30}, Color{0.95f, 0.3f, 0.3f, 1}, 6);
+  panel->leaderBoardNewIcon->SetActive(false);
+  if (ui) {
+    ui->dailyPopupLeaderboardBtn = &lb->gameObject();
+    if (ui->leaderboardBtn) {
+      panel->leaderBoardNewIcon2 = Node(ui->leaderboardBtn, "New", {70, 30});
+      Pic(panel->leaderBoardNewIcon2, "new_mark", {30, 30}, Color{0.95f, 0.3f, 0.3f, 1}, 26);
+      panel->leaderBoardNewIcon2->SetActive(false);
+      panel->leaderBoardRanksBtn2 = ui->leaderboardBtn->GetComponent<TweenScale>();
+    }
+  }
+  // The action button: play (collect / start) or buy.
+  Button* action = MakeButton(card, "Action", "button_green", {300, 100}, {0, -250}, "", 4, Color{0.35f, 0.8f, 0.35f, 1},
+                              [panel] { panel->CloseDailyCrosswordPage(); });
+  panel->playButtonLbl_obj = Node(&action->gameObject(), "Play");
+  panel->playButtonLbl = Text(panel->playButtonLbl_obj, "Text", "", 34, {}, 6);
+  panel->BuyButtonLbl_obj = Node(&action->gameObject(), "Buy");
+  Pic(Node(panel->BuyButtonLbl_obj, "Coin", {-50, 0}), "coin", {44, 44}, Color{1, 0.85f, 0.1f, 1}, 6);
+  panel->costLbl = Text(panel->BuyButtonLbl_obj, "Price", "", 36, {30, 0}, 6);
+  panel->BuyButtonLbl_obj->SetActive(false);
+  panel->animatedCostLbl = Text(card, "Spend", "", 28, {0, -180}, 5, Color{0.8f, 0.2f, 0.2f, 1});
+}
+
+// ---- the leaderboard page ----
+void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* ui) {
+  // Tabs.
+  GameObject* tabRow = Node(page, "Tabs", {0, 400});
+  auto* tabs = tabRow->AddComponent<shell::UITab>();
+  struct T {
+    const char* id;
+    const char* caption;
+    float x;
+  };
+  for (T t : {T{"daily", kTabDaily, 220}, T{"weekly", kTabWeekly, 0}, T{"monthly", kTabMonthly, -220}}) {
+    std::string id = t.id;
+    Button* b = MakeButton(tabRow, std::string("Tab_") + t.id, "tab_inactive", {200, 70}, {t.x, 0}, t.caption, 4,
+                           Color{0.25f, 0.35f, 0.5f, 1}, [lb, id] { lb->Leaderboard(id); });
+    tabs->tabs.push_back({id, b, nullptr});
+  }
+  lb->tabs = tabs;
+
+  // The board.
+  GameObject* panel = Node(page, "Board");
+  lb->leaderBoardPanel = panel;
+  lb->depositTitleLbl = Text(panel, "DepositTitle", "", 30, {120, 330}, 4);
+  lb->depositLbl = Text(panel, "Deposit", "", 36, {-140, 330}, 4, Color{1, 0.85f, 0.2f, 1});
+  lb->timerLbl = Text(panel, "Countdown", "", 30, {0, 280}, 4);
+  GameObject* barFrame = Node(panel, "RefreshBar", {-250, 245});
+  Pic(barFrame, "bar_frame", {500, 14}, Color{0.1f, 0.1f, 0.1f, 0.6f}, 4)->setPivot(Pivot::Left);
+  auto* fill = Pic(Node(barFrame, "Fill"), "bar_fill", {500, 10}, Color{0.4f, 0.8f, 0.9f, 1}, 5);
+  fill->setPivot(Pivot::Left);
+  lb->updateProgress = barFrame->AddComponent<ProgressBar>();
+  lb->updateProgress->foreground = fill;
+  lb->updaterateNoticeLbl = Text(panel, "RateNotice", "", 20, {0, 220}, 4, Color{1, 1, 1, 0.8f});
+  GameObject* list = Node(panel, "Rows", {0, -20});
+  auto* clip = list->AddComponent<Panel>(13);
+  clip->setViewSize({680, 420});
+  auto* scroll = list->AddComponent<ScrollView>();
+  scroll->movement = ScrollView::Movement::Vertical;
+  lb->boardScroll = scroll;
+  GameObject* rowsRoot = Node(list, "Grid", {0, 180});
+  auto* grid = rowsRoot->AddComponent<Grid>();
+  grid->arrangement = Grid::Arrangement::Vertical;
+  grid->cellHeight = 64;
+  grid->cellWidth = 680;
+  grid->maxPerLine = 0;
+  lb->boardItemsParent = grid;
+  auto makeRow = [](GameObject* parent, const std::string& name, Vec2 at, float width, Color back, bool rank) {
+    GameObject* r = Node(parent, name, at);
+    Pic(r, "lb_row", {width, 58}, back, 15);
+    auto* item = r->AddComponent<UILeaderBoardItem>();
+    item->playerNameLbl = Text(r, "Name", "", 26, {width * 0.1f, 0}, 16);
+    item->playerScoreLbl = Text(r, "Score", "", 26, {-width * 0.32f, 0}, 16, Color{1, 0.9f, 0.4f, 1});
+    if (rank) {
+      item->playerRankLbl = Text(r, "Rank", "", 26, {width * 0.42f, 0}, 17);
+      for (Color c : {Color{1, 0.8f, 0.1f, 1}, Color{0.8f, 0.8f, 0.85f, 1}, Color{0.8f, 0.5f, 0.25f, 1}}) {
+        GameObject* icon = Node(r, "Medal", {width * 0.42f, 0});
+        Pic(icon, "medal", {46, 46}, c, 16);
+        icon->SetActive(false);
+        item->rankIcons.push_back(icon);
+      }
+      item->normalRankIcon = Node(r, "Plain", {width * 0.42f, 0});
+      Pic(item->normalRankIcon, "rank_plain", {46, 46}, Color{0.3f, 0.35f, 0.45f, 1}, 16);
+      // The avatar: one per character, dressed from the row's cosmetics.
+      for (int c = 0; c < 4; ++c) {
+        GameObject* a = Node(r, "Avatar" + std::to_string(c), {width * 0.3f, 0});
+        Pic(a, "avatar_" + std::to_string(c), {46, 46}, Color{0.55f + 0.1f * c, 0.7f, 0.9f - 0.1f * c, 1}, 16);
+        auto* avatar = a->AddComponent<LB_Characeter>();
+        for (int type = 0; type < 4; ++type) avatar->cosmeticParts.push_back({type, Node(a, "Slot" + std::to_string(type))});
+        a->SetActive(false);
+        item->LB_characeter.push_back(avatar);
+      }
+    }
+    auto* slide = r->AddComponent<TweenPosition>();
+    slide->from = {at.x + 60, at.y};
+    slide->to = at;
+    slide->duration = 0.2f;
+    item->tweenPosition = slide;
+    item->playTween = r->AddComponent<TweenGroup>();
+    return item;
+  };
+  lb->rowPairTemplate = [makeRow](GameObject* parent) {
+    GameObject* pair = Node(parent, "Pair");
+    auto* group = pair->AddComponent<UILeaderboardItemGroup>();
+    group->items[0] = makeRow(pair, "Player", {60, 0}, 540, Color{0.2f, 0.3f, 0.45f, 0.9f}, true);
+    group->items[1] = makeRow(pair, "Prize", {-285, 0}, 120, Color{0.5f, 0.35f, 0.1f, 0.9f}, false);
+    group->items[1]->playerNameLbl->gameObject().setLocalPosition({0, 14});
+    group->items[1]->playerNameLbl->setFontSize(18);
+    group->items[1]->playerScoreLbl->gameObject().setLocalPosition({0, -12});
+    return group;
+  };
+  lb->userleaderBoardItem = makeRow(panel, "Me", {0, -280}, 660, Color{0.3f, 0.55f, 0.3f, 0.95f}, true);
+  // Credited prizes: a button and a panel over the board.
+  Button* check = MakeButton(panel, "MyPrizes", "button_gift", {150, 70}, {240, -370}, kMyRewardsButton, 4,
+                             Color{0.9f, 0.5f, 0.2f, 1}, nullptr);
+  lb->checkRewardsBtn = &check->gameObject();
+  GameObject* prizes = Node(page, "PrizePanel");
+  auto* prizeLayer = prizes->AddComponent<Panel>(16);
+  prizeLayer->setViewSize({720, 1280});
+  Pic(prizes, "popup_card", {560, 620}, Color{0.98f, 0.94f, 0.86f, 1}, 1);
+  prizes->AddComponent<Collider>();
+  lb->clientRewardPanel = Scaler(prizes, 0.25f);
+  prizes->setLocalScale({0, 0});
+  lb->clientRewardTitleLbl = Text(prizes, "Title", "", 36, {0, 250}, 3, kCardText);
+  GameObject* prizeRows = Node(prizes, "Rows", {0, 160});
+  auto* prizeGrid = prizeRows->AddComponent<Grid>();
+  prizeGrid->arrangement = Grid::Arrangement::Vertical;
+  prizeGrid->cellHeight = 64;
+  prizeGrid->cellWidth = 500;
+  lb->clientRewardItemsParent = prizeGrid;
+  lb->rewardRowTemplate = [makeRow](GameObject* parent) {
+    return makeRow(parent, "Credited", {}, 480, Color{0.5f, 0.35f, 0.1f, 0.9f}, true);
+  };
+  lb->clientEmptyRewardsNotice = &Text(prizes, "Empty", engine::text::Shape(kNoPrizes), 28, {0, 40}, 3, kCardText)->gameObject();
+  Button* receive = MakeButton(prizes, "Receive", "button_green", {220, 80}, {0, -240}, "", 3, Color{0.35f, 0.8f, 0.35f, 1},
+                               [lb] {
+                                 if (lb->currentleaderboard && !lb->currentleaderboard->client_rewards.empty())
+                                   lb->CollectRewards();
+                                 else if (lb->clientRewardPanel)
+                                   lb->clientRewardPanel->PlayReverse();
+                                 if (lb->lockBg) lb->lockBg->SetActive(false);
+                               });
+  lb->receiveBtnLbl = Text(&receive->gameObject(), "Text", "", 30, {}, 4);
+  auto openPrizes = [lb] {
+    if (!lb->clientRewardPanel) return;
+    lb->clientRewardPanel->gameObject().SetActive(true);
+    lb->clientRewardPanel->PlayForward();
+  };
+  check->onClick.Add(openPrizes);
+  lb->checkRewardsAction = openPrizes;
+  lb->lockBg = Node(page, "Lock");
+  Pic(lb->lockBg, "dark", {700, 1060}, Color{0, 0, 0, 0.5f}, 1);
+  lb->lockBg->SetActive(false);
+
+  // Registration.
+  GameObject* reg = Node(page, "Register");
+  auto* regLayer = reg->AddComponent<Panel>(15);
+  regLayer->setViewSize({720, 1280});
+  Pic(reg, "popup_card", {560, 460}, Color{0.98f, 0.94f, 0.86f, 1}, 1);
+  reg->AddComponent<Collider>();
+  lb->registerPanel = reg;
+  lb->nameLbl = Text(reg, "Caption", engine::text::Shape(kNamePrompt), 32, {0, 150}, 3, kCardText);
+  GameObject* field = Node(reg, "Name", {0, 60});
+  Pic(field, "input_field", {420, 80}, Color::White(), 3);
+  field->AddComponent<Collider>();
+  lb->nameInput = field->AddComponent<InputField>();
+  lb->nameInput->label = Text(field, "Text", "", 30, {}, 4, Color{0.1f, 0.1f, 0.1f, 1});
+  Button* regBtn = MakeButton(reg, "RegisterButton", "button_green", {240, 90}, {0, -60}, kRegisterButton, 3,
+                              Color{0.35f, 0.8f, 0.35f, 1}, [lb] { lb->Register(); });
+  lb->registerBtn = &regBtn->gameObject();
+  lb->registerNoticeLbl = Text(reg, "Notice", "", 26, {0, -150}, 3, kCardText);
+  reg->SetActive(false);
+
+  // Locked or under repair.
+  GameObject* soon = Node(page, "ComingSoon");
+  Pic(soon, "coming_soon", {600, 200}, Color{0.2f, 0.25f, 0.3f, 0.85f}, 2);
+  lb->comingsoonPanel = soon;
+  lb->comingsoonLbls = &Text(soon, "Soon", engine::text::Shape(kComingSoon), 30, {}, 3)->gameObject();
+  lb->underrepairLbls = &Text(soon, "Repair", engine::text::Shape(kUnderRepairPage), 30, {}, 3)->gameObject();
+  lb->underrepairLbls->SetActive(false);
+
+  // Loading.
+  GameObject* loading = Node(page, "Loading", {0, -440});
+  Pic(loading, "waiting", {60, 60}, Color::White(), 5);
+  lb->loadingbar = loading;
+  lb->loadingStateLbl = Text(page, "LoadingState", "", 28, {0, -400}, 5);
+  (void)ui;
+}
+
+}  // namespace
+
+void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
+  shell::UIManager* ui = ctx.ui;
+  GameObject* root = Node(ctx.hub, "Competitions");
+  auto* daily = root->AddComponent<DailyCrossword>();
+  auto* board = root->AddComponent<LeaderBoard>();
+  auto* panel = root->AddComponent<DailyCrosswordProgress>();
+  daily->ui = ui;
+  daily->timeManager = ctx.timeManager;
+  daily->host = ctx.host;
+  daily->leaderBoard = board;
+  daily->wordPuzzleManager = ctx.screen ? ctx.screen->wordPuzzleManager : nullptr;
+  daily->enableInSeason = texts::kEnableInSeason;
+  board->dailyCrossword = daily;
+  board->timeManager = ctx.timeManager;
+  board->ui = ui;
+  board->host = ctx.host;
+  if (ctx.timeManager) {
+    ctx.timeManager->AddListener(root);
+    ctx.timeManager->checkScoreBlocker = [daily](const core::DateTime& at) {
+      if (DailyCrossword::scoreBlocker() == 1) daily->CreateScoreBlockerTimer(at);
+    };
+  }
+  // The saved level state keeps the ready crossword.
+  if (ctx.gm && ctx.gm->gameData)
+    if (auto* states = dynamic_cast<puzzle::PuzzleLevelStates*>(ctx.gm->gameData->puzzles)) {
+      states->dailyCrossword = [daily](const std::string& bundle) { return daily->SavedCrossword(bundle); };
+      states->restoreDailyCrossword = [daily](const engine::Json& saved) { daily->RestoreCrossword(saved); };
+    }
+
+  // The daily button: its handler and two labels.
+  if (ui && ui->dailyCrosswordBtn) {
+    GameObject* btn = ui->dailyCrosswordBtn;
+    daily->crosswordBtn = btn;
+    if (auto* b = btn->GetComponent<Button>()) b->onClick.Set([daily] { daily->StartDailyCrossword(); });
+    daily->dailyBtn_Lbl = Text(btn, "Title", "", 20, {0, 28}, 6);
+    daily->dailyBtn_rewardLbl = Text(btn, "Reward", "", 24, {0, -10}, 6, Color{1, 0.95f, 0.5f, 1});
+    auto* bump = daily->dailyBtn_rewardLbl->gameObject().AddComponent<TweenScale>();
+    bump->from = {1.3f, 1.3f};
+    bump->to = {1, 1};
+    bump->duration = 0.25f;
+    daily->dailyBtn_reward_TweenScale = bump;
+  }
+  // The panel and the two waiting popups.
+  if (ui && ui->popupManager) {
+    if (auto* e = ui->popupManager->Entry(shell::PopupType::dailyCrossword); e && e->popup && e->popup->childCount() > 0)
+      BuildPanel(e->popup->child(0), daily, panel, ui);
+    if (auto* e = ui->popupManager->Entry(shell::PopupType::prepareCrossword); e && e->popup && e->popup->childCount() > 0)
+      Text(e->popup->child(0), "Notice", engine::text::Shape(kPreparing), 30, {0, 0}, 4, kCardText);
+    if (auto* e = ui->popupManager->Entry(shell::PopupType::crosswordLock); e && e->popup && e->popup->childCount() > 0)
+      Text(e->popup->child(0), "Notice", engine::text::Shape(kLocked), 30, {0, 0}, 4, kCardText);
+  }
+  if (!daily->dailyCrosswordPanel) {
+    panel->dailyCrossword = daily;
+    daily->dailyCrosswordPanel = panel;
+  }
+  // The special score in the game screen.
+  if (ui && ui->gamePagePanel) {
+    GameObject* s = Node(ui->gamePagePanel, "DailyScore", {220, 585});
+    Pic(s, "star", {50, 50}, Color{1, 0.9f, 0.3f, 1}, 45);
+    daily->scoreLbl = Text(s, "Score", "0", 34, {-60, 0}, 46);
+    daily->scoreRoot = s;
+    s->SetActive(false);
+  }
+  // The leaderboard page of the main menu.
+  if (ui && ui->mainMenuPanel)
+    if (GameObject* page = ui->mainMenuPanel->Find("Pager/Strip/LeaderboardPage")) BuildLeaderboardPage(page, board, ui);
+  if (ui && ui->pager()) {
+    shell::ScrollMenu::Callbacks arrive;
+    arrive.trigger = 1;
+    arrive.OnComplete.Add([board] {
+      if (board->isRegistred) board->Leaderboard(board->currentBoard.empty() ? "daily" : board->currentBoard);
+    });
+    ui->pager()->callbacks.push_back(std::move(arrive));
+  }
+
+  auto& l = L::Get();
+  auto alive = root->lifetime();
+  auto guard = [alive](auto f) {
+    return [alive, f](auto&&... a) {
+      if (!alive.expired()) f(std::forward<decltype(a)>(a)...);
+    };
+  };
+  l.UpdateCrosswordButtonUI = guard([daily](bool getReward) { daily->UpdateCrosswordButtonUI(getReward); });
+  l.GetLeaderboardDailyDeposit = guard([daily] { daily->GetLeaderboardDailyDeposit(); });
+  l.DailyPanelInit = guard([panel] { panel->DailyPanelInit(); });
+  l.dailyEnableLevelIndex = [daily, alive] { return alive.expired() ? 5 : daily->enableLevelIndex; };
+  l.EnableCrosswordButton = guard([daily](bool enabled) {
+    if (daily->crosswordBtn)
+      if (auto* c = daily->crosswordBtn->GetComponent<Collider>()) c->setEnabled(enabled);
+  });
+  l.CreatCrosswords = guard([daily] { daily->CreatCrosswords(); });
+  l.DailyCrosswordLastHourNotif = guard([daily] { daily->DailyCrosswordLastHourNotif(); });
+  l.ResetDailyScoreHolder = [] { DailyCrossword::setDailyScoreHolder(0); };
+  l.HideLeaderboardNewIcons = guard([panel] {
+    if (panel->leaderBoardNewIcon && panel->leaderBoardNewIcon->activeSelf()) {
+      panel->leaderBoardNewIcon->SetActive(false);
+      if (panel->leaderBoardNewIcon2) panel->leaderBoardNewIcon2->SetActive(false);
+    }
+  });
+  l.ResetDailyCrosswords = guard([daily] { daily->ResetDailyCrosswords(); });
+  l.RefreshLeaderboard = guard([board] { board->UnlockStep(); });
+}
+
+}  // namespace competitions

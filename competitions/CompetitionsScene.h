@@ -1,0 +1,14 @@
+// The competitions' objects in the game scene: the daily crossword, its panel and button, the
+// leaderboards and their page, wired to the shell through its links.
+#pragma once
+
+namespace shell {
+struct GameSceneContext;
+}
+
+namespace competitions {
+
+// Registered by the game as the scene part "competitions.daily".
+void BuildDailyAndLeaderboards(shell::GameSceneContext& context);
+
+}  // namespace competitions
