@@ -365,6 +365,7 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   auto* daily = root->AddComponent<DailyCrossword>();
   auto* board = root->AddComponent<LeaderBoard>();
   auto* panel = root->AddComponent<DailyCrosswordProgress>();
+  if (ctx.gm) ctx.gm->leaderBoardManager = board;
   daily->ui = ui;
   daily->timeManager = ctx.timeManager;
   daily->host = ctx.host;

@@ -84,18 +84,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"ShellLinks.clearBookReward", "competitions"},
     {"ShellLinks.CheckChallengeWinConditions", "competitions"},
     {"ShellLinks.CheckGiftHallCondition", "competitions"},
-    {"ShellLinks.UpdateCrosswordButtonUI", "competitions"},
-    {"ShellLinks.GetLeaderboardDailyDeposit", "competitions"},
-    {"ShellLinks.DailyPanelInit", "competitions"},
-    {"ShellLinks.dailyEnableLevelIndex", "competitions"},
-    {"ShellLinks.EnableCrosswordButton", "competitions"},
-    {"ShellLinks.CreatCrosswords", "competitions"},
-    {"ShellLinks.DailyCrosswordLastHourNotif", "competitions"},
-    {"ShellLinks.ResetDailyScoreHolder", "competitions"},
-    {"ShellLinks.HideLeaderboardNewIcons", "competitions"},
-    {"ShellLinks.ResetDailyCrosswords", "competitions"},
-    {"UIManager.dailyPopupLeaderboardBtn", "competitions"},
-    {"GameManager.leaderBoardManager", "competitions"},
     {"ShellLinks.onlineConnected", "online"},
     {"ShellLinks.LeaveRoom", "online"},
     {"ShellLinks.realtimeConnected", "online"},
@@ -185,6 +173,7 @@ const std::map<std::string, std::string> kWaiting = {
   X(ResetDailyScoreHolder) \
   X(HideLeaderboardNewIcons) \
   X(ResetDailyCrosswords) \
+  X(RefreshLeaderboard) \
   X(onlineConnected) \
   X(LeaveRoom) \
   X(realtimeConnected) \
