@@ -161,6 +161,10 @@ void Board::CreateBoardTiles(const Level& level) {
             tile->onlineUIWidget->setSize(cell + engine::Vec2{static_cast<float>(onlineImageOffset),
                                                               static_cast<float>(onlineImageOffset)});
           if (tile->onlineImage) tile->onlineImage->SetActive(false);
+          if (tile->messageButton) {
+            tile->messageButton->setEnabled(true);
+            if (aimTileSender) aimTileSender(*tile);
+          }
         }
       }
       if (o) {

@@ -40,6 +40,9 @@ class Board : public engine::Component {
   // Lays out a level that has letters but no board words (the crossword layout); unset: such
   // a level is refused with a logged error.
   std::function<void(Level&)> layout;
+  // Aims a new letter tile's message sender at the level controller with the tile's cell
+  // (the sender is the scene's; unset: tiles take no taps).
+  std::function<void(BoardTile& tile)> aimTileSender;
 
   // State.
   int boardWidth = 0, boardHeight = 0;

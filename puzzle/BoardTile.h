@@ -44,6 +44,8 @@ class BoardTile : public engine::Component {
   engine::ui::ParticleEffect* onParticle = nullptr;
   engine::ui::ParticleEffect* tailParticle = nullptr;
   engine::ui::Label* onlineScoreLbl = nullptr;
+  // The tile's scene message sender (it reports a tap to the level controller's HitTile).
+  engine::Component* messageButton = nullptr;
 
   bool isLit() const;
   // Enables the lit image at once (words already found when the level resumes).

@@ -11,7 +11,9 @@ bool PlayGameSound(core::AudioManager& a, const std::string& name) {
   else if (name == "placedTile") a.PlayPlacedTileSound();
   else if (name == "placeWord") a.PlayRandomSoundeffects(a.placeWord);
   else if (name == "repeatedWord") a.PlayBirdSoundeffects(a.repeatedWord);
-  else if (name == "hiddenWord") a.PlayNormalSoundeffects(a.hiddenWordStarInGame);
+  else if (name == "hiddenWord") a.PlaySoundeffects(a.hiddenWordStarInGame);
+  else if (name == "hiddenWordStarHitButton") a.PlaySoundeffects(a.hiddenWordStarHitButton);
+  else if (name == "playButtonChangeLevel") a.PlayNormalSoundeffects(a.playButtonChangeLevel);
   else if (name == "InstantiatCoinSound") a.PlayNormalSoundeffects(a.InstantiatCoinSound);
   else if (name == "rotationHandel") a.PlayNormalSoundeffects(a.rotationHandel);
   else if (name == "buttonClicked") a.PlayNormalSoundeffects(a.playButtonSoundClickeed);

@@ -89,6 +89,22 @@ class GameplayHost {
   // The online match: hands the "boardword" payload of a found word to the other player.
   virtual void SendBoardWord(const std::string& payload) {}
 
+  // ---- hints, birds and hidden words ----
+  // Opens a popup of the popup stack by its kind's value (noMoney 23, hiddenWord 8, ...).
+  virtual void OpenPopupKind(int popupKind) {}
+  // The tutorials by kind and done flag ("hintTutorialIsDon", ...); without a tutorial
+  // system nothing shows and no flag is done.
+  virtual void ShowTutorial(int kind) {}
+  virtual void OffTutorial() {}
+  virtual bool TutorialDone(const std::string& flag) { return false; }
+  virtual void SetTutorialDone(const std::string& flag) {}
+  virtual void CheckChallengeWinConditions(const std::string& action, int amount) {}
+  // The hint button's look (it greys when the coins do not cover a hint).
+  virtual void UpdateHintButtonIcon() {}
+  // Values of the services settings: "" / 0 when they have none.
+  virtual std::string ServicesText(const std::string& key) { return std::string(); }
+  virtual long long ServicesWhole(const std::string& key) { return 0; }
+
   // ---- the coin counter ----
   // Where the coins of lit tiles fly: the game's own coin counter. Null (the default): the
   // game screen shows a counter of its own, hidden whenever the host has one.

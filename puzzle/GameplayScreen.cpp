@@ -31,6 +31,7 @@
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "puzzle/ScreenWidgets.h"
 
 namespace puzzle {
 
@@ -41,6 +42,8 @@ namespace ui = engine::ui;
 
 namespace {
 
+using namespace screen;
+
 // Persian captions, in logical order (shaped for display where they are used).
 constexpr const char* kRepeatedWord = "\u062a\u06a9\u0631\u0627\u0631\u06cc";  // repeated
 constexpr const char* kWinTitle = "\u0622\u0641\u0631\u06cc\u0646";             // well done
@@ -49,42 +52,6 @@ constexpr const char* kLevelsToSeasonEnd =
     "\u0645\u0631\u062d\u0644\u0647 \u062a\u0627 \u067e\u0627\u06cc\u0627\u0646 \u0641\u0635\u0644";
 constexpr const char* kLevel = "\u0645\u0631\u062d\u0644\u0647";                       // level
 constexpr const char* kShuffleIcon = "\u21bb";  // a turning arrow
-
-GameObject* Node(GameObject* parent, const char* name, Vec2 at = {}) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->setLocalPosition(at);
-  return o;
-}
-
-ui::Sprite* MakeSprite(GameObject* parent, const char* name, const char* sprite, Vec2 size, Vec2 at, int depth,
-                       Color color = Color::White()) {
-  GameObject* o = Node(parent, name, at);
-  auto* s = o->AddComponent<ui::Sprite>(sprite, size);
-  s->setDepth(depth);
-  s->setColor(color);
-  return s;
-}
-
-ui::Label* MakeLabel(GameObject* parent, const char* name, const std::string& text, int fontSize, Vec2 at, int depth,
-                     Color color = Color::White()) {
-  GameObject* o = Node(parent, name, at);
-  auto* l = o->AddComponent<ui::Label>(text, fontSize);
-  l->setDepth(depth);
-  l->setColor(color);
-  l->setOverflow(ui::Label::Overflow::ResizeFreely);
-  return l;
-}
-
-GameObject* MakeButton(GameObject* parent, const char* name, const char* sprite, Vec2 size, Vec2 at, int depth,
-                       std::function<void()> onClick, const std::string& caption = "") {
-  ui::Sprite* s = MakeSprite(parent, name, sprite, size, at, depth);
-  GameObject* o = &s->gameObject();
-  o->AddComponent<ui::Collider>();
-  auto* b = o->AddComponent<ui::Button>();
-  b->onClick.Add(std::move(onClick));
-  if (!caption.empty()) MakeLabel(o, "Caption", caption, 34, {}, depth + 1, Color::Black());
-  return o;
-}
 
 ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
   ui::Sprite* body = MakeSprite(parent, "Bird", "bird", {120, 120}, at, 8, Color{0.35f, 0.75f, 0.45f, 1});
@@ -339,6 +306,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->timeupText_obj = Node(wpm->timeUpPanel, "TimeUpText", {0, -80});
   wpm->timeUpPanel->SetActive(false);
   s.endPanels->SetActive(false);
+  BuildHintWidgets(s, host);
   return s;
 }
 

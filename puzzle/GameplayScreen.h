@@ -23,6 +23,8 @@ struct GameplayScreen {
   Board* board = nullptr;
   engine::GameObject* wheel = nullptr;
   engine::GameObject* shuffleButton = nullptr;
+  engine::GameObject* motherBirdButton = nullptr;
+  engine::GameObject* babyBirdButton = nullptr;
   engine::GameObject* nextButton = nullptr;        // win panel: next without video
   engine::GameObject* nextWithAdButton = nullptr;  // win panel: next after a rewarded video
 };
@@ -30,6 +32,10 @@ struct GameplayScreen {
 // Builds under `parent` (the game scene's UI root). `host` must outlive the screen. The
 // campaign table is taken as given (CampaignTable::Load reads "Campaign/Seasons").
 GameplayScreen BuildGameplayScreen(engine::GameObject* parent, GameplayHost* host, const CampaignTable& campaign);
+
+// The hint button, the birds' buttons, the hidden-word button and star, the meaning panel and
+// the looks of the shuffle handle, repeat panel and hint lamp (BuildGameplayScreen calls it).
+void BuildHintWidgets(GameplayScreen& screen, GameplayHost* host);
 
 // The season map of the level page: one tile per season in a clipping panel that slides to
 // the player's season. Call before StoryManager::Init.

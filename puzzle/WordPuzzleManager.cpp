@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
+#include "engine/ui/ParticleEffect.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordButton.h"
 
@@ -41,6 +42,7 @@ WordPuzzleManager::~WordPuzzleManager() {
 }
 
 void WordPuzzleManager::Awake() {
+  AnswerHintMessages();
   if (GameManager::instance && !GameManager::instance->wordPuzzleManager)
     GameManager::instance->wordPuzzleManager = this;
 }
@@ -84,6 +86,7 @@ void WordPuzzleManager::StartGame(GameTyp type, std::shared_ptr<Level> level, st
     case GameTyp::designed:
       SetLevelTimer();
       SetLevel(type, level);
+      StartRoutine(I_HelpHint());
       break;
     case GameTyp::daily:
     case GameTyp::realTime:
@@ -109,6 +112,7 @@ void WordPuzzleManager::InitGame() {
   clearingBoard = false;
   lastWarnning = false;
   checkCrossword = 0;
+  checkCrosswordTile = 0;
   if (host) host->ReplaceCharacter();
   SetCoinCounter();
   InitGameFromBackEnd();
@@ -299,6 +303,7 @@ void WordPuzzleManager::StartLevel() {
   SetBuiltWordText(" ");
   SetWordButtons(*currentLevel);
   if (board) board->CreateBoard(*currentLevel, true);
+  HintAndHiddenWordButton();
   if (rotationHandle) rotationHandle->SetActive(true);
   CheckLevel();
 }
@@ -340,6 +345,11 @@ void WordPuzzleManager::CheckLevel() {
 engine::Routine WordPuzzleManager::ClearBoard() {
   const int serial = puzzleSerial;
   clearingBoard = true;
+  // An open meaning closes; the meanings of the last tap stop.
+  if (hidenWordButtonParticle) hidenWordButtonParticle->gameObject().SetActive(false);
+  MeaningPanelOff();
+  if (showMeanings) StopRoutine(showMeanings);
+  showMeanings = 0;
   // The entry ends here without waiting for a verdict: a clearing routine of the last release
   // may take the verdict first, and a wait for it would then never end (the board would stay).
   // Routines still waiting see Unvalid and finish.

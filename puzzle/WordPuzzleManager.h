@@ -27,6 +27,7 @@
 
 namespace engine::ui {
 class Animator;
+class ParticleEffect;
 class Label;
 class Sprite;
 class TweenAlpha;
@@ -40,6 +41,9 @@ class StoryManager;
 class BoardTile;
 class LineDrawer;
 class WordButton;
+class WordMap;
+class BabyTuti;
+class MotherTuti;
 
 enum class GameTyp : int { designed = 0, daily = 1, challenge = 2, realTime = 3, turnBase = 4 };
 
@@ -186,6 +190,82 @@ class WordPuzzleManager : public engine::Component {
   void NoAdNextLevel();
   engine::Routine I_NextWithAd();
 
+  // ---- hints and tile taps ----
+  // A board position is (board-word index, tile index); a cell position is (x, y); -1: none.
+  void Hint();
+  engine::Routine HintAnimate(engine::GameObject* spawnPoint, engine::Vec2 hintPlace);
+  engine::Vec2 FindTile(bool first) const;
+  engine::Vec2 CheckTileConnection(engine::Vec2 tilePos) const;
+  void HitTile(engine::Vec2 tilePlace);
+  void HintAndHiddenWordButton();
+  engine::Routine I_HelpHint();
+  engine::Routine ShowStartHints(std::shared_ptr<Level> level);
+  // The by-name messages this controller answers: a tile's tap, the reminder's timer.
+  void AnswerHintMessages();
+  // Whether a hint would reveal a letter now (the board is not clearing, a cell is unlit).
+  bool HintCanReveal() const;
+  // The price a label shows: whole without a discount, the discounted decimal with one.
+  static std::string PriceText(int price, bool discounted, float discount);
+
+  // ---- hidden words and meanings ----
+  void ShakeHidenWordIcon();
+  engine::Routine HiddenStar(engine::GameObject* star);
+  void OpenAndCloseHidenWordPanel();
+  void ShowBoardWordsMeaning(engine::Vec2 tilePlace);
+  std::vector<BoardWordPtr> FindBoardWord(engine::Vec2 cell) const;
+  std::vector<std::string> FindMeaning(const std::vector<BoardWordPtr>& words) const;
+  engine::Routine ShowBoardWordsMeaning(std::vector<BoardWordPtr> words, std::vector<std::string> meanings);
+  engine::Routine ShowMeaningPanelPanel();
+  engine::Routine OffMeaningPanel();
+  void MeaningPanelOff();
+  static std::string CorrectFarsi(std::string wordMeaninig);
+  // Tutorial steps these features start (the tutorials themselves are the tutorial system's).
+  void HiddenWordTutorial();
+  void ShowMeaningTutorial();
+
+  // ---- hint-help reminder ----
+  void CreateHintHelp();
+  void RemoveHintHelp();
+  void HintHelpExpired();
+  // The local hour now (0-23); tests replace it.
+  std::function<int()> localHour;
+
+  // Hints: spawn points, buttons, price labels.
+  engine::GameObject* hintTileSpawnPoint = nullptr;
+  int checkCrosswordTile = 0;
+  bool hintTutorial = false;
+  engine::GameObject* hintParent = nullptr;
+  engine::GameObject* hidenWordButton = nullptr;
+  engine::ui::Label* hintPriceCost = nullptr;
+  engine::ui::Label* babyHintPriceCost = nullptr;
+  engine::ui::Label* babyHintPriceCost1 = nullptr;
+  engine::ui::Label* motherHintPriceCost = nullptr;
+  int hintTutorialLevel = 5;
+  BabyTuti* babyTuti = nullptr;
+  BabyTuti* onlineBabyTuti = nullptr;
+  MotherTuti* motherTuti = nullptr;
+  // Hidden words: the star, the button's shake and particles, the popup's count.
+  engine::ui::Template hidenWordStar;
+  engine::GameObject* hidenWordStarInstansiatPos = nullptr;
+  engine::ui::Animator* hidenWordButtonAnimator = nullptr;
+  engine::ui::ParticleEffect* hidenWordButtonParticle = nullptr;
+  engine::ui::Label* hidenWordsCount = nullptr;
+  bool hiddenWordTutorial = false;
+  bool activeHiddenWordTutorial = false;
+  // Meanings: the dictionary (the shipped one when unset), the panel and its routines.
+  const WordMap* dictionary = nullptr;
+  engine::ui::Label* meaningLable = nullptr;
+  engine::ui::Label* meaningWordLable = nullptr;
+  engine::ui::Animator* meaningAnimator = nullptr;
+  std::string meaningPanelAnimatorState;
+  engine::RoutineId showMeanings = 0;
+  engine::RoutineId showMeaningPanel = 0;
+  engine::Routine offMeaning;  // prepared, not started, while the panel is open
+  BoardWordPtr onMeaningTils;
+  // Counts for the debug console and tests.
+  int hintsRevealed = 0;
+  int starsLanded = 0;
+
   // ---- state ----
   GameplayHost* host = nullptr;
   GameTyp gameTyp = GameTyp::designed;
@@ -269,6 +349,7 @@ class WordPuzzleManager : public engine::Component {
   engine::GameObject* wordPlace = nullptr;
   engine::GameObject* centerPosition = nullptr;
   engine::GameObject* rotationHandle = nullptr;
+  engine::ui::Animator* rotationHandleAnimation = nullptr;  // its "Rotate" state is the shuffle's turn
   LineDrawer* lineDrawer = nullptr;
   engine::ui::Label* builtWordText = nullptr;
   engine::ui::Sprite* builtWordSpr = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenGroup.h"
+#include "puzzle/BabyTuti.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordPuzzleManager.h"
 
@@ -80,6 +81,7 @@ void WordPuzzleManager::SetWinCoin() {
 
 engine::Routine WordPuzzleManager::OpenEndGamePanel() {
   if (EndGamePanels && EndGamePanels->activeSelf()) co_return;
+  if (babyTuti && babyTuti->active) babyTuti->ActiveDeactiveBabyHint();
   const int levelNumber = currentLevel ? currentLevel->levelNumber : 0;
   Show(levelTextLbl_Obj, true);
   if (levelNo) {

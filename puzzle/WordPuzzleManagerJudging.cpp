@@ -96,12 +96,9 @@ bool WordPuzzleManager::CheckHidenWord(const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
   };
   if (has(currentLevel->findHidenWords)) {
-    if (host) host->PlaySound("reapet");
-    StartRoutine(ShowDuplicatePanelPanel(duplicateWordPanel));
-    if (!ShowHint() && BirdState() == "BirdIdel") {
-      if (host) host->PlaySound("repeatedWord");
-      BirdTrigger("Reapet");
-    }
+    // The bird's repeat sound is the shake's own; the lamp may light on top of it.
+    ShakeHidenWordIcon();
+    ShowHint();
     wordType = WordType::Repeat;
     return true;
   }
@@ -113,13 +110,6 @@ bool WordPuzzleManager::CheckHidenWord(const std::string& word) {
     return true;
   }
   return false;
-}
-
-void WordPuzzleManager::AddWordToFindHideWord(const std::string& word) {
-  currentLevel->findHidenWords.push_back(word);
-  GameManager::findHidenWord = GameManager::findHidenWord + 1;
-  GameManager::allFindHidenWord = GameManager::allFindHidenWord + 1;
-  if (host) host->PlaySound("hiddenWord");
 }
 
 bool WordPuzzleManager::ShowHint() {
@@ -135,7 +125,10 @@ bool WordPuzzleManager::ShowHint() {
 }
 
 engine::Routine WordPuzzleManager::HintLampRoutine() {
-  co_await engine::Seconds(hintLampClipLength);
+  // The lamp stays lit for the length of its own animation (hintLampClipLength without one).
+  auto* glow = hintLampOn ? hintLampOn->GetComponent<engine::ui::Animator>() : nullptr;
+  if (glow) glow->Play("Glow");
+  co_await engine::Seconds(glow ? glow->ClipLength("Glow") : hintLampClipLength);
   if (hintLampOn) hintLampOn->SetActive(false);
   if (hintLampOff) hintLampOff->SetActive(true);
 }
@@ -145,8 +138,14 @@ engine::Routine WordPuzzleManager::ShowDuplicatePanelPanel(engine::GameObject* p
   if (!panel) co_return;
   std::weak_ptr<const void> alive = panel->lifetime();
   panel->SetActive(true);
-  co_await engine::NextFrame();
-  co_await engine::Seconds(duplicatePanelTime);
+  // The panel stays while its animation plays (a panel without one: duplicatePanelTime).
+  if (auto* animation = panel->GetComponent<engine::ui::Animator>()) {
+    animation->Play("Show");
+    co_await engine::While([alive, animation] { return engine::Alive(alive) && animation->IsInState("Show"); });
+  } else {
+    co_await engine::NextFrame();
+    co_await engine::Seconds(duplicatePanelTime);
+  }
   if (engine::Alive(alive)) panel->SetActive(false);
 }
 

@@ -134,6 +134,7 @@ void WordPuzzleManager::AdjustBuiltWordBackground() {
 
 void WordPuzzleManager::OnLetterPressed(WordButton* button) {
   if (!builtWord.empty() || wordType != WordType::None) return;
+  MeaningPanelOff();
   TouchButton(button);
   AdjustBuiltWordBackground();
   button->WordButtonAnimation(true);
@@ -261,8 +262,7 @@ void WordPuzzleManager::GetNewPlaces() {
   if (host) host->PlaySound("rotationHandel");
   isHoroofRotate = true;
   StartRoutine(SetNewPlaces(std::move(pairs)));
-  if (rotationHandle)
-    if (auto* a = rotationHandle->GetComponent<engine::ui::Animator>()) a->SetTrigger("Rotate");
+  if (rotationHandleAnimation) rotationHandleAnimation->Play("Rotate");
 }
 
 void WordPuzzleManager::MoveHarf(engine::GameObject* button, engine::Vec2 from, engine::Vec2 to) {
@@ -319,7 +319,8 @@ engine::Routine WordPuzzleManager::SetNewPlaces(std::vector<int> changedPlaces) 
     }
     wordButtonsPlaces = places;
     EnableDisableHoroofCollider(true, false);
-    float rest = rotationHandleClipLength - 2 * rotationTime;
+    const float clip = rotationHandleAnimation ? rotationHandleAnimation->ClipLength("Rotate") : rotationHandleClipLength;
+    float rest = clip - 2 * rotationTime;
     if (rest > 0) co_await engine::Seconds(rest);
   }
   isHoroofRotate = false;

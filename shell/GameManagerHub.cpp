@@ -21,6 +21,7 @@
 #include "engine/text/Shaper.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "services/AndroidServices.h"
 #include "services/AppIdentity.h"
 #include "services/JsonUtills.h"
@@ -488,11 +489,7 @@ void GameManager::SetWinRewards(bool hasWinReward) {
 }
 
 std::string GameManager::HintPriceText(int price, bool discounted, float amount) {
-  if (!discounted) return std::to_string(price);
-  float value = static_cast<float>(price) - static_cast<float>(price) * amount;
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
+  return puzzle::WordPuzzleManager::PriceText(price, discounted, amount);
 }
 
 void GameManager::SetHintDiscount(int price, bool discounted, float amount) {

@@ -1,3 +1,4 @@
+#include "shell/GameplayHintLinks.h"
 #include "shell/Scenes.h"
 
 #include <memory>
@@ -951,6 +952,7 @@ void BuildGameScene(engine::Scene&) {
   gate->content = ui->popup->gameObject().child(0);
   BuildOverlays(uiRoot, ui);
   FillLinks(screen, ui);
+  WireGameplayHints(screen, ui);
   // The later subsystems' objects (economy, competitions, online), in the game's order.
   GameSceneContext context{hub, uiRoot, ui, gm, tm, &screen, services->host.get()};
   for (const GameScenePart& part : GameSceneParts()) {

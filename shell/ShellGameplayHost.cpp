@@ -8,6 +8,8 @@
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
+#include "services/NuvekServices.h"
+#include "shell/PopupType.h"
 
 namespace shell {
 
@@ -133,6 +135,40 @@ void ShellGameplayHost::DesignEvent(const std::string& name) { ShellLinks::Call(
 void ShellGameplayHost::ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                                       const std::string& itemId) {
   if (source) ShellLinks::Call(ShellLinks::Get().ResourceSourceEvent, currency, amount, itemType, itemId);
+}
+
+void ShellGameplayHost::OpenPopupKind(int popupKind) {
+  if (ui && ui->popupManager) ui->popupManager->OpenPopup(static_cast<PopupType>(popupKind));
+}
+
+void ShellGameplayHost::ShowTutorial(int kind) { ShellLinks::Call(ShellLinks::Get().ShowTutorial, kind); }
+
+void ShellGameplayHost::OffTutorial() { ShellLinks::Call(ShellLinks::Get().OffTutorial); }
+
+bool ShellGameplayHost::TutorialDone(const std::string& flag) {
+  return ShellLinks::Ask<bool>(ShellLinks::Get().tutorialDone, false, flag);
+}
+
+void ShellGameplayHost::SetTutorialDone(const std::string& flag) {
+  ShellLinks::Call(ShellLinks::Get().setTutorialDone, flag);
+}
+
+void ShellGameplayHost::CheckChallengeWinConditions(const std::string& action, int amount) {
+  ShellLinks::Call(ShellLinks::Get().CheckChallengeWinConditions, action, amount);
+}
+
+void ShellGameplayHost::UpdateHintButtonIcon() {
+  if (ui) ui->UpdateHintButtonIcon();
+}
+
+std::string ShellGameplayHost::ServicesText(const std::string& key) {
+  auto* setting = services::NuvekServices::setting();
+  return setting ? setting->Get<std::string>(key) : std::string();
+}
+
+long long ShellGameplayHost::ServicesWhole(const std::string& key) {
+  auto* setting = services::NuvekServices::setting();
+  return setting ? setting->Get<int>(key) : 0;
 }
 
 }  // namespace shell

@@ -39,6 +39,15 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   puzzle::Gift GetGift() override;
   void GrantGift(const puzzle::Gift& gift) override;
   void ShowGiftCard(const puzzle::Gift& gift) override;
+  void OpenPopupKind(int popupKind) override;
+  void ShowTutorial(int kind) override;
+  void OffTutorial() override;
+  bool TutorialDone(const std::string& flag) override;
+  void SetTutorialDone(const std::string& flag) override;
+  void CheckChallengeWinConditions(const std::string& action, int amount) override;
+  void UpdateHintButtonIcon() override;
+  std::string ServicesText(const std::string& key) override;
+  long long ServicesWhole(const std::string& key) override;
   void DesignEvent(const std::string& name) override;
   void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                      const std::string& itemId) override;

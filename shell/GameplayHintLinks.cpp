@@ -1,0 +1,128 @@
+#include "shell/GameplayHintLinks.h"
+
+#include "engine/text/Shaper.h"
+#include "engine/ui/Button.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/MotherTuti.h"
+#include "puzzle/ScreenWidgets.h"
+#include "puzzle/WordDictionary.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/MessageButton.h"
+#include "shell/PopupManager.h"
+#include "shell/RotationHandle.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace shell {
+
+namespace {
+// "Hidden words found toward the next loot box", in logical order.
+constexpr const char* kHiddenWordsFound =
+    "\u06a9\u0644\u0645\u0647\u200c\u0647\u0627\u06cc \u067e\u0646\u0647\u0627\u0646 \u067e\u06cc\u062f\u0627 "
+    "\u0634\u062f\u0647 \u062a\u0627 \u062c\u0639\u0628\u0647 \u0628\u0639\u062f\u06cc";
+// "Unlocks at level", in logical order; the level number follows.
+constexpr const char* kUnlocksAt = "\u0627\u0632 \u0645\u0631\u062d\u0644\u0647";
+constexpr const char* kOpens = "\u0628\u0627\u0632 \u0645\u06cc\u200c\u0634\u0648\u062f";
+}  // namespace
+
+void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
+  using namespace puzzle::screen;
+  puzzle::WordPuzzleManager* wpm = s.wordPuzzleManager;
+  if (!wpm) return;
+  const auto alive = wpm->lifetime();
+
+  // Every letter tile carries a sender that calls HitTile with its cell.
+  if (s.board) {
+    s.board->letterTileTemplate.Adjust([](engine::GameObject& root) {
+      auto* tile = root.GetComponent<puzzle::BoardTile>();
+      if (!tile) return;
+      auto* sender = root.AddComponent<MessageButton>();
+      sender->trigger = MessageButton::Trigger::OnClick;
+      sender->functionName = "HitTile";
+      sender->Access.vector2 = true;
+      tile->messageButton = sender;
+    });
+    s.board->aimTileSender = [wpm, alive](puzzle::BoardTile& tile) {
+      auto* sender = dynamic_cast<MessageButton*>(tile.messageButton);
+      if (!sender || alive.expired()) return;
+      sender->target = &wpm->gameObject();
+      sender->Value.vector2 = {static_cast<float>(tile.x), static_cast<float>(tile.y)};
+    };
+  }
+
+  // The shuffle handle: a tap or a downward swipe reshuffles (its press, not a click).
+  if (s.shuffleButton) {
+    if (auto* b = s.shuffleButton->GetComponent<engine::ui::Button>()) b->onClick.Clear();
+    auto* handle = s.shuffleButton->AddComponent<RotationHandle>();
+    handle->reshuffle = [wpm, alive] {
+      if (!alive.expired()) wpm->GetNewPlaces();
+    };
+  }
+
+  if (ui && ui->popupManager) {
+    if (Popups* entry = ui->popupManager->Entry(PopupType::hiddenWord); entry && entry->popup) {
+      engine::GameObject* card = entry->popup->childCount() > 0 ? entry->popup->child(0) : entry->popup;
+      MakeSprite(card, "Star", "star", {120, 120}, {0, 120}, 4, Color{1, 0.85f, 0.2f, 1});
+      wpm->hidenWordsCount = MakeLabel(card, "Count", "0/10", 64, {0, -20}, 5, Color{0.3f, 0.2f, 0.1f, 1});
+      MakeLabel(card, "Caption", engine::text::Shape(kHiddenWordsFound), 32, {0, -110}, 5, Color{0.35f, 0.3f, 0.25f, 1});
+    }
+    // The locked birds' popups say when they open.
+    const std::pair<PopupType, int> locked[] = {{PopupType::motherHint, ui->motherHintLevel},
+                                                {PopupType::babyHint, ui->babyHintLevel}};
+    for (auto [kind, level] : locked)
+      if (Popups* entry = ui->popupManager->Entry(kind); entry && entry->popup) {
+        engine::GameObject* card = entry->popup->childCount() > 0 ? entry->popup->child(0) : entry->popup;
+        MakeLabel(card, "Unlock", engine::text::Shape(std::string(kUnlocksAt) + " " + std::to_string(level) + " " + kOpens),
+                  40, {0, 0}, 5, Color{0.3f, 0.2f, 0.1f, 1});
+      }
+  }
+
+  puzzle::BabyTuti* baby = wpm->babyTuti;
+  puzzle::MotherTuti* mother = wpm->motherTuti;
+  if (ui) {
+    ui->babyTutiObg = s.babyBirdButton;
+    ui->motherTutiObg = s.motherBirdButton;
+    if (baby) baby->unlockLevel = ui->babyHintLevel;
+    if (mother) mother->unlockLevel = ui->motherHintLevel;
+  }
+
+  auto& l = ShellLinks::Get();
+  if (baby) {
+    const auto b = baby->lifetime();
+    l.babyHintActive = [baby, b] { return !b.expired() && baby->active; };
+    l.ActiveDeactiveBabyHint = [baby, b] {
+      if (!b.expired()) baby->ActiveDeactiveBabyHint();
+    };
+    l.EnableBabyHint = [baby, b] {
+      if (!b.expired()) baby->EnableBabyHint();
+    };
+    l.AddBabyHint = [baby, b](int amount) {
+      if (!b.expired()) baby->AddBabyHint(amount);
+    };
+  }
+  if (mother) {
+    const auto m = mother->lifetime();
+    l.EnableMotherHint = [mother, m] {
+      if (!m.expired()) mother->EnableMotherHint();
+    };
+    l.AddMotherHint = [mother, m](int amount) {
+      if (!m.expired()) mother->AddMotherHint(amount);
+    };
+  }
+  l.CreateHintHelp = [wpm, alive] {
+    if (!alive.expired()) wpm->CreateHintHelp();
+  };
+  l.RemoveHintHelp = [wpm, alive] {
+    if (!alive.expired()) wpm->RemoveHintHelp();
+  };
+  l.SetHintPriceLabel = [wpm, alive](const std::string& text) {
+    if (!alive.expired() && wpm->hintPriceCost) wpm->hintPriceCost->setText(text);
+  };
+  l.HandDictionary = [wpm, alive] {
+    if (!alive.expired()) wpm->dictionary = &puzzle::WordDictionary::dictionary();
+  };
+}
+
+}  // namespace shell
