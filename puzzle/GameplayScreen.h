@@ -8,6 +8,10 @@
 #include "puzzle/GameplayHost.h"
 #include "puzzle/SeasonData.h"
 
+namespace engine::ui {
+class TweenScale;
+}
+
 namespace puzzle {
 
 class Board;
@@ -25,6 +29,9 @@ struct GameplayScreen {
   engine::GameObject* shuffleButton = nullptr;
   engine::GameObject* motherBirdButton = nullptr;
   engine::GameObject* babyBirdButton = nullptr;
+  // The hint button's faces: a bulb while the coins cover a hint, a coin's plus otherwise.
+  engine::ui::TweenScale* hintPayFace = nullptr;
+  engine::ui::TweenScale* hintFreeCoinFace = nullptr;
   engine::GameObject* nextButton = nullptr;        // win panel: next without video
   engine::GameObject* nextWithAdButton = nullptr;  // win panel: next after a rewarded video
 };

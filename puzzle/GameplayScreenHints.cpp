@@ -151,6 +151,18 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   GameObject* hint = MakeButton(screenRoot, "HintButton", "hint_button", {96, 96}, {300, -200}, 14, [wpm] { wpm->Hint(); });
   GameObject* bulb = &MakeSprite(hint, "Bulb", "lamp_on", {44, 44}, {0, 12}, 15, Color{1, 0.93f, 0.4f, 1})->gameObject();
   MakeSprite(bulb, "Base", "lamp_base", {18, 10}, {0, -25}, 15, Color{0.45f, 0.47f, 0.52f, 1});
+  GameObject* freeCoins = &MakeSprite(hint, "FreeCoins", "coin", {44, 44}, {0, 12}, 15, Color{1, 0.85f, 0.1f, 1})->gameObject();
+  MakeLabel(freeCoins, "Plus", "+", 36, {0, 2}, 16, Color{0.45f, 0.28f, 0.05f, 1});
+  freeCoins->setLocalScale({0, 0});
+  for (GameObject* face : {bulb, freeCoins}) {
+    auto* grow = face->AddComponent<ui::TweenScale>();
+    grow->from = {0, 0};
+    grow->to = {1, 1};
+    grow->duration = 0.2f;
+    grow->tweenGroup = 3;  // played by UpdateHintButtonIcon only, not by the press pulse
+    (face == bulb ? s.hintPayFace : s.hintFreeCoinFace) = grow;
+  }
+  s.hintPayFace->setTweenFactor(1);
   wpm->hintPriceCost = PriceLabel(hint, {0, -32}, 16);
   Pulse(hint, 1);
   hint->GetComponent<ui::Button>()->onClick.Add([hint] { hint->GetComponent<ui::TweenGroup>()->PlayForward(); });

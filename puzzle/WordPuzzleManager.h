@@ -252,8 +252,7 @@ class WordPuzzleManager : public engine::Component {
   engine::ui::Label* hidenWordsCount = nullptr;
   bool hiddenWordTutorial = false;
   bool activeHiddenWordTutorial = false;
-  // Meanings: the dictionary (the shipped one when unset), the panel and its routines.
-  const WordMap* dictionary = nullptr;
+  // Meanings (from `dictionary`, the shipped map when unset): the panel and its routines.
   engine::ui::Label* meaningLable = nullptr;
   engine::ui::Label* meaningWordLable = nullptr;
   engine::ui::Animator* meaningAnimator = nullptr;

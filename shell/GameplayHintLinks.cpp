@@ -7,7 +7,6 @@
 #include "puzzle/BoardTile.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/ScreenWidgets.h"
-#include "puzzle/WordDictionary.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/MessageButton.h"
 #include "shell/PopupManager.h"
@@ -82,6 +81,9 @@ void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
   puzzle::BabyTuti* baby = wpm->babyTuti;
   puzzle::MotherTuti* mother = wpm->motherTuti;
   if (ui) {
+    ui->hintButtonScale = s.hintPayFace;
+    ui->hintFreeCoinScale = s.hintFreeCoinFace;
+    ui->hintCoinLbl = wpm->hintPriceCost;
     ui->babyTutiObg = s.babyBirdButton;
     ui->motherTutiObg = s.motherBirdButton;
     if (baby) baby->unlockLevel = ui->babyHintLevel;
@@ -119,9 +121,6 @@ void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
   };
   l.SetHintPriceLabel = [wpm, alive](const std::string& text) {
     if (!alive.expired() && wpm->hintPriceCost) wpm->hintPriceCost->setText(text);
-  };
-  l.HandDictionary = [wpm, alive] {
-    if (!alive.expired()) wpm->dictionary = &puzzle::WordDictionary::dictionary();
   };
 }
 

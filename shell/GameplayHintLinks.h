@@ -1,7 +1,7 @@
 // Wires the game screen's hints into the shell: the board tiles' message senders (a tap reaches
 // the level controller's HitTile), the shuffle handle, the hidden-word popup's count, the bird
 // buttons the menu set-up shows, and the ShellLinks slots of the hint birds, the hint-help
-// reminder, the hint price and the dictionary hand-over.
+// reminder and the hint price.
 #pragma once
 #include "puzzle/GameplayScreen.h"
 

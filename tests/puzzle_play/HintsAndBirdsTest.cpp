@@ -235,6 +235,13 @@ TEST_F(HintsAndBirdsTest, AHiddenWordsStarFillsTheBarAndTheLootBoxOpensAtItsThre
   // The loot box: its gift, then the count starts again toward the next box.
   testing_frames::Tap(UIManager::instance->giveLootBoxBtn);
   engine::App::Advance(1);
+  // The drawn gift's card, collected with its button.
+  ASSERT_GT(popups().count(), 0);
+  EXPECT_EQ(popups().topType(), PopupType::lootBox);
+  engine::GameObject* collect = FindActive("Collect");
+  ASSERT_NE(collect, nullptr);
+  testing_frames::Tap(collect);
+  engine::App::Advance(1);
   CloseEveryPopup();
   ASSERT_TRUE(testing_frames::RunUntil([] { return GameManager::source_hidden_count == 1; }, 3));
   EXPECT_EQ(GameManager::findHidenWord, 0);
