@@ -2,16 +2,23 @@
 
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "economy/AdsManager.h"
+#include "economy/AdsTimer.h"
 #include "economy/EconomyLinks.h"
 #include "economy/EconomyTexts.h"
 #include "economy/EconomyWidgets.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
+#include "economy/PellmarPlusInit.h"
+#include "economy/UI_Ads.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenScale.h"
@@ -19,6 +26,7 @@
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
+#include "puzzle/GameplayScreen.h"
 
 namespace economy {
 
@@ -115,6 +123,94 @@ void BuildGiftsPart(shell::GameSceneContext& ctx) {
     if (!alive.expired()) gifts->InitDiscount(GiftTypeFromInt(kind).value_or(GiftType::None), seconds, percent);
   };
   links.invitedGiftAmount = [gifts, alive] { return alive.expired() ? 0 : gifts->invitedGift.amount; };
+}
+
+namespace {
+
+// A native ad panel: icon, title, description and the call to action.
+UI_Ads* NativePanel(GameObject* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size, int depth) {
+  GameObject* o = Node(parent, name, at);
+  auto* ad = o->AddComponent<UI_Ads>();
+  AddSprite(o, "popup_card", size, Color{0.93f, 0.96f, 1, 1}, depth);
+  ad->appIcon_img = AddSprite(Node(o, "Icon", {size.x * 0.5f - 70, 0}), "star", {90, 90}, Color{0.3f, 0.6f, 0.95f, 1},
+                              depth + 1);
+  ad->appName_lbl = AddLabel(o, "Title", "", 34, {-40, size.y * 0.25f}, depth + 2, kCardText);
+  ad->description_lbl = AddLabel(o, "Description", "", 24, {-40, 0}, depth + 2, kCardText);
+  ad->install_img = Node(o, "Install", {-size.x * 0.5f + 90, -size.y * 0.25f});
+  AddSprite(ad->install_img, "button_green", {140, 56}, Color{0.35f, 0.75f, 0.35f, 1}, depth + 1);
+  ad->install_Lbl = AddLabel(ad->install_img, "Caption", "", 26, {}, depth + 2);
+  return ad;
+}
+
+}  // namespace
+
+void BuildAdsPart(shell::GameSceneContext& ctx) {
+  GameObject* holder = Node(ctx.hub, "Ads");
+  auto* wrapper = holder->AddComponent<PellmarPlusInit>();
+  wrapper->LoadSettings();
+  wrapper->sdk = PellmarPlusInit::MakeSdk(*holder, ctx.uiRoot);
+  auto* ads = holder->AddComponent<AdsManager>();
+  ads->adsTimer = holder->AddComponent<AdsTimer>();
+  if (ctx.gm) ctx.gm->adsManager = ads;
+  if (ctx.timeManager) ctx.timeManager->AddListener(holder);
+  shell::PopupManager* stack = ctx.ui ? ctx.ui->popupManager : nullptr;
+
+  // The game screen's ads button: it grows in when a native ad is ready and opens it.
+  if (GameObject* screen = ctx.ui ? ctx.ui->gamePagePanel : nullptr) {
+    auto* button = MakeButton(screen, "AdsButton", "button_yellow", {90, 90}, {300, 470}, texts::kAdTitle, 45,
+                              Color{1, 0.8f, 0.3f, 1}, [ads] { ads->ShowNativeBanner(); });
+    auto* grow = button->gameObject().AddComponent<engine::ui::TweenScale>();
+    grow->from = {0, 0};
+    grow->to = {1, 1};
+    grow->duration = 0.3f;
+    grow->ResetToBeginning();
+    button->gameObject().SetActive(false);
+    ads->adsBtnTweenScale = grow;
+  }
+  // The large native ad in its popup; taking it closes the popup and drops the cached ad.
+  if (GameObject* card = PopupCard(stack, shell::PopupType::nativeAd)) {
+    ads->adWithBanner = NativePanel(card, "NativeAd", {0, 40}, {520, 300}, 4);
+    MakeButton(card, "Take", "button_green", {240, 90}, {0, -220}, texts::kNativeInstall, 8,
+               Color{0.35f, 0.75f, 0.35f, 1}, [ads] { ads->OpenNativeBanner(); });
+  }
+  // The small native panel over the end-of-level panels, faded in and out.
+  GameObject* over = ctx.screen && ctx.screen->endPanels ? ctx.screen->endPanels : (ctx.ui ? ctx.ui->gamePagePanel : nullptr);
+  if (over) {
+    GameObject* layer = Node(over, "SmallNativeAd", {0, -545});
+    layer->AddComponent<engine::ui::Panel>(70);
+    ads->adWithNoBanner = NativePanel(layer, "Panel", {}, {600, 150}, 1);
+    auto* fade = layer->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = ads->adWithNoBannerDuration;
+    fade->ResetToBeginning();
+    ads->adWithNoBanner->adTweenAlpha = fade;
+  }
+
+  auto& links = L::Get();
+  auto alive = ads->lifetime();
+  links.AdsInit = [ads, alive] {
+    if (!alive.expired()) ads->Init();
+  };
+  links.StartAd = [ads, alive](int zone) {
+    if (!alive.expired()) ads->StartAd(zone);
+  };
+  links.StartAdFor = [ads, alive](int zone, std::function<void(bool)> done) {
+    if (alive.expired()) {
+      if (done) done(false);
+      return;
+    }
+    ads->StartAd(zone, {}, std::move(done));
+  };
+  links.CheckAds = [ads, alive] {
+    if (!alive.expired()) ads->CheckAds();
+  };
+  links.ShowAllScreenAd = [ads, alive](bool force) {
+    if (!alive.expired()) ads->ShowAllScreenAd(force);
+  };
+  links.ShowNativeSmallBanner = [ads, alive](bool show) {
+    if (!alive.expired()) ads->ShowNativeSmallBanner(show);
+  };
 }
 
 }  // namespace economy

@@ -11,5 +11,7 @@ namespace economy {
 
 // Gifts and reward cards, hint discounts, and the analytics log.
 void BuildGiftsPart(shell::GameSceneContext& context);
+// Rewarded videos, interstitials, banners, native ads, the daily video limit, the wait overlay.
+void BuildAdsPart(shell::GameSceneContext& context);
 
 }  // namespace economy

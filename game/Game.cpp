@@ -13,6 +13,7 @@ void RegisterGame() {
   // Later subsystems add their builders here, in the game's order of subsystems:
   // economy, competitions, online.
   shell::AddGameScenePart("economy.gifts", economy::BuildGiftsPart);
+  shell::AddGameScenePart("economy.ads", economy::BuildAdsPart);
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
 }
 

@@ -6,6 +6,8 @@
 #include "core/TimeManager.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
+#include "economy/PellmarPlusInit.h"
+#include "engine/platform/ScriptedAdSdk.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,19 @@
 
 class EconomyTest : public GameTest {
  public:
+  // The advertising SDK of every game scene these tests build: scripted.
+  engine::platform::ScriptedAdSdk* sdk = nullptr;
+  void SetUp() override {
+    economy::PellmarPlusInit::SetSdkFactory([this](engine::GameObject& host, engine::GameObject*) {
+      sdk = host.AddComponent<engine::platform::ScriptedAdSdk>();
+      return sdk;
+    });
+    GameTest::SetUp();
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    economy::PellmarPlusInit::SetSdkFactory({});
+  }
   // A player at `level` finished levels, past the invite prompt and the new-features popup.
   void SeedProfile(int level) {
     engine::Prefs::SetInt("lastLevel", level);
