@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "wordgame: %s\n", why.c_str());
       return 2;
     }
+    // The display going away is the end of the run: save what a quit saves, then leave.
+    engine::render::WindowFrontEnd::onDisplayLost = [] {
+      engine::App::Quit();
+      engine::Prefs::Close();
+    };
     engine::App::SetFrontEnd(std::move(window));
     engine::ui::UI::Install();
     if (options->seconds) {

@@ -21,6 +21,7 @@ struct LoopState {
   int nextPhase = 1;
   bool inFrame = false;
   bool paused = false;
+  std::chrono::steady_clock::time_point pausedSince;
   bool quitRequested = false;
   bool quitDone = false;
 };
@@ -115,6 +116,20 @@ void App::Pause(double seconds) {
   SceneManager::NotifyPause(false);
 }
 
+void App::SetPaused(bool paused) {
+  LoopState& s = L();
+  if (s.paused == paused) return;
+  if (paused) {
+    s.paused = true;
+    s.pausedSince = std::chrono::steady_clock::now();
+    SceneManager::NotifyPause(true);
+    return;
+  }
+  Time::AddPausedRealTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - s.pausedSince).count());
+  s.paused = false;
+  SceneManager::NotifyPause(false);
+}
+
 bool App::paused() { return L().paused; }
 
 void App::Run() {
@@ -123,6 +138,13 @@ void App::Run() {
   while (!L().quitRequested && !L().frontEnd->QuitRequested()) {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     auto frameLen = std::chrono::duration<double>(1.0 / fps);
+    if (L().paused) {
+      // Paused: only the window's events (the one that ends the pause among them).
+      L().frontEnd->PollInput();
+      L().frontEnd->WaitFor(0.05);
+      last = clock::now();
+      continue;
+    }
     auto now = clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -45,6 +45,10 @@ class App {
   static void AdvanceFrames(int frames);
   // The application is sent to the background for `seconds` of real time, then comes back.
   static void Pause(double seconds);
+  // An open-ended pause (the window minimised or out of focus): the pause callbacks run at
+  // once with true, no frames run until it ends, then the resume callbacks run and the time
+  // it lasted counts as paused real time. Setting the state it is already in does nothing.
+  static void SetPaused(bool paused);
   static bool paused();
   // Runs frames at the target rate until a quit is asked for; then OnApplicationQuit.
   static void Run();

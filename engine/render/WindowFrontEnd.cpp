@@ -11,6 +11,7 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/X11Errors.h"
 #include "engine/render/Theme.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -58,6 +59,8 @@ struct WindowFrontEnd::Impl {
   std::unique_ptr<Painter> painter;
   bool quit = false;
   bool textInput = false;
+  bool minimized = false;
+  bool unfocused = false;
   int64_t framesDrawn = 0;
 
   void UpdateSize() {
@@ -93,6 +96,20 @@ bool WindowFrontEnd::CanOpenWindow(std::string* reason) {
   return true;
 }
 
+namespace {
+
+void OnDisplayGone() {
+  Log::Error("render: the display went away under the window; saving and leaving");
+  static bool once = false;  // a second report from inside the save goes straight out
+  if (!once && WindowFrontEnd::onDisplayLost) {
+    once = true;
+    WindowFrontEnd::onDisplayLost();
+  }
+  std::_Exit(WindowFrontEnd::kDisplayLostExit);
+}
+
+}  // namespace
+
 WindowFrontEnd::WindowFrontEnd(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
 }
@@ -118,7 +135,13 @@ bool WindowFrontEnd::Open(std::string* error) {
     if (error) *error = msg;
     return false;
   };
+  // The software renderer draws into the window's own surface; without this SDL would put a
+  // GL context (and its worker threads) behind that surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
+  if (std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11") {
+    InstallX11ErrorHandlers(OnDisplayGone);
+  }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (m.options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   flags |= m.options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -196,6 +219,13 @@ void WindowFrontEnd::PollInput() {
       case SDL_QUIT: m.quit = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateSize();
+        // Minimised or out of focus is the game's pause; back is the resume.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m.minimized = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          m.minimized = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m.unfocused = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m.unfocused = false;
+        App::SetPaused(m.minimized || m.unfocused);
         // The window system may have dropped what was on the screen.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_SHOWN)

@@ -10,6 +10,7 @@
 //   App::SetFrontEnd(std::move(fe)); App::Run();
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ class WindowFrontEnd : public FrontEnd {
  public:
   // Whether a window can open here (a display to talk to); says why not.
   static bool CanOpenWindow(std::string* reason = nullptr);
+
+  // The display went away under the window (the X server ended or dropped the connection):
+  // the window library would end the process from inside a call, so this runs first, on the
+  // thread that noticed (the main thread: all drawing is on it); the process then ends with
+  // kDisplayLostExit without running exit handlers, whose window and font clean-up would touch
+  // the lost display.
+  static inline std::function<void()> onDisplayLost;
+  static constexpr int kDisplayLostExit = 3;
 
   explicit WindowFrontEnd(WindowOptions options = {});
   ~WindowFrontEnd() override;

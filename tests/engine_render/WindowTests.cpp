@@ -467,3 +467,38 @@ TEST(WindowAvailability, NoDisplayIsReportedNotCrashedOn) {
   if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
   if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
 }
+
+namespace {
+struct PauseRecorder : Component {
+  std::vector<bool> seen;
+  void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+}  // namespace
+
+TEST_F(WindowTest, LeavingOrMinimisingTheWindowPausesTheAppAndComingBackResumesIt) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>();
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  auto* recorder = GameObject::Create("recorder")->AddComponent<PauseRecorder>();
+  App::AdvanceFrames(2);
+  ASSERT_FALSE(App::paused());
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  App::AdvanceFrames(1);
+  EXPECT_TRUE(App::paused());
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still away: no second pause
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  App::AdvanceFrames(1);
+  EXPECT_TRUE(App::paused()) << "minimised, even with the focus";
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  App::AdvanceFrames(1);
+  EXPECT_FALSE(App::paused());
+  EXPECT_EQ(recorder->seen, (std::vector<bool>{true, false}));
+}
