@@ -3,6 +3,7 @@
 #include "competitions/CompetitionTexts.h"
 #include "competitions/DailyCrossword.h"
 #include "competitions/DailyCrosswordProgress.h"
+#include "competitions/DailySpecialItem.h"
 #include "competitions/LeaderBoard.h"
 #include "competitions/UILeaderBoardItem.h"
 #include "core/GameData.h"
@@ -56,6 +57,7 @@ constexpr const char* kUnderRepairPage = "جدول امتیازها در حال 
 constexpr const char* kMyRewardsButton = "جوایز";
 constexpr const char* kNoPrizes = "هنوز جایزه ای ندارید";
 constexpr const char* kScore = "امتیاز";
+constexpr const char* kNoScoreOffline = "بدون اینترنت امتیازی نیست";
 
 constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
 
@@ -417,11 +419,27 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   }
   // The special score in the game screen.
   if (ui && ui->gamePagePanel) {
-    GameObject* s = Node(ui->gamePagePanel, "DailyScore", {220, 585});
-    Pic(s, "star", {50, 50}, Color{1, 0.9f, 0.3f, 1}, 45);
-    daily->scoreLbl = Text(s, "Score", "0", 34, {-60, 0}, 46);
+    GameObject* s = Node(ui->gamePagePanel, "DailyScore", {200, 585});
     daily->scoreRoot = s;
+    GameObject* online = Node(s, "Score");
+    Pic(online, "star", {50, 50}, Color{1, 0.9f, 0.3f, 1}, 45);
+    daily->scoreLbl = Text(online, "Value", "0", 34, {-60, 0}, 46);
+    GameObject* offline = Node(s, "Offline");
+    Text(offline, "Text", engine::text::Shape(kNoScoreOffline), 22, {-40, 0}, 46);
+    offline->SetActive(false);
     s->SetActive(false);
+    auto* item = root->AddComponent<DailySpecialItem>();
+    item->wordPuzzleManager = daily->wordPuzzleManager;
+    item->dailyCrossword = daily;
+    item->score = online;
+    item->noInternetScore = offline;
+    item->specialItem = Node(ui->gamePagePanel, "SpecialItem");
+    Pic(item->specialItem, "special_item", {56, 56}, Color{0.3f, 0.9f, 0.95f, 1}, 44);
+    item->startTweenScale = Scaler(item->specialItem, 0.25f);
+    item->specialItem->SetActive(false);
+    item->scoreShine = Node(ui->gamePagePanel, "ScoreShine");
+    Pic(item->scoreShine, "star", {36, 36}, Color{1, 1, 0.6f, 1}, 47);
+    item->scoreShine->SetActive(false);
   }
   // The leaderboard page of the main menu.
   if (ui && ui->mainMenuPanel)
@@ -430,6 +448,7 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     shell::ScrollMenu::Callbacks arrive;
     arrive.trigger = 1;
     arrive.OnComplete.Add([board] {
+      board->UnlockStep();
       if (board->isRegistred) board->Leaderboard(board->currentBoard.empty() ? "daily" : board->currentBoard);
     });
     ui->pager()->callbacks.push_back(std::move(arrive));

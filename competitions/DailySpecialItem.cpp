@@ -1,0 +1,151 @@
+#include "competitions/DailySpecialItem.h"
+
+#include "competitions/DailyCrossword.h"
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/ui/TweenScale.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/GameplayHost.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/ShellLinks.h"
+
+namespace competitions {
+
+using puzzle::GameTyp;
+using L = shell::ShellLinks;
+
+std::optional<std::pair<int, int>> DailySpecialItem::ChooseTile(const puzzle::Level& level,
+                                                                 const std::function<bool(int, int)>& isLit) {
+  const puzzle::BoardWord* best = nullptr;
+  int bestUnlit = 0;
+  for (const auto& w : level.boardWords) {
+    if (!w) continue;
+    int unlit = 0;
+    for (const auto& t : w->tiles)
+      if (t && !isLit(t->x, t->y)) ++unlit;
+    if (unlit > bestUnlit) {
+      bestUnlit = unlit;
+      best = w.get();
+    }
+  }
+  if (!best) return std::nullopt;
+  auto shared = [&](int x, int y) {
+    for (const auto& w : level.boardWords)
+      if (w && w.get() != best)
+        for (const auto& t : w->tiles)
+          if (t && t->x == x && t->y == y) return true;
+    return false;
+  };
+  int i = static_cast<int>(best->tiles.size()) - 1;
+  while (i >= 0 && (!best->tiles[static_cast<size_t>(i)] ||
+                    isLit(best->tiles[static_cast<size_t>(i)]->x, best->tiles[static_cast<size_t>(i)]->y)))
+    --i;
+  if (i < 0) return std::nullopt;
+  while (i > 0) {
+    const auto& t = best->tiles[static_cast<size_t>(i)];
+    const auto& before = best->tiles[static_cast<size_t>(i - 1)];
+    if (!shared(t->x, t->y) || !before || isLit(before->x, before->y)) break;
+    --i;
+  }
+  const auto& chosen = best->tiles[static_cast<size_t>(i)];
+  return std::make_pair(chosen->x, chosen->y);
+}
+
+void DailySpecialItem::Update() {
+  puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
+  if (!wpm) return;
+  const bool daily = wpm->gameTyp == GameTyp::daily && wpm->currentLevel && !wpm->endLevel;
+  if (!daily) {
+    if (specialItem && specialItem->activeSelf() && !collecting_) specialItem->SetActive(false);
+    serial_ = -1;
+    return;
+  }
+  if (serial_ != wpm->puzzleSerial) {
+    serial_ = wpm->puzzleSerial;
+    Begin();
+    return;
+  }
+  if (placed_ && !collecting_) {
+    puzzle::BoardTile* tile = wpm->TileAt(at_.first, at_.second);
+    if (tile && tile->isLit()) {
+      placed_ = false;
+      StartRoutine(CollectObjective(serial_));
+    }
+  }
+}
+
+void DailySpecialItem::Begin() {
+  placed_ = false;
+  collecting_ = false;
+  if (specialItem) specialItem->SetActive(false);
+  if (wordPuzzleManager) wordPuzzleManager->woodPlace = {-1, -1};
+  // The item scores only with the feature of this version on.
+  if (!core::GameManager::instance || !core::GameManager::instance->IsFeatureKey()) return;
+  const bool online = core::Utils::IsConnected();
+  if (score) score->SetActive(online);
+  if (noInternetScore) noInternetScore->SetActive(!online);
+  StartRoutine(FindObjectiveNewPlace(serial_));
+}
+
+engine::Routine DailySpecialItem::FindObjectiveNewPlace(int serial) {
+  puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
+  co_await engine::Until([wpm] { return wpm->ingameBackEnable && wpm->board && wpm->board->creatBoardDone; });
+  if (serial != wpm->puzzleSerial || wpm->endLevel || wpm->clearingBoard || !wpm->currentLevel) co_return;
+  auto choice = ChooseTile(*wpm->currentLevel, [wpm](int x, int y) {
+    puzzle::BoardTile* t = wpm->TileAt(x, y);
+    return t && t->isLit();
+  });
+  if (!choice) co_return;
+  wpm->woodPlace = {static_cast<float>(choice->first), static_cast<float>(choice->second)};
+  if (!core::Utils::IsConnected()) {
+    if (score) score->SetActive(false);
+    if (noInternetScore) noInternetScore->SetActive(true);
+    co_return;
+  }
+  engine::GameObject* tileObject = wpm->board->TileObject(choice->first, choice->second);
+  if (!tileObject || !specialItem) co_return;
+  at_ = *choice;
+  specialItem->setPosition(tileObject->position());
+  specialItem->SetActive(true);
+  if (wpm->host) wpm->host->PlaySound("apearScore");
+  if (startTweenScale) {
+    startTweenScale->ResetToBeginning();
+    startTweenScale->PlayForward();
+  }
+  placed_ = true;
+}
+
+engine::Routine DailySpecialItem::CollectObjective(int serial) {
+  if (!score || !score->activeSelf()) co_return;
+  collecting_ = true;
+  puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
+  L::Call(L::Get().CheckChallengeWinConditions, std::string("gem"), 1);
+  engine::Prefs::SetInt(puzzle::WordPuzzleManager::kCollectScoreCoin, puzzle::WordPuzzleManager::collectScoreCoin() + 1);
+  ++collected;
+  if (scoreShine && specialItem) {
+    const engine::Vec2 from = specialItem->position(), to = score->position();
+    scoreShine->setPosition(from);
+    scoreShine->SetActive(true);
+    if (wpm->host) wpm->host->PlaySound("scoreTail");
+    const double start = engine::Time::time();
+    for (;;) {
+      const float k = specialScoreShineTime > 0
+                          ? std::min(1.0f, static_cast<float>((engine::Time::time() - start) / specialScoreShineTime))
+                          : 1.0f;
+      scoreShine->setPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+      if (k >= 1) break;
+      co_await engine::NextFrame();
+    }
+    scoreShine->SetActive(false);
+  }
+  if (wpm->host) wpm->host->PlaySound("specialScoreSound");
+  if (dailyCrossword) dailyCrossword->AddSpecialScore();
+  if (specialItem) specialItem->SetActive(false);
+  collecting_ = false;
+  if (serial == wpm->puzzleSerial && !wpm->endLevel) StartRoutine(FindObjectiveNewPlace(serial));
+}
+
+}  // namespace competitions

@@ -1,0 +1,173 @@
+// The whole game against the local backend, with the daily crossword open (past its unlock
+// level and the main menu's daily button level) and helpers that play it through widgets.
+#pragma once
+#include <ctime>
+
+#include "FrameDriver.h"
+#include "GameFixture.h"
+#include "competitions/DailyCrossword.h"
+#include "competitions/DailyCrosswordProgress.h"
+#include "competitions/DailySpecialItem.h"
+#include "competitions/LeaderBoard.h"
+#include "core/TimeManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "competitions/UILeaderBoardItem.h"
+#include "puzzle/WordButton.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
+
+class CompetitionsTest : public GameTest {
+ public:
+  core::GameManager* gm = nullptr;
+  shell::UIManager* ui = nullptr;
+  competitions::DailyCrossword* daily = nullptr;
+  competitions::LeaderBoard* lb = nullptr;
+  competitions::DailyCrosswordProgress* panel = nullptr;
+
+  // The local backend with some service settings changed ("key": number).
+  void UseLocalBackendWith(const std::vector<std::pair<std::string, int>>& numbers) {
+    std::string text;
+    ASSERT_TRUE(engine::Resources::TryLoadText("NuvekServicesSetting", text));
+    auto doc = engine::Json::parse(text);
+    for (auto& [k, v] : numbers) doc[k] = v;
+    text = doc.dump();
+    backendStore = std::make_unique<backend::BackendStore>(dir.file("backend"));
+    backendServer = std::make_unique<backend::BackendServer>(*backendStore, backend::BackendSettings::FromJsonText(text));
+    int port = backendServer->Start(0);
+    ASSERT_GT(port, 0);
+    auto s = services::NuvekServicesSetting::FromJsonText(text);
+    ASSERT_TRUE(s);
+    s->UseOnlineServer("http://127.0.0.1:" + std::to_string(port) + "/");
+    services::NuvekServices::OverrideSetting(*s);
+    online = true;
+  }
+
+  void Boot(int level = 30) {
+    core::GameManager::lastLevel = level;
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(0.5);
+    gm = core::GameManager::instance;
+    ui = shell::UIManager::instance;
+    daily = competitions::DailyCrossword::instance;
+    lb = competitions::LeaderBoard::instance;
+    ASSERT_TRUE(daily && lb);
+    panel = daily->dailyCrosswordPanel;
+  }
+
+  // Shorter pauses of the end panel and the panel's counts (scene values).
+  void QuickPanels() {
+    daily->tmeUpPanelTime = 0.5f;
+    panel->animatortime = 0.3f;
+    panel->scoreTime = 0.3f;
+    panel->duration = 0.2f;
+  }
+
+  bool Pump(const std::function<bool()>& done, int ms = 20000) { return PumpUntil(done, std::chrono::milliseconds(ms)); }
+
+  // The leaderboard page, a name typed and the register button pressed.
+  void RegisterName(const std::string& name) {
+    ui->pager()->SwitchToPage({1, -1});
+    ASSERT_TRUE(Pump([&] { return lb->registerPanel->activeInHierarchy(); }));
+    lb->nameInput->setValue(name);
+    testing_frames::Tap(lb->registerBtn);
+    ASSERT_TRUE(Pump([&] { return lb->isRegistred; }));
+  }
+
+  bool WaitReady() {
+    return Pump([] { return competitions::DailyCrossword::dailyCrosswordReady() == 1; }, 60000);
+  }
+  bool PanelOpen() const { return ui->popupManager->IsOpen(shell::PopupType::dailyCrossword); }
+  engine::GameObject* ActionButton() const { return panel->playButtonLbl_obj->parent(); }
+  std::string PlayFace() const { return panel->playButtonLbl->text(); }
+
+  // Spells every board word of the level in play on the wheel until the level ends.
+  bool SolveLevelInPlay() {
+    auto& wpm = *gm->wordPuzzleManager;
+    if (!Pump([&] { return wpm.board && wpm.board->creatBoardDone && !wpm.wordButtons.empty(); })) return false;
+    engine::App::Advance(1.0);
+    for (int round = 0; round < 3 && !wpm.endLevel; ++round) {
+      for (const auto& word : wpm.currentLevel->boardWords) {
+        if (wpm.endLevel) break;
+        bool lit = true;
+        for (const auto& t : word->tiles) lit = lit && wpm.TileAt(t->x, t->y) && wpm.TileAt(t->x, t->y)->isLit();
+        if (lit) continue;
+        std::vector<puzzle::Harf> letters;
+        for (const auto& t : word->tiles) {
+          puzzle::Harf h = t->harf;
+          if (h == puzzle::Harf::None) puzzle::TryParseHarf(t->text, h);
+          letters.push_back(h);
+        }
+        Enter(wpm, letters);
+        engine::App::Advance(0.05);
+      }
+      testing_frames::RunUntil([&] { return wpm.endLevel || wpm.checkCrossword == 0; }, 30);
+    }
+    return testing_frames::RunUntil([&] { return wpm.endLevel; }, 30);
+  }
+
+  static void Enter(puzzle::WordPuzzleManager& wpm, const std::vector<puzzle::Harf>& letters) {
+    std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
+    for (puzzle::Harf h : letters) {
+      auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
+      if (it == free.end()) return;
+      path.push_back(*it);
+      free.erase(it);
+    }
+    testing_frames::RunUntil([&] { return wpm.wordType == puzzle::WordType::None; }, 5);
+    engine::Vec2 p = path[0]->gameObject().position();
+    engine::ui::UI::InjectPointerDown(p.x, p.y);
+    engine::App::Step();
+    for (size_t i = 1; i < path.size(); ++i) {
+      engine::Vec2 q = path[i]->gameObject().position();
+      engine::ui::UI::InjectPointerMove((p.x + q.x) / 2, (p.y + q.y) / 2);
+      engine::App::Step();
+      engine::ui::UI::InjectPointerMove(q.x, q.y);
+      engine::App::Step();
+      p = q;
+    }
+    engine::ui::UI::InjectPointerUp(p.x, p.y);
+    engine::App::Step();
+  }
+
+  // From the open panel: the action button, the crossword played, back on the main menu with
+  // the panel open again.
+  bool PlayFromPanel() {
+    testing_frames::Tap(ActionButton());
+    if (!Pump([&] { return ui->currentState == shell::UIState::InGame; })) return Stage("the game screen did not open");
+    if (!SolveLevelInPlay()) return Stage("the crossword did not end");
+    if (!Pump([&] { return AtMainMenu() && PanelOpen() && panel->dailyPanel == 0; }, 30000))
+      return Stage("the panel did not come back");
+    return true;
+  }
+
+  static bool Stage(const char* what) {
+    ADD_FAILURE() << what;
+    return false;
+  }
+
+  static std::string Today(long long offsetSeconds = 0) {
+    std::time_t t = std::time(nullptr) + offsetSeconds;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char b[16];
+    std::strftime(b, sizeof b, "%Y-%m-%d", &tm);
+    return b;
+  }
+
+  // Unix seconds of the next local midnight.
+  static long long NextLocalMidnight() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+    tm.tm_mday += 1;
+    tm.tm_isdst = -1;
+    return static_cast<long long>(std::mktime(&tm));
+  }
+};
