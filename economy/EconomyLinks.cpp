@@ -1,6 +1,7 @@
 #include "economy/EconomyLinks.h"
 
 #include "core/GameManager.h"
+#include "economy/DailyGiftScr.h"
 #include "economy/GiftsScr.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsLog.h"
@@ -26,7 +27,8 @@ void EconomyLinks::BuyBookPart(int parts) {
 }
 
 void EconomyLinks::AddSpins(int amount) {
-  GiftsScr::dailyGiftCount += amount;
+  if (DailyGiftScr::instance) DailyGiftScr::instance->DailyGiftUpdateSatus(amount);
+  else GiftsScr::dailyGiftCount += amount;
 }
 
 }  // namespace economy

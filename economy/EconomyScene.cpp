@@ -1,9 +1,12 @@
 #include "economy/EconomyScene.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AdsTimer.h"
+#include "economy/DailyGiftScr.h"
 #include "economy/EconomyLinks.h"
 #include "economy/EconomyTexts.h"
 #include "economy/EconomyWidgets.h"
@@ -16,6 +19,8 @@
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/TweenRotation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TweenAlpha.h"
@@ -211,6 +216,79 @@ void BuildAdsPart(shell::GameSceneContext& ctx) {
   links.ShowNativeSmallBanner = [ads, alive](bool show) {
     if (!alive.expired()) ads->ShowNativeSmallBanner(show);
   };
+}
+
+void BuildWheelPart(shell::GameSceneContext& ctx) {
+  GameObject* holder = Node(ctx.hub, "DailyGift");
+  auto* wheel = holder->AddComponent<DailyGiftScr>();
+  if (ctx.timeManager) ctx.timeManager->AddListener(holder);
+  shell::PopupManager* stack = ctx.ui ? ctx.ui->popupManager : nullptr;
+
+  if (GameObject* card = PopupCard(stack, shell::PopupType::WheelOfFortune)) {
+    wheel->closeBtn = card->Find("Close");
+    GameObject* disc = Node(card, "Wheel", {0, 40});
+    AddSprite(disc, "circle", {500, 500}, Color{0.98f, 0.75f, 0.3f, 1}, 2);
+    AddSprite(Node(disc, "Hub"), "circle", {80, 80}, Color{0.85f, 0.35f, 0.25f, 1}, 6);
+    const Color shades[2] = {Color{1, 0.93f, 0.8f, 1}, Color{0.99f, 0.84f, 0.6f, 1}};
+    struct Icon {
+      const char* name;
+      const char* sprite;
+      Color color;
+    };
+    const Icon icons[] = {{"Coin", "coin", Color{1, 0.85f, 0.1f, 1}},     {"Magic", "magic", Color{0.65f, 0.4f, 1, 1}},
+                          {"BabyHint", "bird", Color{0.4f, 0.8f, 0.4f, 1}}, {"MotherHint", "bird", Color{0.6f, 0.4f, 0.9f, 1}},
+                          {"HintDiscount", "lamp_on", Color::White()},     {"Book", "book", Color{0.85f, 0.5f, 0.2f, 1}},
+                          {"Spin", "circle", Color{1, 0.55f, 0.2f, 1}},    {"Point", "star", Color{1, 0.9f, 0.3f, 1}}};
+    for (int i = 0; i < DailyGiftScr::kSlices; ++i) {
+      const float a = (90.0f + 45.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+      GameObject* slice = Node(disc, "Slice" + std::to_string(i), {170 * std::cos(a), 170 * std::sin(a)});
+      slice->setLocalRotation(45.0f * static_cast<float>(i));
+      GiftCard c;
+      c.backCardImg = AddSprite(slice, "circle", {120, 120}, shades[i % 2], 3);
+      for (const Icon& icon : icons) {
+        GameObject* o = Node(slice, icon.name, {0, 14});
+        AddSprite(o, icon.sprite, {58, 58}, icon.color, 4);
+        o->SetActive(false);
+        c.giftsObj.push_back(o);
+      }
+      c.popupTitle = AddLabel(slice, "Amount", "", 26, {0, -34}, 5, kCardText);
+      wheel->wheelGiftsUI.push_back(c);
+    }
+    auto* turn = disc->AddComponent<engine::ui::TweenRotation>();
+    turn->duration = 4;
+    turn->method = engine::ui::Tween::Method::EaseOut;
+    wheel->wheelRotation = turn;
+    AddSprite(Node(card, "Pointer", {0, 300}), "arrow_down", {60, 60}, Color{0.85f, 0.2f, 0.2f, 1}, 7);
+    wheel->spinBtn = &MakeButton(card, "Spin", "button_green", {260, 90}, {0, -280}, texts::kSpin, 8,
+                                 Color{0.35f, 0.75f, 0.35f, 1}, [wheel] { wheel->Spin(false); })
+                          ->gameObject();
+    wheel->spinWithAdsBtn = &MakeButton(card, "SpinWithVideo", "button_yellow", {300, 90}, {0, -280},
+                                        texts::kSpinWithVideo, 8, Color{1, 0.8f, 0.3f, 1}, [wheel] { wheel->Spin(true); })
+                                 ->gameObject();
+    wheel->spinWithAdsBtn->SetActive(false);
+  }
+  if (GameObject* card = PopupCard(stack, shell::PopupType::wheelFixture)) {
+    AddLabel(card, "Owed", engine::text::Shape(texts::kWheelDebt), 34, {60, 80}, 4, kCardText);
+    wheel->wheelLbl = AddLabel(card, "Count", "", 44, {-150, 80}, 4, kCardText);
+    AddLabel(card, "Note", engine::text::Shape(texts::kWheelDebtNote), 26, {0, -20}, 4, kCardText);
+    MakeButton(card, "OK", "button_green", {220, 90}, {0, -220}, texts::kOk, 5, Color{0.35f, 0.75f, 0.35f, 1},
+               [stack] { stack->ClosePopup(true); });
+  }
+  // The main menu's wheel button with its spin count, among the right-hand buttons.
+  if (ctx.ui && ctx.ui->rightPanel) {
+    wheel->buttonGrid = ctx.ui->rightPanel;
+    auto* b = MakeButton(&ctx.ui->rightPanel->gameObject(), "DailyGift", "button_daily", {120, 120}, {}, "", 3,
+                         Color{1, 0.6f, 0.35f, 1}, [wheel] { wheel->OpenWheelPage(); });
+    AddLabel(&b->gameObject(), "Name", engine::text::Shape(texts::kDailyGift), 26, {0, -77}, 5)->outlineColor =
+        Color{0, 0, 0, 0.55f};
+    GameObject* badge = Node(&b->gameObject(), "Badge", {45, 45});
+    AddSprite(badge, "circle", {44, 44}, Color{0.9f, 0.2f, 0.2f, 1}, 6);
+    wheel->spinCountLbl = AddLabel(badge, "Count", "0", 26, {}, 7);
+    wheel->dailyGiftButton = &b->gameObject();
+    wheel->dailyGiftButton->SetActive(false);
+  }
+  auto alive = wheel->lifetime();
+  (void)alive;
 }
 
 }  // namespace economy

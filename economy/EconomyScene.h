@@ -13,5 +13,7 @@ namespace economy {
 void BuildGiftsPart(shell::GameSceneContext& context);
 // Rewarded videos, interstitials, banners, native ads, the daily video limit, the wait overlay.
 void BuildAdsPart(shell::GameSceneContext& context);
+// The daily wheel, its debt popup and the main menu's wheel button.
+void BuildWheelPart(shell::GameSceneContext& context);
 
 }  // namespace economy

@@ -14,6 +14,7 @@ void RegisterGame() {
   // economy, competitions, online.
   shell::AddGameScenePart("economy.gifts", economy::BuildGiftsPart);
   shell::AddGameScenePart("economy.ads", economy::BuildAdsPart);
+  shell::AddGameScenePart("economy.wheel", economy::BuildWheelPart);
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
 }
 

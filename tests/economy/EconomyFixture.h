@@ -37,6 +37,9 @@ class EconomyTest : public GameTest {
     engine::Prefs::SetInt("lastLevel", level);
     engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
     engine::Prefs::SetInt("hasDailyGift", 0);
+    // The birds were unlocked already (their first two hints are given then).
+    engine::Prefs::SetInt("babyHintEnable", 1);
+    engine::Prefs::SetInt("motherHintLevel", 1);
   }
   void StartToMenu() {
     Start();
