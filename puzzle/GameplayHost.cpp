@@ -23,13 +23,34 @@ void LocalGameplayHost::OpenPopup(engine::GameObject* popup) {
   for (auto* p : popups_)
     if (p) p->SetActive(false);
   popups_.push_back(popup);
+  popupKinds_.push_back(-1);
   popup->SetActive(true);
 }
+
+void LocalGameplayHost::OpenPopupKind(int kind) {
+  auto it = popupObjects_.find(kind);
+  engine::GameObject* popup = it == popupObjects_.end() ? nullptr : it->second;
+  for (auto* p : popups_)
+    if (p) p->SetActive(false);
+  // A kind already on the stack comes to the top.
+  for (size_t i = 0; i < popupKinds_.size(); ++i)
+    if (popupKinds_[i] == kind) {
+      popups_.erase(popups_.begin() + static_cast<long>(i));
+      popupKinds_.erase(popupKinds_.begin() + static_cast<long>(i));
+      break;
+    }
+  popups_.push_back(popup);
+  popupKinds_.push_back(kind);
+  if (popup) popup->SetActive(true);
+}
+
+void LocalGameplayHost::ClosePopup(bool) { Back(); }
 
 void LocalGameplayHost::Back() {
   if (popups_.empty()) return;
   if (popups_.back()) popups_.back()->SetActive(false);
   popups_.pop_back();
+  popupKinds_.pop_back();
   if (!popups_.empty() && popups_.back()) popups_.back()->SetActive(true);
 }
 

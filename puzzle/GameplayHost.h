@@ -44,6 +44,10 @@ class GameplayHost {
   virtual void LevelUiUpdate() {}
   virtual void ShowPlayButtonText(const std::string& shapedText) {}
   virtual void UpdateProgressbar(int foundHiddenWords) {}
+  // The top popup (opened with OpenPopupKind) is closed by ClosePopup (removal: true takes
+  // it off the stack); TopPopup is its kind, -1 when none shows.
+  virtual void ClosePopup(bool remove) {}
+  virtual int TopPopup() const { return -1; }
   // The waiting screen over a level being generated.
   virtual void SetBackGroundOn(const std::string& title) {}
   virtual void SetBackGroundOff() {}
@@ -53,11 +57,15 @@ class GameplayHost {
   // Pays the win coins when `reward` is set (and counts them); refreshes the season book.
   virtual void SetWinRewards(bool reward) = 0;
   virtual void CheckStorySatus() {}
+  // The per-version feature key is set (the daily crossword's special item).
+  virtual bool IsFeatureKey() const { return false; }
   // The application bundle number in decimal (saved campaign levels are tied to it).
   virtual std::string bundle() const;
 
   // ---- ads ----
   virtual void CheckAds() {}
+  // The in-game ad button (hidden in online matches).
+  virtual void SetAdsBtnUI(bool shown) {}
   // The rewarded video of `zone`; `done` gets true when it completed, false when none could
   // be shown or it was skipped.
   virtual void StartAd(int zone, std::function<void(bool completed)> done) = 0;
@@ -81,13 +89,15 @@ class GameplayHost {
   virtual void RefreshLeaderboard() {}
   // Gift-hall points for an action, or -1 when none.
   virtual int GiftHallAddPoint(const std::string& id) { return -1; }
+  // The win panel's gift-hall display counts `points` (-1: none) and calls `done` when it has
+  // shown them; the level waits for it. HideGiftHallPoint takes the display away.
+  virtual void UpdateGiftHallPoint(int points, std::function<void()> done) { done(); }
+  virtual void HideGiftHallPoint() {}
   // A loot-box gift for a season opened from the fourth season on.
   virtual Gift GetGift() { return Gift{"coin", GiftType::GoldCoin, 30, 0, 100}; }
   // Grants the kinds the profile does not grant itself (bird hints, discounts, points).
   virtual void GrantGift(const Gift& gift) {}
   virtual void ShowGiftCard(const Gift& gift) {}
-  // The online match: hands the "boardword" payload of a found word to the other player.
-  virtual void SendBoardWord(const std::string& payload) {}
 
   // ---- hints, birds and hidden words ----
   // Opens a popup of the popup stack by its kind's value (noMoney 23, hiddenWord 8, ...).
@@ -113,6 +123,14 @@ class GameplayHost {
   virtual void CoinLanded() {}
 };
 
+// The popup kinds the level opens (values of the popup stack's kinds).
+namespace PuzzlePopup {
+constexpr int noMoney = 23;
+constexpr int buyChallengeTime = 38;
+constexpr int buyOnlineHint = 42;
+constexpr int levelObjective = 46;
+}  // namespace PuzzlePopup
+
 // The local implementation. Screens are objects registered by the game scene; switching shows
 // the screen's object and hides the others. Popups are counted by a stack of objects.
 class LocalGameplayHost : public GameplayHost {
@@ -124,6 +142,13 @@ class LocalGameplayHost : public GameplayHost {
   void OpenPopup(engine::GameObject* popup);
   int PopupCount() const override { return static_cast<int>(popups_.size()); }
   void Back() override;
+  // Popups by kind: a registered kind shows its object; an unregistered one is only counted.
+  void RegisterPopup(int kind, engine::GameObject* popup) { popupObjects_[kind] = popup; }
+  void OpenPopupKind(int kind) override;
+  void ClosePopup(bool remove) override;
+  int TopPopup() const override { return popupKinds_.empty() ? -1 : popupKinds_.back(); }
+  void CheckChallengeWinConditions(const std::string& key, int amount) override { challengeReports.push_back(key); }
+  std::vector<std::string> challengeReports;
 
   void SaveOnline() override;
   void SetWinRewards(bool reward) override;
@@ -155,6 +180,8 @@ class LocalGameplayHost : public GameplayHost {
   std::map<GameScreen, engine::GameObject*> screens_;
   GameScreen current_ = GameScreen::MainMenu;
   std::vector<engine::GameObject*> popups_;
+  std::vector<int> popupKinds_;  // parallel to popups_ (-1: opened as an object)
+  std::map<int, engine::GameObject*> popupObjects_;
 };
 
 }  // namespace puzzle

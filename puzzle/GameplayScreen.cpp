@@ -29,6 +29,7 @@
 #include "puzzle/Season.h"
 #include "puzzle/SeasonScenery.h"
 #include "puzzle/StoryManager.h"
+#include "puzzle/UI_LevelObjective.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "puzzle/ScreenWidgets.h"
@@ -143,6 +144,118 @@ void LetterTileTemplate(GameObject& root) {
 
 void EmptyTileTemplate(GameObject& root) { root.AddComponent<ui::Widget>(Vec2{60, 60}); }
 
+ui::TweenScale* Grow(GameObject* o, Vec2 from, Vec2 to, float duration) {
+  auto* t = o->AddComponent<ui::TweenScale>();
+  t->from = from;
+  t->to = to;
+  t->duration = duration;
+  return t;
+}
+
+GameObject* Particles(GameObject* parent, const char* name, int depth) {
+  GameObject* o = Node(parent, name);
+  auto* p = o->AddComponent<ui::ParticleEffect>();
+  p->playOnEnable = false;
+  p->burst = 12;
+  p->duration = 0.4f;
+  p->setDepth(depth);
+  return o;
+}
+
+// One item set: the item on a tile (appears, then pulses), the shine that flies from it to its
+// counter, and the particles where it lands.
+WordPuzzleManager::ItemSet MakeItemSet(GameObject* parent, const char* name, const char* sprite, Color color,
+                                       GameObject* shineTarget) {
+  WordPuzzleManager::ItemSet set;
+  ui::Sprite* item = MakeSprite(parent, name, sprite, {56, 56}, {}, 27, color);
+  set.item = &item->gameObject();
+  set.startTweenScale = Grow(set.item, {0, 0}, {1, 1}, 0.3f);
+  set.loopTweenScale = Grow(set.item, {1, 1}, {1.12f, 1.12f}, 0.5f);
+  set.loopTweenScale->style = ui::Tween::Style::PingPong;
+  set.loopTweenScale->setEnabled(false);
+  set.item->SetActive(false);
+  ui::Sprite* shine = MakeSprite(parent, (std::string(name) + "Shine").c_str(), "shine", {40, 40}, {}, 28,
+                                 Color{1, 1, 0.8f, 0.9f});
+  set.shine = &shine->gameObject();
+  set.shine->AddComponent<ui::TweenPosition>();
+  set.shine->SetActive(false);
+  set.shineTarget = shineTarget;
+  set.particle = Particles(shineTarget ? shineTarget : parent, (std::string(name) + "Particle").c_str(), 29);
+  return set;
+}
+
+// Persian captions of the clock, the objective panel and the offers (logical order).
+constexpr const char* kBuyTimeTitle = "وقت تمام شد";  // time is up
+constexpr const char* kSecondsMore = "ثانیه بیشتر";  // seconds more
+constexpr const char* kGiveUp = "پایان بازی";             // end the game
+constexpr const char* kStart = "شروع";                                              // start
+constexpr const char* kBuyHint = "خرید کمک";                         // buy a hint
+
+// The level clock, the emerald counter and the three item sets.
+void BuildClockAndObjectives(GameObject* inGame, WordPuzzleManager* wpm) {
+  wpm->challengeTimer_obj = Node(inGame, "LevelClock", {20, 600});
+  MakeSprite(wpm->challengeTimer_obj, "Back", "clock_back", {170, 56}, {}, 30, Color{0.1f, 0.12f, 0.2f, 0.75f});
+  wpm->challengeTimer = MakeLabel(wpm->challengeTimer_obj, "Time", "00:00:00", 34, {}, 31);
+  wpm->normalTimeColor = Color::White();
+  wpm->timerScale = Grow(wpm->challengeTimer_obj, {1, 1}, {1.15f, 1.15f}, 0.5f);
+  wpm->challengeTimer_obj->SetActive(false);
+
+  wpm->objectiveBoard = Node(inGame, "ObjectiveBoard", {-170, 600});
+  MakeSprite(wpm->objectiveBoard, "Back", "objective_back", {150, 56}, {}, 30, Color{0.1f, 0.2f, 0.15f, 0.75f});
+  MakeSprite(wpm->objectiveBoard, "Gem", "gem", {40, 40}, {-45, 0}, 31, Color{0.2f, 0.85f, 0.45f, 1});
+  wpm->objectiveBoardLbl = MakeLabel(wpm->objectiveBoard, "Count", "0/0", 32, {20, 0}, 31);
+  GameObject* done = &MakeSprite(wpm->objectiveBoard, "Done", "check", {44, 44}, {20, 0}, 32,
+                                 Color{0.3f, 0.9f, 0.4f, 1})->gameObject();
+  done->setLocalScale({0, 0});
+  wpm->doneObjective = Grow(done, {0, 0}, {1, 1}, 0.3f);
+  wpm->doneParticle = Particles(wpm->objectiveBoard, "DoneParticle", 33);
+  wpm->objectiveBoard->SetActive(false);
+
+  // The daily crossword's score panel (its numbers are the daily crossword's own).
+  wpm->score = Node(inGame, "Score", {-170, 600});
+  MakeSprite(wpm->score, "Back", "score_back", {150, 56}, {}, 30, Color{0.2f, 0.15f, 0.1f, 0.75f});
+  wpm->score->SetActive(false);
+  wpm->noInternetScore = Node(inGame, "NoInternetScore", {-170, 600});
+  MakeSprite(wpm->noInternetScore, "Back", "no_internet", {150, 56}, {}, 30, Color{0.4f, 0.4f, 0.4f, 0.75f});
+  wpm->noInternetScore->SetActive(false);
+
+  wpm->gemSet = MakeItemSet(inGame, "ObjectiveItem", "gem", Color{0.2f, 0.85f, 0.45f, 1}, wpm->objectiveBoard);
+  wpm->dailySet = MakeItemSet(inGame, "SpecialItem", "special_item", Color{1, 0.6f, 0.2f, 1}, wpm->score);
+  wpm->turnBaseSet = MakeItemSet(inGame, "TurnBaseItem", "turn_item", Color{0.6f, 0.5f, 1, 1}, nullptr);
+  wpm->objectiveScorelLbl = MakeLabel(inGame, "ObjectiveScore", "", 44, {0, 300}, 32, Color{1, 0.9f, 0.3f, 1});
+  wpm->objectiveScoreTweeen = Grow(&wpm->objectiveScorelLbl->gameObject(), {0.5f, 0.5f}, {1.3f, 1.3f}, 0.6f);
+  wpm->objectiveScorelLbl->gameObject().SetActive(false);
+}
+
+// The duel's turn banner, the two players' clocks and the cover over the wheel.
+void BuildTurnPanel(WordPuzzleManager* wpm) {
+  GameObject* online = wpm->onlinePanel;
+  wpm->turnRibbon = MakeSprite(online, "TurnRibbon", "ribbon_p1", {300, 64}, {0, 520}, 30, Color{0.9f, 0.45f, 0.3f, 1});
+  wpm->turnPanelLbl = MakeLabel(&wpm->turnRibbon->gameObject(), "Text", "", 36, {}, 31);
+  wpm->turnPanelTweeen = wpm->turnRibbon->gameObject().AddComponent<ui::TweenGroup>();
+  Grow(&wpm->turnRibbon->gameObject(), {0.7f, 0.7f}, {1, 1}, 0.25f);
+  for (int i = 0; i < 2; ++i) {
+    ui::Sprite* clock = MakeSprite(online, i == 0 ? "P1Timer" : "P2Timer", "timer_ring", {90, 90},
+                                   {i == 0 ? 270.0f : -270.0f, 520}, 30,
+                                   i == 0 ? Color{0.3f, 0.75f, 1, 1} : Color{1, 0.45f, 0.35f, 1});
+    clock->setType(ui::Sprite::Type::Filled);
+    clock->setFillDirection(ui::Sprite::FillDirection::Radial360);
+    (i == 0 ? wpm->p1_timerSprite : wpm->p2_timerSprite) = clock;
+  }
+  // The title and the clock of the turn sit in the game screen (shown by the duel only).
+  GameObject* clockBox = Node(online, "TurnClock", {0, 455});
+  wpm->onlineTimerTitle = MakeLabel(clockBox, "Title", "", 28, {0, 22}, 31);
+  wpm->onlineTimer = MakeLabel(clockBox, "Time", "00:00:00", 30, {0, -14}, 31);
+  wpm->onlineTimerScale = Grow(clockBox, {1, 1}, {1.15f, 1.15f}, 0.4f);
+  wpm->onlineTimerTitle->gameObject().SetActive(false);
+  wpm->notMyTurn = &MakeSprite(online, "NotMyTurn", "dim", {470, 470}, {0, -370}, 20, Color{0, 0, 0, 0.35f})->gameObject();
+  wpm->notMyTurn->SetActive(false);
+  // The online bird's place (the bird itself is the online mode's); it steps aside on the
+  // opponent's turn.
+  GameObject* bird = Node(online, "OnlineBabyTuti", {280, -150});
+  wpm->onlineBabyTutiTweenScale = Grow(bird, {1, 1}, {0, 0}, 0.25f);
+}
+
 }  // namespace
 
 GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const CampaignTable& campaign) {
@@ -249,9 +362,15 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->coindistination = Node(s.inGame, "CoinCounter", {250, 600});
   MakeSprite(wpm->coindistination, "CoinIcon", "coin", {44, 44}, {-50, 0}, 30, Color{1, 0.85f, 0.1f, 1});
   wpm->coinLbl = MakeLabel(wpm->coindistination, "Coins", "0", 36, {20, 0}, 30);
+  wpm->offlinePanel_1 = Node(s.inGame, "OfflinePanel_1");
   wpm->offlinePanel = Node(s.inGame, "OfflinePanel");
+  wpm->offlinePanel1 = Node(s.inGame, "OfflinePanel1");
   wpm->onlinePanel = Node(s.inGame, "OnlinePanel");
+  wpm->onlinePanel1 = Node(s.inGame, "OnlinePanel1");
   wpm->onlinePanel->SetActive(false);
+  wpm->onlinePanel1->SetActive(false);
+  BuildClockAndObjectives(s.inGame, wpm);
+  BuildTurnPanel(wpm);
 
   // ---- the end-of-level overlay ----
   s.endPanels = Node(parent, "EndGamePanels");
@@ -308,6 +427,68 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   s.endPanels->SetActive(false);
   BuildHintWidgets(s, host);
   return s;
+}
+
+void BuildGameplayPopups(GameplayScreen& s, const std::function<GameObject*(int kind)>& card) {
+  WordPuzzleManager* wpm = s.wordPuzzleManager;
+  if (!wpm || !card) return;
+  // The objective panel: a line per objective and the start button.
+  if (GameObject* c = card(PuzzlePopup::levelObjective)) {
+    auto* panel = c->AddComponent<UI_LevelObjective>();
+    panel->host = wpm->host;
+    panel->wordPuzzleManager = wpm;
+    GameObject* lines = Node(c, "Lines", {0, 40});
+    panel->gride = lines->AddComponent<ui::Grid>();
+    panel->gride->arrangement = ui::Grid::Arrangement::Vertical;
+    panel->gride->cellHeight = 110;
+    panel->gride->cellWidth = 500;
+    panel->gride->maxPerLine = 1;
+    panel->gride->centered = true;
+    panel->emeraldObjective = Node(lines, "Emerald");
+    MakeSprite(panel->emeraldObjective, "Icon", "gem", {70, 70}, {170, 0}, 5, Color{0.2f, 0.85f, 0.45f, 1});
+    panel->emeraldLbl = MakeLabel(panel->emeraldObjective, "Text", "", 40, {-30, 0}, 5, Color{0.25f, 0.15f, 0.05f, 1});
+    panel->timeObjective = Node(lines, "Time");
+    MakeSprite(panel->timeObjective, "Icon", "clock", {70, 70}, {170, 0}, 5, Color{0.35f, 0.5f, 0.9f, 1});
+    panel->timeLbl = MakeLabel(panel->timeObjective, "Text", "", 40, {-30, 0}, 5, Color{0.25f, 0.15f, 0.05f, 1});
+    panel->tweenPosition = lines->AddComponent<ui::TweenPosition>();
+    panel->tweenPosition->from = {0, 90};
+    panel->tweenPosition->to = {0, 40};
+    panel->tweenPosition->duration = 0.3f;
+    MakeButton(c, "Start", "button_green", {240, 90}, {0, -220}, 5, [panel] { panel->StartLevel(); },
+               engine::text::Shape(kStart));
+    wpm->ui_levelObjective = panel;
+  }
+  // Time is up: buy more, or give up (two presses).
+  if (GameObject* c = card(PuzzlePopup::buyChallengeTime)) {
+    MakeLabel(c, "Caption", engine::text::Shape(kBuyTimeTitle), 42, {0, 180}, 5, Color{0.35f, 0.1f, 0.05f, 1});
+    GameObject* offer = Node(c, "Offer", {0, 60});
+    wpm->addedTimeLbl = MakeLabel(offer, "Seconds", "30", 64, {60, 0}, 5, Color{0.2f, 0.3f, 0.6f, 1});
+    MakeLabel(offer, "Unit", engine::text::Shape(kSecondsMore), 34, {-70, 0}, 5, Color{0.2f, 0.3f, 0.6f, 1});
+    GameObject* buy = MakeButton(c, "Buy", "button_green", {280, 100}, {0, -80}, 5, [wpm] { wpm->BuyExtraTime(); });
+    MakeSprite(buy, "Coin", "coin", {40, 40}, {-70, 0}, 6, Color{1, 0.85f, 0.1f, 1});
+    wpm->addedTimeCostLbl = MakeLabel(buy, "Price", "", 38, {20, 0}, 6, Color::Black());
+    // One badge per price step; the second and later also give a free hint.
+    const char* badgeSprites[] = {"badge_1", "badge_2", "badge_3"};
+    GameObject** badges[] = {&wpm->buytime1, &wpm->buytime2, &wpm->buytime3};
+    engine::ui::Label** seconds[] = {nullptr, &wpm->addedTimeLbl_2, &wpm->addedTimeLbl_3};
+    for (int i = 0; i < 3; ++i) {
+      *badges[i] = &MakeSprite(c, "BuyTime", badgeSprites[i], {60, 60}, {180, 60}, 6,
+                               Color{1, 0.5f + 0.15f * static_cast<float>(i), 0.2f, 1})->gameObject();
+      if (seconds[i]) *seconds[i] = MakeLabel(*badges[i], "Seconds", "", 24, {}, 7, Color::Black());
+      (*badges[i])->SetActive(false);
+    }
+    GameObject* giveUp = MakeButton(c, "GiveUp", "button_red", {280, 90}, {0, -220}, 5,
+                                    [wpm] { wpm->EndChallengeGame(); }, engine::text::Shape(kGiveUp));
+    // The warning: the give-up button swells until the second press.
+    wpm->timeUptween = Grow(giveUp, {1, 1}, {1.15f, 1.15f}, 0.2f);
+  }
+  // The opening hint offer of an online match.
+  if (GameObject* c = card(PuzzlePopup::buyOnlineHint)) {
+    wpm->onlineHintBuyTimerLbl = MakeLabel(c, "Countdown", "", 64, {0, 120}, 5, Color{0.3f, 0.15f, 0.05f, 1});
+    wpm->buyOnlineHint = MakeButton(c, "Buy", "button_green", {280, 100}, {0, -100}, 5, [wpm] {
+      if (wpm->onlineMatch) wpm->onlineMatch->BuyOnlineHint();
+    }, engine::text::Shape(kBuyHint));
+  }
 }
 
 GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost* host) {

@@ -4,6 +4,8 @@
 // campaign wired to them. The game scene's builder calls it once; the season map is built by
 // BuildSeasonMap on the level page.
 #pragma once
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/SeasonData.h"
@@ -43,6 +45,10 @@ GameplayScreen BuildGameplayScreen(engine::GameObject* parent, GameplayHost* hos
 // The hint button, the birds' buttons, the hidden-word button and star, the meaning panel and
 // the looks of the shuffle handle, repeat panel and hint lamp (BuildGameplayScreen calls it).
 void BuildHintWidgets(GameplayScreen& screen, GameplayHost* host);
+// Fills the level's popups (the objective panel, the time-up offer, the online hint offer):
+// `card` gives the object to build each one in (a popup card of the popup stack), or null to
+// leave that popup out. Call once, after BuildGameplayScreen.
+void BuildGameplayPopups(GameplayScreen& screen, const std::function<engine::GameObject*(int kind)>& card);
 
 // The season map of the level page: one tile per season in a clipping panel that slides to
 // the player's season. Call before StoryManager::Init.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "core/Utils.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
@@ -99,12 +101,18 @@ void WordPuzzleManager::StartGame(GameTyp type, std::shared_ptr<Level> level, st
 }
 
 void WordPuzzleManager::InitGame() {
+  for (engine::GameObject* o : {notMyTurn, challengeTimer_obj, onlineTimerTitle ? &onlineTimerTitle->gameObject() : nullptr,
+                                dailySet.item, turnBaseSet.item})
+    if (o) o->SetActive(false);
+  // What the last puzzle left running stops here.
+  StopTurnClock();
+  StopLevelTimer();
+  if (initTurnBaseMode) StopRoutine(initTurnBaseMode);
+  initTurnBaseMode = 0;
+  buyBooster = false;
   if (host) {
-    if (gameTyp == GameTyp::realTime || gameTyp == GameTyp::turnBase) {
-      // the online kinds hide the ad button (the ads manager's own business)
-    } else {
-      host->CheckAds();
-    }
+    if (gameTyp == GameTyp::realTime || gameTyp == GameTyp::turnBase) host->SetAdsBtnUI(false);
+    else host->CheckAds();
   }
   endLevel = false;
   loseGame = false;
@@ -113,6 +121,8 @@ void WordPuzzleManager::InitGame() {
   lastWarnning = false;
   checkCrossword = 0;
   checkCrosswordTile = 0;
+  for (engine::GameObject* o : {score, objectiveBoard, noInternetScore})
+    if (o) o->SetActive(false);
   if (host) host->ReplaceCharacter();
   SetCoinCounter();
   InitGameFromBackEnd();
@@ -180,11 +190,18 @@ bool RemoteWholeNumber(const char* key, int& out, std::string& error) {
 void WordPuzzleManager::InitGameFromBackEnd() {
   std::string error;
   int v = 0;
-  bool ok = RemoteWholeNumber("buy_time", v, error);
+  // A price below zero would pay the player for bought time: refused like an unreadable one.
+  auto price = [&v, &error](const char* key) {
+    if (!RemoteWholeNumber(key, v, error)) return false;
+    if (v >= 0) return true;
+    error = std::string("a price below zero under ") + key;
+    return false;
+  };
+  bool ok = price("buy_time");
   if (ok) setBuyTime(v);
-  ok = ok && RemoteWholeNumber("buy_time_2", v, error);
+  ok = ok && price("buy_time_2");
   if (ok) setBuyTime_2(v);
-  ok = ok && RemoteWholeNumber("buy_time_3", v, error);
+  ok = ok && price("buy_time_3");
   if (ok) setBuyTime_3(v);
   ok = ok && RemoteWholeNumber("analytics_coin", v, error);
   if (ok) setMaxCoinToAnalytics(v);
@@ -225,22 +242,59 @@ void WordPuzzleManager::SetLevel(GameTyp type, std::shared_ptr<Level>& level) {
       break;
     }
     case GameTyp::daily:
+      if (host && host->IsFeatureKey()) {
+        woodPlace = {-1, -1};
+        scoreShineTween = dailySet.shine ? dailySet.shine->GetComponent<engine::ui::TweenPosition>() : nullptr;
+        specialItemSprite = dailySet.item ? dailySet.item->GetComponent<engine::ui::Sprite>() : nullptr;
+        const bool connected = core::Utils::IsConnected();
+        if (score) score->SetActive(connected);
+        if (noInternetScore) noInternetScore->SetActive(!connected);
+        StartRoutine(FindObjectiveNewPlace());
+      }
+      SetGamePanel(false);
+      currentLevel = level;
+      break;
     case GameTyp::challenge:
       SetGamePanel(false);
       currentLevel = level;
       break;
-    case GameTyp::realTime:
-      // The match's own set-up (hint offer, the AI) belongs to the online mode.
+    case GameTyp::realTime: {
+      OnlineMatch* m = onlineMatch;
+      if (OnlineMatchReady()) {
+        if (m->ai_Player()) m->AI_Turn(false);
+        if (onlineBabyTutiTweenScale) onlineBabyTutiTweenScale->PlayReverse();
+        OpenOnlineHintOffer();
+        buyBooster = true;
+        StartRoutine(OnlineHintCounter());
+      }
+      if (m) m->EmojiInGameInitialize();
       SetGamePanel(true);
       currentLevel = level;
+      if (m && m->ai_Player()) m->AI_Init();
       break;
-    case GameTyp::turnBase:
+    }
+    case GameTyp::turnBase: {
+      OnlineMatch* m = onlineMatch;
+      if (onlineTimerTitle) onlineTimerTitle->gameObject().SetActive(true);
+      // Nobody plays until the first turn is drawn (or given by the other device).
+      myTurn = false;
+      EnableDisableHoroofCollider(false, true);
+      woodPlace = {-1, -1};
+      scoreShineTween = turnBaseSet.shine ? turnBaseSet.shine->GetComponent<engine::ui::TweenPosition>() : nullptr;
+      turnBaseSpecialItemSprite = turnBaseSet.item ? turnBaseSet.item->GetComponent<engine::ui::Sprite>() : nullptr;
+      if (OnlineMatchReady()) {
+        OpenOnlineHintOffer();
+        initTurnBaseMode = StartRoutine(InitTurnBaseMode(level));
+      }
+      if (m) m->EmojiInGameInitialize();
       // Combos count words in a row within a turn: only a duel starts them again.
       setP2Combo(0);
       setMyCombo(0);
       SetGamePanel(true);
       currentLevel = level;
+      if (m && m->ai_Player()) m->AI_Init();
       break;
+    }
   }
 }
 
@@ -260,31 +314,16 @@ void WordPuzzleManager::SetLevelTimer() {
   levelInProgress = true;
 }
 
-void WordPuzzleManager::InitLevelObjective() {
-  // The objective panel and the items on the board are drawn by the objectives screen; the
-  // values the end of the level judges are set here.
-  if (!levelObjective.objectives || levelObjective.objectives->empty()) {
-    StartObjectiveLevel();
-    return;
-  }
-  StartObjectiveLevel();
-}
-
-void WordPuzzleManager::StartObjectiveLevel() {
-  if (!levelObjective.objectives) return;
-  for (const Objective& o : *levelObjective.objectives) {
-    if (o.objectiveType == ObjectiveType::Time) {
-      setLevel_time(o.objectiveAmount);
-      setLevel_timer(o.objectiveAmount);
-    } else if (o.objectiveType == ObjectiveType::CollectGem) {
-      gemToCollect = o.objectiveAmount;
-    }
-  }
-}
-
 void WordPuzzleManager::SetGamePanel(bool online) {
-  if (offlinePanel) offlinePanel->SetActive(!online);
-  if (onlinePanel) onlinePanel->SetActive(online);
+  for (engine::GameObject* o : {offlinePanel_1, offlinePanel, offlinePanel1})
+    if (o) o->SetActive(!online);
+  for (engine::GameObject* o : {onlinePanel, onlinePanel1})
+    if (o) o->SetActive(online);
+}
+
+void WordPuzzleManager::OpenOnlineHintOffer() {
+  if (host) host->OpenPopupKind(PuzzlePopup::buyOnlineHint);
+  if (buyOnlineHint) buyOnlineHint->SetActive(GameManager::CanPayGoldPrice(GameManager::online_b_HintPrice, false, 0));
 }
 
 void WordPuzzleManager::SetInGameBackGrounnd() {
@@ -302,6 +341,8 @@ void WordPuzzleManager::StartLevel() {
   touchedButtons.clear();
   SetBuiltWordText(" ");
   SetWordButtons(*currentLevel);
+  // A duel's letters wait for the player's turn.
+  if (gameTyp == GameTyp::turnBase) EnableDisableHoroofCollider(myTurn, true);
   if (board) board->CreateBoard(*currentLevel, true);
   HintAndHiddenWordButton();
   if (rotationHandle) rotationHandle->SetActive(true);
@@ -350,6 +391,19 @@ engine::Routine WordPuzzleManager::ClearBoard() {
   MeaningPanelOff();
   if (showMeanings) StopRoutine(showMeanings);
   showMeanings = 0;
+  // The items leave with their shrinking tweens.
+  for (ItemSet* set : {&dailySet, &gemSet, &turnBaseSet}) {
+    if (!set->startTweenScale) {
+      if (set->item) set->item->SetActive(false);
+      continue;
+    }
+    set->startTweenScale->onFinished.Clear();
+    engine::GameObject* item = set->item;
+    set->startTweenScale->onFinished.Add([item] {
+      if (item) item->SetActive(false);
+    });
+    set->startTweenScale->PlayReverse();
+  }
   // The entry ends here without waiting for a verdict: a clearing routine of the last release
   // may take the verdict first, and a wait for it would then never end (the board would stay).
   // Routines still waiting see Unvalid and finish.

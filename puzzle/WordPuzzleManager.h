@@ -24,6 +24,7 @@
 #include "puzzle/Level.h"
 #include "puzzle/ObjectiveController.h"
 #include "puzzle/WordMap.h"
+#include "puzzle/OnlineMatch.h"
 
 namespace engine::ui {
 class Animator;
@@ -32,6 +33,8 @@ class Label;
 class Sprite;
 class TweenAlpha;
 class TweenGroup;
+class TweenPosition;
+class TweenScale;
 }  // namespace engine::ui
 
 namespace puzzle {
@@ -40,6 +43,7 @@ class Board;
 class StoryManager;
 class BoardTile;
 class LineDrawer;
+class UI_LevelObjective;
 class WordButton;
 class WordMap;
 class BabyTuti;
@@ -126,9 +130,44 @@ class WordPuzzleManager : public engine::Component {
   void ClearLevel(const std::vector<BoardWordPtr>& boardWords);
   void SetGamePanel(bool online);
   void SetInGameBackGrounnd();
-  // Objectives of a campaign level (the objective panel and items are another screen's).
+
+  // ---- objectives and items on the board ----
   void InitLevelObjective();
   void StartObjectiveLevel();
+  // Places the item of the running game type on the board (campaign gem, daily special item,
+  // turn-based item); ends without one when nothing is left to place it on.
+  engine::Routine FindObjectiveNewPlace();
+  // The item at woodPlace was lit.
+  engine::Routine CollectObjective();
+
+  // ---- the level clock and bought time ----
+  void SetLevelTime();
+  void SetLevelChallenge() { SetLevelTime(); }
+  engine::Routine UpdateTimer(std::function<void()> onDone);
+  engine::Routine LevelTimeUp();
+  void SetBuyTimePanel();
+  void BuyExtraTime();
+  // The give-up button of the bought-time offer: a warning, then the level ends as lost.
+  void EndChallengeGame();
+  engine::Routine I_EndChallengeGame();
+  // Stops the level clock (the end of a level, a challenge step's done handler).
+  void StopLevelTimer();
+  // The price of the next bought time in this puzzle.
+  int NextBuyTimePrice() const;
+  // The stored clock of the running game type (campaign or challenge).
+  int StoredClock() const;
+  void SetStoredClock(int seconds);
+
+  // ---- turns of a turn-based duel, online hooks ----
+  void SetTurn(bool isMyTurn);
+  engine::Routine TurnTime(engine::ui::Sprite* playerTimer, int time, bool isMyTurn);
+  engine::Routine InitTurnBaseMode(std::shared_ptr<Level> level);
+  engine::Routine OnlineHintCounter();
+  // The match of an online puzzle is ready: local player in its room (or no realtime service)
+  // and the opponent there (or the AI).
+  bool OnlineMatchReady() const;
+  void StopTurnClock();
+  void OpenOnlineHintOffer();
 
   // ---- the letter wheel and word entry ----
   void SetWordButtons(const Level& level);
@@ -296,6 +335,40 @@ class WordPuzzleManager : public engine::Component {
   bool lastWarnning = false;
   engine::Vec2 woodPlace{-1, -1};
   bool myTurn = true;
+  float turnTimer = 0;
+  bool buyBooster = false;
+  engine::RoutineId turnTime = 0;
+  engine::RoutineId initTurnBaseMode = 0;
+  engine::RoutineId c_levelTimer = 0;
+  engine::RoutineId collectObjective = 0;
+  engine::RoutineId calculateScore = 0;
+  int gemToCollectUI = 0;
+  engine::ui::TweenPosition* scoreShineTween = nullptr;
+  engine::ui::Sprite* objectiveSpecialItemSprite = nullptr;
+  engine::ui::Sprite* specialItemSprite = nullptr;
+  engine::ui::Sprite* turnBaseSpecialItemSprite = nullptr;
+  // The ticking sounds of the level clock and the turn clock are on.
+  bool timerTicking = false;
+  bool onlineTimerTicking = false;
+  // The running online match (set by the online mode); null: online puzzles play alone.
+  OnlineMatch* onlineMatch = nullptr;
+
+  // ---- hooks filled by the parts built around the controller ----
+  // The challenge's clock (the challenges): its seconds (0: no clock), setting the progress
+  // aside when it runs out (the challenge's copy kept, its own crossword emptied) and the
+  // copy back after bought time.
+  std::function<int()> challengeTime;
+  std::function<void(const std::shared_ptr<Level>& current)> challengeSetAside;
+  std::function<std::shared_ptr<Level>()> challengeRestore;
+  // The daily crossword's special item scored (its special score).
+  std::function<void()> AddSpecialScore;
+  // Tutorials of the objectives. Unset, the tutorials count as done. A shown time tutorial
+  // calls `closed` when it closes, and only then does the clock start.
+  std::function<bool()> TimeObjectiveDone;
+  std::function<void(const std::string& clockText, std::function<void()> closed)> ShowTimeObjectiveTutorial;
+  std::function<bool()> ItemObjectiveDone;
+  std::function<void(const std::string& counterText)> ShowItemObjectiveTutorial;
+  std::function<void()> ScoreTutorial;  // after a daily special item scored
   bool adComplete = false;
   bool adNotComplete = false;
   bool isHoroofRotate = false;
@@ -365,8 +438,68 @@ class WordPuzzleManager : public engine::Component {
   engine::GameObject* coindistination = nullptr;
   engine::ui::Label* coinLbl = nullptr;
   int lastUIcoin = 0;
+  engine::GameObject* offlinePanel_1 = nullptr;
   engine::GameObject* offlinePanel = nullptr;
+  engine::GameObject* offlinePanel1 = nullptr;
   engine::GameObject* onlinePanel = nullptr;
+  engine::GameObject* onlinePanel1 = nullptr;
+  engine::GameObject* noInternetScore = nullptr;
+  engine::GameObject* score = nullptr;  // the daily crossword's score panel
+
+  // Objectives and items: three sets of the same shape (campaign gem, daily, turn-based).
+  struct ItemSet {
+    engine::GameObject* item = nullptr;
+    engine::ui::TweenScale* startTweenScale = nullptr;  // appear
+    engine::ui::TweenScale* loopTweenScale = nullptr;
+    engine::GameObject* shine = nullptr;
+    engine::GameObject* shineTarget = nullptr;
+    engine::GameObject* particle = nullptr;
+  };
+  ItemSet gemSet, dailySet, turnBaseSet;
+  engine::GameObject* objectiveBoard = nullptr;
+  engine::ui::Label* objectiveBoardLbl = nullptr;
+  engine::ui::TweenScale* doneObjective = nullptr;
+  engine::GameObject* doneParticle = nullptr;
+  engine::ui::Label* objectiveScorelLbl = nullptr;
+  engine::ui::TweenScale* objectiveScoreTweeen = nullptr;
+  UI_LevelObjective* ui_levelObjective = nullptr;
+  float objectiveTimeDelay = 1.0f;
+  float specialScoreShineTime = 0.3f;
+  int itemsCollected = 0;  // for the debug console and tests
+
+  // The level clock.
+  engine::GameObject* challengeTimer_obj = nullptr;
+  engine::ui::Label* challengeTimer = nullptr;
+  engine::Color normalTimeColor{1, 1, 1, 1};
+  engine::Color shortTimeColor{1, 0.3f, 0.25f, 1};
+  engine::ui::TweenScale* timerScale = nullptr;
+  float endTime = 10;
+  // The bought-time offer.
+  engine::ui::Label* addedTimeLbl = nullptr;
+  engine::ui::Label* addedTimeLbl_2 = nullptr;
+  engine::ui::Label* addedTimeLbl_3 = nullptr;
+  engine::ui::Label* addedTimeCostLbl = nullptr;
+  engine::GameObject* buytime1 = nullptr;
+  engine::GameObject* buytime2 = nullptr;
+  engine::GameObject* buytime3 = nullptr;
+  engine::ui::TweenScale* timeUptween = nullptr;  // the give-up warning
+
+  // Turns.
+  engine::ui::Sprite* turnRibbon = nullptr;
+  std::string p1RibbonSpriteName = "ribbon_p1";
+  std::string p2RibbonSpriteName = "ribbon_p2";
+  engine::ui::Label* turnPanelLbl = nullptr;
+  engine::ui::TweenGroup* turnPanelTweeen = nullptr;
+  engine::GameObject* notMyTurn = nullptr;
+  engine::ui::Sprite* p1_timerSprite = nullptr;
+  engine::ui::Sprite* p2_timerSprite = nullptr;
+  engine::ui::Label* onlineTimerTitle = nullptr;
+  engine::ui::Label* onlineTimer = nullptr;
+  engine::ui::TweenScale* onlineTimerScale = nullptr;
+  float onlineEndTime = 6;
+  engine::ui::TweenScale* onlineBabyTutiTweenScale = nullptr;
+  engine::ui::Label* onlineHintBuyTimerLbl = nullptr;
+  engine::GameObject* buyOnlineHint = nullptr;  // the offer's buy button
 
   engine::GameObject* EndGamePanels = nullptr;
   engine::GameObject* winPanel = nullptr;
@@ -402,6 +535,9 @@ class WordPuzzleManager : public engine::Component {
   void BirdTrigger(const std::string& trigger);
   engine::Routine OffReapetTileColor(std::weak_ptr<const void> tileAlive, BoardTile* tile);
   bool pressStartedWord_ = false;
+  // Runs the online score of one word and clears *running when it ends (the lighting that
+  // started it waits on the flag).
+  engine::Routine ScoreCount(engine::Routine score, std::shared_ptr<bool> running);
   engine::Routine CoinFlight(std::weak_ptr<const void> coinAlive, engine::GameObject* coin,
                              std::weak_ptr<const void> homeAlive, engine::GameObject* home, bool toHost);
 };

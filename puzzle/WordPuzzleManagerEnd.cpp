@@ -80,6 +80,7 @@ void WordPuzzleManager::SetWinCoin() {
 }
 
 engine::Routine WordPuzzleManager::OpenEndGamePanel() {
+  StopLevelTimer();
   if (EndGamePanels && EndGamePanels->activeSelf()) co_return;
   if (babyTuti && babyTuti->active) babyTuti->ActiveDeactiveBabyHint();
   const int levelNumber = currentLevel ? currentLevel->levelNumber : 0;
@@ -130,8 +131,13 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
       if (levelsToSaeson) levelsToSaeson->setText(std::to_string(seasons[static_cast<size_t>(season)] - last));
     }
     Show(winPanel, true);
-    int points = host ? host->GiftHallAddPoint("win_level") : -1;
-    (void)points;
+    const int points = host ? host->GiftHallAddPoint("win_level") : -1;
+    if (host) {
+      auto shown = std::make_shared<bool>(false);
+      host->UpdateGiftHallPoint(points, [shown] { *shown = true; });
+      engine::Until pointsShown([shown] { return *shown; });
+      if (!*shown) co_await pointsShown;
+    }
     // The character celebrates once it stands on a shown object (it moves with the screens);
     // a character that never shows does not hold the panel up.
     if (birdAniamton) {
@@ -163,6 +169,7 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
       if (secondePlay) secondePlay->PlayForward();
     } else {
       co_await engine::Seconds(winPanelTime);
+      if (host) host->HideGiftHallPoint();
       Show(winPanel, false);
       if (host) {
         host->ShowNativeSmallBanner(false);
@@ -236,6 +243,7 @@ void WordPuzzleManager::NoAdNextLevel() {
   // Hidden until the next win panel that offers them; a button at scale zero still shows a dot.
   Show(nextBtnTransform, false);
   Show(addsBtnTransform, false);
+  if (host) host->HideGiftHallPoint();
   Show(winPanel, false);
   if (host) host->Switch(GameScreen::MainMenu);
   Show(EndGamePanels, false);

@@ -174,6 +174,7 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
   }
   const int levelNumber = currentLevel ? currentLevel->levelNumber : 0;
   std::weak_ptr<const void> babaAlive = baba ? baba->lifetime() : std::weak_ptr<const void>();
+  WordTilePtr lastLit = boardWord->tiles.empty() ? nullptr : boardWord->tiles.front();
   for (const WordTilePtr& tile : boardWord->tiles) {
     if (stopped()) co_return;
     if (!tile) continue;
@@ -200,6 +201,7 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
       --newlyLit;
       continue;
     }
+    lastLit = tile;
     engine::GameObject* image = boardTile->activeImage;
     if (image) {
       if (boardTile->activeTweenPosition) boardTile->activeTweenPosition->ResetToBeginning();
@@ -232,6 +234,19 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
         ta->ResetToBeginning();
       }
       if (boardTile->animator) boardTile->animator->SetTrigger("On");
+      if (gameTyp == GameTyp::turnBase && boardTile->onlineScoreLbl) {
+        // The tile's points show when its letter has landed.
+        if (boardTile->activeTileUIWidget) boardTile->onlineScoreLbl->setSize(boardTile->activeTileUIWidget->size());
+        boardTile->onlineScoreLbl->setText("+" + std::to_string(static_cast<int>(tileScore)));
+        if (auto* tp = boardTile->activeTweenPosition) {
+          std::weak_ptr<const void> tileAlive = boardTile->lifetime();
+          tp->onFinished.Add([boardTile, tileAlive] {
+            if (engine::Alive(tileAlive)) boardTile->ShowScoreOnline();
+          });
+        } else {
+          boardTile->ShowScoreOnline();
+        }
+      }
       if (boardTile->activeTweenPosition) boardTile->activeTweenPosition->PlayForward();
       if (boardTile->activeTweenAlpha) boardTile->activeTweenAlpha->PlayForward();
     }
@@ -249,27 +264,55 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
       }
     }
     co_await engine::Seconds(activeTileInstantiateDelatTime);
-  }
-  if (gameTyp == GameTyp::turnBase) {
-    if (turn) {
-      setP2Combo(0);
-      setMyCombo(myCombo() + 1);
-    } else {
-      setMyCombo(0);
-      setP2Combo(p2Combo() + 1);
+    if (stopped()) co_return;
+    const bool itemGame = gameTyp == GameTyp::designed || gameTyp == GameTyp::daily || gameTyp == GameTyp::turnBase;
+    if (itemGame && static_cast<int>(woodPlace.x) == tile->x && static_cast<int>(woodPlace.y) == tile->y) {
+      collectObjective = StartRoutine(CollectObjective());
+      hitObjective = true;
     }
   }
   lastNewlyLitCount = newlyLit;
+  auto scoring = std::make_shared<bool>(false);
+  if (gameTyp == GameTyp::turnBase) {
+    int combo;
+    if (turn) {
+      setP2Combo(0);
+      setMyCombo(combo = myCombo() + 1);
+    } else {
+      setMyCombo(0);
+      setP2Combo(combo = p2Combo() + 1);
+    }
+    if (onlineMatch) {
+      if (onlineMatch->ai_Player() && combo > 1) onlineMatch->AI_SetEmojiOn();
+      *scoring = true;
+      calculateScore = StartRoutine(ScoreCount(onlineMatch->CalculateScore(turn, newlyLit, hitObjective, lastLit), scoring));
+      if (hitObjective && !turn && onlineMatch->ai_Player()) onlineMatch->AI_SetHitObjective();
+    }
+    // The player keeps the letters only for a word that collected the item on their turn.
+    if (turn) EnableDisableHoroofCollider(hitObjective && myTurn, false);
+  }
   co_await engine::Seconds(activeTileMoveTime + activeTileInstantiateDelatTime);
   if (stopped()) co_return;
   boardWord->isOn = true;
   TurnOnOnlineTiles(boardWord, turn, hitObjective);
   co_await engine::NextFrame();
+  // A named wait: see OpenEndGamePanel.
+  engine::Until scored([scoring] { return !*scoring; });
+  if (*scoring) co_await scored;
+}
+
+engine::Routine WordPuzzleManager::ScoreCount(engine::Routine score, std::shared_ptr<bool> running) {
+  co_await std::move(score);
+  *running = false;
 }
 
 void WordPuzzleManager::TurnOnOnlineTiles(const BoardWordPtr& boardWord, bool turn, bool hitObjective) {
+  const bool ai = onlineMatch && onlineMatch->ai_Player();
+  if (!turn && !hitObjective && ai) SetTurn(true);
   if (!((gameTyp == GameTyp::realTime || gameTyp == GameTyp::turnBase) && turn)) return;
-  if (host) host->SendBoardWord(BoardWordPayload::Write(*boardWord));
+  if (onlineMatch) onlineMatch->SendChanges(BoardWordPayload::Write(*boardWord));
+  if (gameTyp == GameTyp::realTime && onlineMatch) onlineMatch->UpdataProgress(true);
+  if (gameTyp == GameTyp::turnBase && !hitObjective) SetTurn(false);
 }
 
 void WordPuzzleManager::CoinMover(engine::GameObject* coin) {

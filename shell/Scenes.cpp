@@ -817,6 +817,9 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
     l.HandDictionary = [wpm, w] {
       if (!w.expired()) wpm->dictionary = &puzzle::Dictionary::dictionary();
     };
+    l.StopLevelTimer = [wpm, w] {
+      if (!w.expired()) wpm->StopLevelTimer();
+    };
     l.BoardInit = [wpm, w] {
       if (!w.expired() && wpm->board) wpm->board->Init(wpm);
     };
@@ -946,6 +949,20 @@ void BuildGameScene(engine::Scene&) {
   BuildLevelPage(uiRoot, ui, screen.storyManager, services->host.get(),
                  static_cast<int>(std::max<size_t>(1, campaign.lastLevelInSeason.size())));
   BuildPopups(uiRoot, ui, hub);
+  // The level's own popups fill their cards; the time-up offer and the objective panel end
+  // only through their buttons (a closed one would leave the level without its clock).
+  puzzle::BuildGameplayPopups(screen, [ui](int kind) -> GameObject* {
+    Popups* entry = ui->popupManager->Entry(static_cast<PopupType>(kind));
+    if (!entry || !entry->popup || entry->popup->childCount() == 0) return nullptr;
+    GameObject* card = entry->popup->child(0);
+    if (kind == static_cast<int>(PopupType::buyChallengeTime) || kind == static_cast<int>(PopupType::levelObjective)) {
+      entry->popupProperties.manualClose = false;
+      entry->manualCloseActive = false;
+      for (int i = 0; i < card->childCount(); ++i)
+        if (card->child(i)->name() == "Close") card->child(i)->SetActive(false);
+    }
+    return card;
+  });
   ui->popup = BuildMessageBox(Node(nullptr, "MessageBoxLayer"), 300);
   auto* gate = ui->popup->gameObject().AddComponent<MessageBoxGate>();
   gate->box = ui->popup;

@@ -86,6 +86,8 @@ std::string ShellGameplayHost::bundle() const {
   return std::to_string(GameManager::instance ? GameManager::instance->bundle : 1);
 }
 
+bool ShellGameplayHost::IsFeatureKey() const { return GameManager::instance && GameManager::instance->IsFeatureKey(); }
+
 void ShellGameplayHost::ReplaceCharacter() { ShellLinks::Call(ShellLinks::Get().ReplaceCharacter); }
 
 void ShellGameplayHost::RefreshLeaderboard() { ShellLinks::Call(ShellLinks::Get().RefreshLeaderboard); }
@@ -129,6 +131,25 @@ void ShellGameplayHost::GrantGift(const puzzle::Gift& gift) { ShellLinks::Call(S
 void ShellGameplayHost::ShowGiftCard(const puzzle::Gift& gift) {
   ShellLinks::Call(ShellLinks::Get().ShowSeasonGift, ToLinks(gift));
 }
+
+void ShellGameplayHost::ClosePopup(bool remove) {
+  if (ui && ui->popupManager && ui->popupManager->count() > 0) ui->popupManager->ClosePopup(remove);
+}
+
+int ShellGameplayHost::TopPopup() const {
+  if (!ui || !ui->popupManager || ui->popupManager->count() == 0) return -1;
+  return static_cast<int>(ui->popupManager->topType());
+}
+
+void ShellGameplayHost::SetAdsBtnUI(bool shown) { ShellLinks::Call(ShellLinks::Get().SetAdButtonsActive, shown); }
+
+void ShellGameplayHost::UpdateGiftHallPoint(int points, std::function<void()> done) {
+  auto& slot = ShellLinks::Get().UpdateGiftHallPoint;
+  if (slot) slot(points, std::move(done));
+  else done();
+}
+
+void ShellGameplayHost::HideGiftHallPoint() { ShellLinks::Call(ShellLinks::Get().HideGiftHallPoint); }
 
 void ShellGameplayHost::DesignEvent(const std::string& name) { ShellLinks::Call(ShellLinks::Get().DesignEvent, name); }
 

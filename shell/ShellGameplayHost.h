@@ -26,6 +26,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void SetWinRewards(bool reward) override;
   void CheckStorySatus() override;
   std::string bundle() const override;
+  bool IsFeatureKey() const override;
   void ReplaceCharacter() override;
   void RefreshLeaderboard() override;
   // Board coins fly to the coin header and count there, one by one as they land.
@@ -48,6 +49,11 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void UpdateHintButtonIcon() override;
   std::string ServicesText(const std::string& key) override;
   long long ServicesWhole(const std::string& key) override;
+  void ClosePopup(bool remove) override;
+  int TopPopup() const override;
+  void SetAdsBtnUI(bool shown) override;
+  void UpdateGiftHallPoint(int points, std::function<void()> done) override;
+  void HideGiftHallPoint() override;
   void DesignEvent(const std::string& name) override;
   void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                      const std::string& itemId) override;

@@ -106,6 +106,9 @@ struct ShellLinks {
   std::function<void()> clearBookReward;
   std::function<void(const std::string& key, int amount)> CheckChallengeWinConditions;
   std::function<void(int points)> CheckGiftHallCondition;
+  // The win panel's gift-hall points: shown (`done` when they have been; unset: at once), hidden.
+  std::function<void(int points, std::function<void()> done)> UpdateGiftHallPoint;
+  std::function<void()> HideGiftHallPoint;
   std::function<void(bool animate)> UpdateCrosswordButtonUI;
   std::function<void()> GetLeaderboardDailyDeposit;
   std::function<void()> DailyPanelInit;

@@ -156,6 +156,13 @@ class PlayFixture : public ::testing::Test {
     menu = engine::GameObject::Create("MainMenu", uiRoot);
     screen = puzzle::BuildGameplayScreen(uiRoot, host.get(), table);
     seasonMap = puzzle::BuildSeasonMap(uiRoot, screen.storyManager, host.get());
+    // The level's popups, each an object the local host shows by kind.
+    puzzle::BuildGameplayPopups(screen, [this, uiRoot](int kind) {
+      engine::GameObject* popup = engine::GameObject::Create("Popup" + std::to_string(kind), uiRoot);
+      popup->SetActive(false);
+      host->RegisterPopup(kind, popup);
+      return popup;
+    });
     host->RegisterScreen(puzzle::GameScreen::MainMenu, menu);
     host->RegisterScreen(puzzle::GameScreen::InGame, screen.inGame);
     host->RegisterScreen(puzzle::GameScreen::LevelPage, seasonMap);
