@@ -29,7 +29,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"ShellLinks.ShowTutorial", "puzzle"},
     {"ShellLinks.tutorialDone", "puzzle"},
     {"ShellLinks.setTutorialDone", "puzzle"},
-    {"ShellLinks.StopLevelTimer", "puzzle"},
     {"ShellLinks.ShowActiveSeasonStory", "puzzle"},
     {"UIManager.ingamefooterTweenPos", "puzzle"},
     {"GameManager.tutorialManager", "puzzle"},
@@ -63,6 +62,8 @@ const std::map<std::string, std::string> kWaiting = {
     {"ShellLinks.clearBookReward", "competitions"},
     {"ShellLinks.CheckChallengeWinConditions", "competitions"},
     {"ShellLinks.CheckGiftHallCondition", "competitions"},
+    {"ShellLinks.UpdateGiftHallPoint", "competitions"},
+    {"ShellLinks.HideGiftHallPoint", "competitions"},
     {"ShellLinks.onlineConnected", "online"},
     {"ShellLinks.LeaveRoom", "online"},
     {"ShellLinks.realtimeConnected", "online"},
@@ -142,6 +143,8 @@ const std::map<std::string, std::string> kWaiting = {
   X(clearBookReward) \
   X(CheckChallengeWinConditions) \
   X(CheckGiftHallCondition) \
+  X(UpdateGiftHallPoint) \
+  X(HideGiftHallPoint) \
   X(UpdateCrosswordButtonUI) \
   X(GetLeaderboardDailyDeposit) \
   X(DailyPanelInit) \
@@ -312,7 +315,42 @@ const std::map<std::string, std::string> kWaiting = {
   X(timeUpPanel) \
   X(loosPanelText_obj) \
   X(timeupText_obj) \
-  X(loseLevel)
+  X(loseLevel) \
+  X(offlinePanel_1) \
+  X(offlinePanel1) \
+  X(onlinePanel1) \
+  X(score) \
+  X(noInternetScore) \
+  X(objectiveBoard) \
+  X(objectiveBoardLbl) \
+  X(doneObjective) \
+  X(doneParticle) \
+  X(objectiveScorelLbl) \
+  X(objectiveScoreTweeen) \
+  X(ui_levelObjective) \
+  X(challengeTimer_obj) \
+  X(challengeTimer) \
+  X(timerScale) \
+  X(addedTimeLbl) \
+  X(addedTimeLbl_2) \
+  X(addedTimeLbl_3) \
+  X(addedTimeCostLbl) \
+  X(buytime1) \
+  X(buytime2) \
+  X(buytime3) \
+  X(timeUptween) \
+  X(turnRibbon) \
+  X(turnPanelLbl) \
+  X(turnPanelTweeen) \
+  X(notMyTurn) \
+  X(p1_timerSprite) \
+  X(p2_timerSprite) \
+  X(onlineTimerTitle) \
+  X(onlineTimer) \
+  X(onlineTimerScale) \
+  X(onlineBabyTutiTweenScale) \
+  X(onlineHintBuyTimerLbl) \
+  X(buyOnlineHint)
 
 #define AUDIO_REFS(X) \
   X(gameMusics_AS) \
