@@ -45,10 +45,7 @@ void BabyTuti::EnableBabyHint() {
   }
   const bool usable = babyHintCount > 0 || Unlocked(unlockLevel);
   babyHintEnable = usable ? 1 : 0;
-  Show(enabledObj, usable);
-  Show(disabledObj, !usable);
-  if (btnColor) btnColor->setColor(usable ? engine::Color::White() : disableColored);
-  if (imgColor) imgColor->setColor(usable ? engine::Color::White() : disableimgColored);
+  look.Show(usable);
   InitHintUI();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "puzzle/HintBirdLook.h"
 
 namespace engine::ui {
 class Label;
@@ -53,12 +54,7 @@ class BabyTuti : public engine::Component {
   WordPuzzleManager* wordPuzzleManager = nullptr;
   GameplayHost* host = nullptr;
   int unlockLevel = 15;
-  engine::GameObject* enabledObj = nullptr;
-  engine::GameObject* disabledObj = nullptr;
-  engine::ui::Sprite* btnColor = nullptr;
-  engine::ui::Sprite* imgColor = nullptr;
-  engine::Color disableColored{0.55f, 0.55f, 0.55f, 1};
-  engine::Color disableimgColored{0.4f, 0.4f, 0.4f, 1};
+  HintBirdLook look;  // enabledObj, disabledObj, btnColor, imgColor and the locked colours
   engine::ui::Label* hintPrice1 = nullptr;
   engine::ui::Label* hintPrice2 = nullptr;
   engine::ui::TweenGroup* clickActiveTweenPlay = nullptr;

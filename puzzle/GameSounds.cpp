@@ -13,6 +13,8 @@ bool PlayGameSound(core::AudioManager& a, const std::string& name) {
   else if (name == "repeatedWord") a.PlayBirdSoundeffects(a.repeatedWord);
   else if (name == "hiddenWord") a.PlaySoundeffects(a.hiddenWordStarInGame);
   else if (name == "hiddenWordStarHitButton") a.PlaySoundeffects(a.hiddenWordStarHitButton);
+  else if (name == "naz") a.PlayNazSound();
+  else if (name == "atse") a.PlayAtseSound();
   else if (name == "playButtonChangeLevel") a.PlayNormalSoundeffects(a.playButtonChangeLevel);
   else if (name == "InstantiatCoinSound") a.PlayNormalSoundeffects(a.InstantiatCoinSound);
   else if (name == "rotationHandel") a.PlayNormalSoundeffects(a.rotationHandel);

@@ -13,6 +13,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "puzzle/BabyTuti.h"
+#include "puzzle/BirdLaugh.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
 #include "puzzle/GameplayScreen.h"
@@ -175,11 +176,11 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   mother->host = host;
   GameObject* motherButton = MakeButton(screenRoot, "MotherBirdButton", "bird_button", {96, 96}, {300, -320}, 14,
                                         [mother] { mother->MotherHint(); });
-  mother->btnColor = motherButton->GetComponent<ui::Sprite>();
+  mother->look.btnColor = motherButton->GetComponent<ui::Sprite>();
   ui::Sprite* motherBody = MakeBirdFigure(motherButton, 56, Color{0.3f, 0.62f, 0.85f, 1}, 15);
-  mother->imgColor = motherBody;
-  mother->enabledObj = &motherBody->gameObject();
-  mother->disabledObj = &MakeSprite(motherButton, "Lock", "lock", {40, 40}, {0, 6}, 18)->gameObject();
+  mother->look.imgColor = motherBody;
+  mother->look.enabledObj = &motherBody->gameObject();
+  mother->look.disabledObj = &MakeSprite(motherButton, "Lock", "lock", {40, 40}, {0, 6}, 18)->gameObject();
   mother->hintPrice = PriceLabel(motherButton, {0, -34}, 16);
   wpm->motherHintPriceCost = mother->hintPrice;
   Badge motherBadge = MakeBadge(motherButton, {36, 36}, 19);
@@ -197,11 +198,11 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   baby->host = host;
   GameObject* babyButton = MakeButton(screenRoot, "BabyBirdButton", "bird_button", {96, 96}, {300, -440}, 14,
                                       [baby] { baby->ActiveDeactiveBabyHint(); });
-  baby->btnColor = babyButton->GetComponent<ui::Sprite>();
+  baby->look.btnColor = babyButton->GetComponent<ui::Sprite>();
   ui::Sprite* babyBody = MakeBirdFigure(babyButton, 40, Color{0.98f, 0.82f, 0.3f, 1}, 15);
-  baby->imgColor = babyBody;
-  baby->enabledObj = &babyBody->gameObject();
-  baby->disabledObj = &MakeSprite(babyButton, "Lock", "lock", {40, 40}, {0, 6}, 18)->gameObject();
+  baby->look.imgColor = babyBody;
+  baby->look.enabledObj = &babyBody->gameObject();
+  baby->look.disabledObj = &MakeSprite(babyButton, "Lock", "lock", {40, 40}, {0, 6}, 18)->gameObject();
   baby->enableBabyHint = &babyBody->gameObject();
   baby->disableBabyHint = &MakeLabel(babyButton, "Off", kClose, 44, {0, 6}, 18, Color{0.2f, 0.2f, 0.25f, 1})->gameObject();
   baby->disableBabyHint->SetActive(false);
@@ -283,6 +284,31 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
     turn->AddSampler("Rotate", [icon](float t) { icon->setLocalRotation(-360 * t); });
     turn->AddStateEnterHook("Idle", [icon] { icon->setLocalRotation(0); });
     wpm->rotationHandleAnimation = turn;
+  }
+
+  // The character reacts to a swipe while it idles.
+  if (ui::Animator* bird = wpm->birdAniamton) {
+    GameObject* body = &bird->gameObject();
+    for (const char* reaction : {"Naz", "Atse"}) {
+      bird->AddState(reaction, 0.6f);
+      bird->AddTransition("BirdIdel", reaction, reaction);
+      bird->AddExitTransition(reaction, "BirdIdel");
+    }
+    bird->AddSampler("Naz", [body](float t) { body->setLocalRotation(12 * std::sin(t * 4 * kPi)); });
+    bird->AddSampler("Atse", [body](float t) {
+      const float k = 1.0f + 0.15f * std::sin(t * kPi);
+      body->setLocalScale({k, 1.0f / k});
+    });
+    bird->AddStateEnterHook("BirdIdel", [body] {
+      body->setLocalRotation(0);
+      body->setLocalScale({1, 1});
+    });
+    body->AddComponent<ui::Collider>();
+    auto* laugh = body->AddComponent<BirdLaugh>();
+    laugh->birdAnimator = bird;
+    laugh->gameBirdAnimator = bird;
+    laugh->host = host;
+    laugh->dragThreshold = 40;
   }
 
   // The repeat panel pops while its animation plays; the lamp glows for its own.

@@ -28,10 +28,7 @@ void MotherTuti::EnableMotherHint() {
   }
   const bool usable = motherHintCount > 0 || BabyTuti::Unlocked(unlockLevel);
   motherHintLevel = usable ? 1 : 0;
-  if (enabledObj) enabledObj->SetActive(usable);
-  if (disabledObj) disabledObj->SetActive(!usable);
-  if (btnColor) btnColor->setColor(usable ? engine::Color::White() : disableColored);
-  if (imgColor) imgColor->setColor(usable ? engine::Color::White() : disableimgColored);
+  look.Show(usable);
   InitHintUI();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "puzzle/HintBirdLook.h"
 
 namespace engine::ui {
 class Label;
@@ -39,12 +40,7 @@ class MotherTuti : public engine::Component {
   WordPuzzleManager* wordPuzzleManager = nullptr;
   GameplayHost* host = nullptr;
   int unlockLevel = 25;
-  engine::GameObject* enabledObj = nullptr;
-  engine::GameObject* disabledObj = nullptr;
-  engine::ui::Sprite* btnColor = nullptr;
-  engine::ui::Sprite* imgColor = nullptr;
-  engine::Color disableColored{0.55f, 0.55f, 0.55f, 1};
-  engine::Color disableimgColored{0.4f, 0.4f, 0.4f, 1};
+  HintBirdLook look;  // enabledObj, disabledObj, btnColor, imgColor and the locked colours
   engine::ui::Label* hintPrice = nullptr;
   engine::ui::TweenGroup* tweenPlay = nullptr;
   engine::ui::TweenGroup* clickTweenPlay = nullptr;

@@ -1,7 +1,9 @@
 // Hints: the paid hint, the reveal of one letter, the choice of the cell, taps on board cells,
 // the hint and hidden-word buttons with their prices, and the free letters of the hint-help
 // reminder.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 
 #include "core/GameManager.h"
@@ -45,6 +47,9 @@ void WordPuzzleManager::AnswerHintMessages() {
 
 std::string WordPuzzleManager::PriceText(int price, bool discounted, float discount) {
   if (!discounted) return std::to_string(price);
+  // The fraction the charge uses too (GameManager::ChargeFor): a broken one shows no odd price.
+  if (!std::isfinite(discount)) discount = 0;
+  discount = std::clamp(discount, 0.0f, 1.0f);
   float value = static_cast<float>(price) - static_cast<float>(price) * discount;
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);

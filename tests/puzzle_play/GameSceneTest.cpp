@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "FrameDriver.h"
+#include "SceneDriver.h"
 
 #include "engine/ui/Button.h"
 #include "puzzle/Board.h"
@@ -20,20 +21,7 @@ using shell::UIManager;
 using puzzle::Harf;
 using puzzle::WordType;
 
-engine::GameObject* FindActive(engine::GameObject* o, const std::string& name) {
-  if (!o->activeInHierarchy()) return nullptr;
-  if (o->name() == name) return o;
-  for (int i = 0; i < o->childCount(); ++i)
-    if (engine::GameObject* f = FindActive(o->child(i), name)) return f;
-  return nullptr;
-}
-
-engine::GameObject* FindActive(const std::string& name) {
-  for (engine::Scene* s : engine::SceneManager::LoadedScenes())
-    for (int i = 0; i < s->rootCount(); ++i)
-      if (engine::GameObject* f = FindActive(s->root(i), name)) return f;
-  return nullptr;
-}
+using testing_frames::FindActive;
 
 class GameSceneTest : public GameTest {
  protected:
@@ -44,29 +32,7 @@ class GameSceneTest : public GameTest {
     testing_frames::Tap(o);
   }
 
-  WordType Enter(const std::vector<Harf>& letters) {
-    std::vector<puzzle::WordButton*> free = wpm().wordButtons, path;
-    for (Harf h : letters) {
-      auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
-      if (it == free.end()) {
-        ADD_FAILURE() << "no letter button for " << puzzle::HarfName(h);
-        return WordType::None;
-      }
-      path.push_back(*it);
-      free.erase(it);
-    }
-    engine::Vec2 p = path[0]->gameObject().position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::App::Step();
-    for (size_t i = 1; i < path.size(); ++i) {
-      p = path[i]->gameObject().position();
-      engine::ui::UI::InjectPointerMove(p.x, p.y);
-      engine::App::Step();
-    }
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
-    return wpm().wordType;
-  }
+  WordType Enter(const std::vector<Harf>& letters) { return testing_frames::EnterWord(wpm(), letters); }
 
   bool Lit(int x, int y) {
     puzzle::BoardTile* t = wpm().board->TileAt(x, y);

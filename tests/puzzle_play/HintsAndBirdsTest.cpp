@@ -10,9 +10,11 @@
 #include "SceneDriver.h"
 
 #include "core/TimeManager.h"
+#include "engine/render/WindowFrontEnd.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Animator.h"
 #include "puzzle/BabyTuti.h"
+#include "puzzle/BirdLaugh.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/WordDictionary.h"
 #include "services/NuvekServices.h"
@@ -117,21 +119,32 @@ TEST_F(HintsAndBirdsTest, APaidHintRevealsTheFirstUnlitLetterAndChargesWhatTheBu
   EXPECT_TRUE(Lit(4, 1));
   EXPECT_EQ(LitCount(), 1);
 
-  // Without the discount: 40 coins, and the word with the most unlit cells now is راد.
+  // A third off: the button shows 26.8, the charge and the spend counter both cut it to 26.
+  GameManager::instance->hintDiscountAmount = 0.33f;
+  wpm().HintAndHiddenWordButton();
+  EXPECT_EQ(wpm().hintPriceCost->text(), "26.8");
+  Press("HintButton");
+  EXPECT_EQ(GameManager::goldCoin, coins - 56);
+  EXPECT_EQ(GameManager::sink_hint_coin, 56);
+  ASSERT_TRUE(testing_frames::RunUntil([this] { return HintsSettled(); }, 3));
+  // The word with the most unlit cells now is راد.
+  EXPECT_TRUE(Lit(2, 1));
+
+  // Without the discount: 40 coins.
   GameManager::hasHintDisCount = false;
   GameManager::instance->hintDiscountAmount = 0;
   Press("HintButton");
-  EXPECT_EQ(GameManager::goldCoin, coins - 70);
-  EXPECT_EQ(GameManager::sink_hint_coin, 70);
+  EXPECT_EQ(GameManager::goldCoin, coins - 96);
+  EXPECT_EQ(GameManager::sink_hint_coin, 96);
   ASSERT_TRUE(testing_frames::RunUntil([this] { return HintsSettled(); }, 3));
-  EXPECT_TRUE(Lit(2, 1));
+  EXPECT_EQ(LitCount(), 3);
 
   // Too few coins: nothing charged, nothing revealed, the no-money popup.
   GameManager::goldCoin = 10;
   Press("HintButton");
   engine::App::Advance(1);
   EXPECT_EQ(GameManager::goldCoin, 10);
-  EXPECT_EQ(LitCount(), 2);
+  EXPECT_EQ(LitCount(), 3);
   ASSERT_GT(popups().count(), 0);
   EXPECT_EQ(popups().topType(), PopupType::noMoney);
   CloseEveryPopup();
@@ -145,12 +158,12 @@ TEST_F(HintsAndBirdsTest, APaidHintRevealsTheFirstUnlitLetterAndChargesWhatTheBu
   ASSERT_FALSE(wpm().endLevel);
   Press("HintButton");
   EXPECT_EQ(GameManager::goldCoin, 300);
-  EXPECT_EQ(GameManager::sink_hint_coin, 70);
+  EXPECT_EQ(GameManager::sink_hint_coin, 96);
   // And while the board clears after the level.
   ASSERT_TRUE(testing_frames::RunUntil([this] { return wpm().clearingBoard; }, 5));
   wpm().Hint();
   EXPECT_EQ(GameManager::goldCoin, 300);
-  EXPECT_EQ(GameManager::sink_hint_count, 1);
+  EXPECT_EQ(GameManager::sink_hint_count, 2);
 }
 
 TEST_F(HintsAndBirdsTest, TheMotherBirdRevealsThreeLettersAndTheBabyBirdTheTappedOne) {
@@ -294,6 +307,38 @@ TEST_F(HintsAndBirdsTest, ATapShowsTheMeaningsOfTheFoundWordsThroughTheCell) {
   EXPECT_EQ(panel(), "Closed");
 }
 
+TEST_F(HintsAndBirdsTest, AnIdleBirdReactsToASwipeAcrossIt) {
+  PlayLevel();
+  engine::ui::Animator* bird = wpm().birdAniamton;
+  ASSERT_TRUE(testing_frames::RunUntil([bird] { return bird->currentStateName() == "BirdIdel"; }, 3));
+  auto* laugh = bird->gameObject().GetComponent<puzzle::BirdLaugh>();
+  ASSERT_NE(laugh, nullptr);
+  const engine::Vec2 at = bird->gameObject().position();
+  auto swipe = [at](float length) {
+    engine::ui::UI::InjectPointerDown(at.x, at.y);
+    engine::App::Step();
+    engine::ui::UI::InjectPointerMove(at.x + length, at.y);
+    engine::App::Step();
+    engine::ui::UI::InjectPointerUp(at.x + length, at.y);
+    engine::App::Step();
+  };
+  const std::tuple<float, float, const char*> cases[] = {
+      {10, 0.5f, "BirdIdel"},  // too short
+      {60, 0.5f, "Naz"},
+      {60, 0.1f, "Atse"},
+  };
+  for (auto [length, roll, state] : cases) {
+    SCOPED_TRACE(state);
+    static float drawn;
+    drawn = roll;
+    laugh->draw = [] { return drawn; };
+    swipe(length);
+    engine::App::Step();
+    EXPECT_EQ(bird->currentStateName(), state);
+    ASSERT_TRUE(testing_frames::RunUntil([bird] { return bird->currentStateName() == "BirdIdel"; }, 3));
+  }
+}
+
 TEST(CorrectFarsiTest, MeaningsShowOnOneLineWithSingleBlanksAndParentheses) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\nb\r\nc", "abc"},
@@ -351,6 +396,51 @@ TEST_F(HintsAndBirdsTest, AnUnfinishedLevelLeftForLongGivesAFreeLetterAtTheNextS
   EXPECT_EQ(LitCount(), 1) << "one free letter";
   EXPECT_EQ(GameManager::goldCoin, coins);
   EXPECT_EQ(puzzle::WordPuzzleManager::helpIsOn, 0);
+}
+
+// The same in a real window, with screenshots for a person to look at; runs only when
+// WG_PLAY_SCREENSHOTS names a folder and a display is there.
+TEST_F(HintsAndBirdsTest, OnScreen) {
+  const char* folder = std::getenv("WG_PLAY_SCREENSHOTS");
+  std::string why;
+  if (!folder || !engine::render::WindowFrontEnd::CanOpenWindow(&why)) GTEST_SKIP() << "no screenshot folder or display";
+  // The shipped art and its theme, which the window loads as it opens.
+  std::filesystem::create_symlink(std::filesystem::path(WG_RESOURCES_DIR) / "UI", dir.path / "res" / "UI");
+  auto window = std::make_unique<engine::render::WindowFrontEnd>();
+  ASSERT_TRUE(window->Open(&why)) << why;
+  engine::App::SetFrontEnd(std::move(window));
+  auto shot = [&](const std::string& name) {
+    engine::App::Step();
+    EXPECT_TRUE(engine::App::Screenshot(std::string(folder) + "/hints-" + name + ".png"));
+  };
+  PlayLevel();
+  shot("1-level");
+  Press("HintButton");
+  engine::App::Advance(0.25);
+  shot("2-hint-flying");
+  ASSERT_TRUE(testing_frames::RunUntil([this] { return HintsSettled(); }, 3));
+  shot("3-hint-lit");
+  Press("MotherBirdButton");
+  engine::App::Advance(0.7);
+  shot("4-mother-bird");
+  ASSERT_TRUE(testing_frames::RunUntil([this] { return wpm().hintsRevealed == 4 && HintsSettled(); }, 5));
+  Press("BabyBirdButton");
+  engine::App::Advance(0.4);
+  shot("5-baby-bird-on");
+  auto unlit = std::find_if(kCells.begin(), kCells.end(), [this](auto c) { return !Lit(c.first, c.second); });
+  ASSERT_NE(unlit, kCells.end());
+  TapCell(unlit->first, unlit->second);
+  engine::App::Advance(0.3);
+  shot("6-baby-bird-tap");
+  ASSERT_TRUE(testing_frames::RunUntil([this] { return HintsSettled(); }, 3));
+  EXPECT_EQ(Enter(kDar), WordType::Correct);
+  engine::App::Advance(0.4);
+  shot("7-hidden-word-star");
+  engine::App::Advance(1.0);
+  TapCell(3, 1);
+  engine::App::Advance(0.5);
+  shot("8-meaning");
+  engine::App::SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>());
 }
 
 }  // namespace
