@@ -103,12 +103,12 @@ bool GameManager::PayMagicPrice(int cost, bool hasDiscount, float hintDiscount) 
 }
 
 void GameManager::AddGoldCoin(int amount) {
-  goldCoin = goldCoin.get() + amount;
+  goldCoin = SaturatedAdd(goldCoin.get(), amount);
   if (hud && gameObject().activeInHierarchy()) StartRoutine(hud->CoinUIUpdate(amount));
 }
 
 void GameManager::AddMagic(int amount) {
-  magic = magic.get() + amount;
+  magic = SaturatedAdd(magic.get(), amount);
   if (hud && gameObject().activeInHierarchy()) StartRoutine(hud->MagicUIUpdate(amount));
 }
 

@@ -1,12 +1,27 @@
 // A profile value that lives in the store: every read goes to the store with its default,
 // every write goes through PlayerData::Save with mirroring into "savedata".
 #pragma once
+#include <climits>
+#include <optional>
 #include <string>
 
 #include "core/PlayerData.h"
 #include "engine/core/Prefs.h"
 
 namespace core {
+
+// Sums of amounts that may come from outside (a reply, a push, a remote number) stop at the
+// ends of the 32-bit range instead of overflowing.
+constexpr int SaturatedAdd(int a, long long b) {
+  constexpr long long kFar = 1LL << 33;  // beyond any 32-bit sum, far from the 64-bit ends
+  const long long sum = a + (b > kFar ? kFar : b < -kFar ? -kFar : b);
+  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+// A whole number from outside as a 32-bit one; nothing when it does not fit.
+constexpr std::optional<int> ToInt32(long long v) {
+  if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+  return static_cast<int>(v);
+}
 
 class StoredInt {
  public:
@@ -15,8 +30,8 @@ class StoredInt {
   operator int() const { return get(); }
   void set(int value) const { PlayerData::Save(key_, value, true, false); }
   const StoredInt& operator=(int value) const { set(value); return *this; }
-  const StoredInt& operator+=(int delta) const { set(get() + delta); return *this; }
-  const StoredInt& operator-=(int delta) const { set(get() - delta); return *this; }
+  const StoredInt& operator+=(int delta) const { set(SaturatedAdd(get(), delta)); return *this; }
+  const StoredInt& operator-=(int delta) const { set(SaturatedAdd(get(), -static_cast<long long>(delta))); return *this; }
   const char* key() const { return key_; }
   int defaultValue() const { return default_; }
 

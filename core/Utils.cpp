@@ -4,6 +4,8 @@
 #include <net/if.h>
 #include <netpacket/packet.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -189,7 +191,11 @@ std::string Utils::ScreenshotName(const DateTime& t) {
 engine::Routine Utils::ScreenshotAndSave(std::function<void(const std::string&)> onSaved) {
   co_await engine::EndOfFrame();
   std::string path = engine::DataDir::PathOf(ScreenshotName(Now()));
-  if (!engine::App::Screenshot(path)) engine::Log::Warning("screenshot: this front-end cannot capture the screen");
+  if (!engine::App::Screenshot(path)) {
+    // No file was written: say so rather than hand on the name of a file that is not there.
+    engine::Log::Error("screenshot: the screen could not be captured into " + path);
+    path.clear();
+  }
   co_await engine::EndOfFrame();
   if (onSaved) onSaved(path);
 }
@@ -526,8 +532,28 @@ int Factorial(int n) {
   return static_cast<int>(r);
 }
 
-int Permutation(int n, int k) { return Factorial(n) / Factorial(n - k); }
-int PermutationNoRepeat(int n, int k) { return Factorial(n) / (Factorial(k) * Factorial(n - k)); }
+// Both count exactly, never through wrapped factorials (a wrapped (n - k)! can be 0, and
+// the division would be by zero). A count beyond the 32-bit range stops at its top.
+int Permutation(int n, int k) {
+  if (n < 0 || k < 0 || k > n) return 0;
+  unsigned long long r = 1;
+  for (int i = 0; i < k; ++i) {
+    r *= static_cast<unsigned long long>(n - i);
+    if (r > INT_MAX) return INT_MAX;
+  }
+  return static_cast<int>(r);
+}
+
+int PermutationNoRepeat(int n, int k) {
+  if (n < 0 || k < 0 || k > n) return 0;
+  k = std::min(k, n - k);
+  unsigned __int128 r = 1;
+  for (int i = 0; i < k; ++i) {
+    r = r * static_cast<unsigned>(n - i) / static_cast<unsigned>(i + 1);  // stays whole: C(n, i + 1)
+    if (r > INT_MAX) return INT_MAX;
+  }
+  return static_cast<int>(r);
+}
 
 }  // namespace math
 

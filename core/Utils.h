@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/AsyncOperationFwd.h"
@@ -56,7 +57,8 @@ class Utils {
   // Calls onStart, then waits for the operation to finish (plus one frame) and calls onDone.
   static engine::Routine Async(std::shared_ptr<engine::AsyncOperation> op, std::function<void()> onStart,
                                std::function<void()> onDone);
-  // Captures the screen into the data folder as "[hh-mm-ss-mm].jpg" and passes the path.
+  // Captures the screen into the data folder as "[hh-mm-ss-mm].jpg" and passes the path;
+  // an empty path when nothing could be captured.
   static engine::Routine ScreenshotAndSave(std::function<void(const std::string&)> onSaved);
   static std::string ScreenshotName(const DateTime& t);
 
@@ -112,12 +114,23 @@ class Utils {
     try { out = j.template get<T>(); } catch (const std::exception&) { return false; }
     return true;
   }
+  // A new record with every member copied from `source` by value; what members point at
+  // (shared pointers, handles) is shared, not copied.
+  template <typename T> static T DeepCopy(const T& source) {
+    static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>,
+                  "DeepCopy makes a new record and assigns its members");
+    T copy{};
+    copy = source;
+    return copy;
+  }
+
   static bool WriteFile(const std::string& file, const std::string& text);
   static bool ReadFile(const std::string& file, std::string& text);
 };
 
 namespace math {
 int Factorial(int n);  // throws std::out_of_range for a negative n
+// n! / (n - k)! and n! / (k! (n - k)!), exact; INT_MAX when beyond 32 bits, 0 for k outside 0..n.
 int Permutation(int n, int k);
 int PermutationNoRepeat(int n, int k);
 template <typename T> std::vector<std::vector<T>> Combinations(const std::vector<T>& items, int k, size_t from = 0) {

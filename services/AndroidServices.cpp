@@ -1,5 +1,8 @@
 #include "services/AndroidServices.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/core/DataDir.h"
@@ -74,8 +77,10 @@ void AndroidServices::SetGameRunning(bool running) {
 
 void AndroidServices::StartNotificationListener() {
   if (!bridge_) return;
+  // The interval is a setting: in milliseconds it must still fit the plug-in's 32 bits.
+  const long long millis = std::clamp<long long>(static_cast<long long>(notificationTimeInterval) * 1000, 1000, INT32_MAX);
   bridge_->StartPushListener(notificationServerUrl, notificationConfirmUrl, engine::Prefs::GetString("client_id", ""),
-                             notificationTimeInterval * 1000);
+                             static_cast<std::int32_t>(millis));
 }
 
 std::string AndroidServices::GetPushGift() { return bridge_ ? bridge_->GetGiftFromPush() : ""; }

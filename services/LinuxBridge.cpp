@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/DataDir.h"
@@ -57,17 +59,43 @@ std::int64_t LinuxBridge::Now() const {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+// Children started and not yet reaped. A frame never waits for one: they are collected
+// without blocking at the next spawn or tick.
+std::mutex& ChildrenMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<pid_t>& Children() {
+  static std::vector<pid_t> children;
+  return children;
+}
+}  // namespace
+
 bool LinuxBridge::Spawn(const std::vector<std::string>& argv) {
+  ReapChildren();
   if (argv.empty() || !OnPath(argv[0])) return false;
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-  // The opener and the notifier return quickly; reap them so no zombie is left behind.
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::lock_guard lock(ChildrenMutex());
+  Children().push_back(pid);
+  return true;
+}
+
+int LinuxBridge::ReapChildren() {
+  std::lock_guard lock(ChildrenMutex());
+  auto& children = Children();
+  children.erase(std::remove_if(children.begin(), children.end(),
+                                [](pid_t pid) {
+                                  int status = 0;
+                                  const pid_t r = ::waitpid(pid, &status, WNOHANG);
+                                  return r == pid || (r < 0 && errno == ECHILD);
+                                }),
+                 children.end());
+  return static_cast<int>(children.size());
 }
 
 bool LinuxBridge::IsWebLink(const std::string& uri) {
@@ -289,6 +317,8 @@ std::string LinuxBridge::GetGiftFromPush() {
 }
 
 void LinuxBridge::PollPush() {
+  // A poll whose dispatcher went with its scene will never answer: it is over.
+  if (pollInFlight_ && pollCarrier_.expired()) pollInFlight_ = false;
   if (pushIntervalSeconds_ <= 0 || pollInFlight_ || pushClientId_.empty() || Now() < nextPoll_) return;
   nextPoll_ = Now() + pushIntervalSeconds_;
   pollInFlight_ = true;
@@ -310,9 +340,11 @@ void LinuxBridge::PollPush() {
                       {{"client_id", JsonUtills::Text(pushClientId_)}, {"gift_id", JsonUtills::Text(id)}});
       },
       done, {{"client_id", JsonUtills::Text(pushClientId_)}});
+  if (pollInFlight_ && Post::instance()) pollCarrier_ = Post::instance()->lifetime();
 }
 
 void LinuxBridge::Tick() {
+  ReapChildren();
   if (running_) {
     Json doc = Load();
     const std::string before = doc.dump();

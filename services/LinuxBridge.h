@@ -49,7 +49,10 @@ class LinuxBridge : public NuvekBridge {
   // Whether a link may be handed to the desktop opener: http or https only.
   static bool IsWebLink(const std::string& uri);
   // The default spawner: posix_spawnp with the arguments, no shell; false when not found.
+  // Never waits for the child: children are reaped later without blocking.
   static bool Spawn(const std::vector<std::string>& argv);
+  // Collects the children that have ended; returns how many still run.
+  static int ReapChildren();
 
  private:
   engine::Json Load();
@@ -69,6 +72,7 @@ class LinuxBridge : public NuvekBridge {
   std::int64_t pushIntervalSeconds_ = 0;
   std::int64_t nextPoll_ = 0;
   bool pollInFlight_ = false;
+  std::weak_ptr<const void> pollCarrier_;  // the dispatcher that carries the poll in flight
   std::string lastGift_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // replies check it before touching this
 };

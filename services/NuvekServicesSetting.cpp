@@ -1,5 +1,8 @@
 #include "services/NuvekServicesSetting.h"
 
+#include <climits>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
@@ -27,7 +30,11 @@ class Reader {
   }
   template <typename Int> void Whole(const char* key, Int& field) {
     if (auto* m = Member(key)) {
-      if (m->is_number_integer()) field = static_cast<Int>(m->get<std::int64_t>());
+      // A number beyond the field's range keeps the default, as a wrong kind does.
+      if (m->is_number_integer() && (m->is_number_unsigned() ? m->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())
+                                                             : m->get<std::int64_t>() >= std::numeric_limits<Int>::min() &&
+                                                                   m->get<std::int64_t>() <= std::numeric_limits<Int>::max()))
+        field = static_cast<Int>(m->get<std::int64_t>());
       else Wrong(key);
     }
   }
@@ -221,7 +228,10 @@ template <> int NuvekServicesSetting::Get<int>(std::string_view key) const {
     auto it = doc->find(std::string(key));
     if (it != doc->end()) m = &*it;
   }
-  if (m && m->is_number()) return static_cast<int>(m->get<double>());
+  if (m && m->is_number()) {
+    const double d = m->get<double>();
+    if (d >= INT_MIN && d <= INT_MAX) return static_cast<int>(d);
+  }
   if (m && m->is_string()) {
     try {
       size_t used = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/PlayerData.h"
+#include "core/StoredProperty.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -157,6 +158,10 @@ void Social::Investment(const std::string& _type, const std::string& _depositTyp
 }
 
 void Social::HandleError(const Post::Respond& reply) {
+  // A client-made error ("Time out", "server not responding") or a bare word from the
+  // backend holds no ban: the dispatcher has logged it already, as what it is.
+  const auto first = reply.data.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || reply.data[first] != '{') return;
   try {
     const Json data = ParseObject(reply.data);
     auto banned = data.find("banned");
@@ -214,7 +219,7 @@ void Social::RegisterAndLogin(Done onComplete, Done onError) {
               [=](const Post::Respond& login) {
                 try {
                   const Json data = ParseObject(login.data);
-                  core::PlayerData::Save("invited", static_cast<int>(engine::JsonInt(data, "invited", 0)), true);
+                  core::PlayerData::Save("invited", core::ToInt32(engine::JsonInt(data, "invited", 0)).value_or(0), true);
                   core::PlayerData::Save("invitecode", MemberText(data, "invite_code"), true);
                   core::PlayerData::Save("client_id", MemberText(data, "client_id"), true);
                   const std::string ab = MemberText(data, "ab_test");
@@ -255,7 +260,7 @@ void Social::RegisterAndLogin(Done onComplete, Done onError) {
           onLoginError(Post::Respond::Error(std::string("the login reply could not be read: ") + e.what(), "400"));
           return;
         }
-        core::PlayerData::Save("invited", static_cast<int>(engine::JsonInt(data, "invited", 0)), true);
+        core::PlayerData::Save("invited", core::ToInt32(engine::JsonInt(data, "invited", 0)).value_or(0), true);
         core::PlayerData::Save("invitecode", MemberText(data, "invite_code"), true);
         StoreRemoteData(data);
         complete();

@@ -221,7 +221,7 @@ std::string GameManager::ExposedName() {
 
 void GameManager::SaveOnline(std::function<void()> onDone, std::function<void()> OnError) {
   if (!Utils::IsConnected()) return;
-  engine::Log::Info("SaveOnline_SaveOnline_SaveOnline_SaveOnline_SaveOnline_SaveOnline");
+  engine::Log::Info("SaveOnline: uploading the profile");
   L::Call(L::Get().ResetDailyScoreHolder);
   std::string cosmetics = "{}";
   if (auto parsed = engine::ParseJson(engine::Prefs::GetString("cosmetics", "{}"), "cosmetics");
@@ -316,7 +316,7 @@ void GameManager::ValidateInviteToken() {
             return;
           }
           if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
-          int amount = L::Ask<int>(L::Get().invitedGiftAmount, 0);
+          int amount = std::max(0, L::Ask<int>(L::Get().invitedGiftAmount, 0));
           AddGoldCoin(amount);
           source_invited_coin += amount;
           Resource("Coin", amount, "Gift", "Invited");
@@ -341,7 +341,7 @@ void GameManager::NoInvitation() {
 
 void GameManager::GiveInvitedreward() {
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
-  int reward = reward_for_invite.get();
+  int reward = std::max(0, reward_for_invite.get());
   AddGoldCoin(reward);
   source_invite_coin += reward;
   Resource("Coin", reward, "Gift", "Invite");
@@ -359,7 +359,13 @@ void GameManager::GetGiftFromPush() {
   auto parsed = engine::ParseJson(text, "push gift");
   if (!parsed || !parsed->is_object()) return;
   std::string id = engine::JsonText(*parsed, "id");
-  int amount = static_cast<int>(engine::JsonInt(*parsed, "amount", 0));
+  // The amount comes from outside: a gift never takes coins away, and never wraps.
+  const long long pushed = engine::JsonInt(*parsed, "amount", 0);
+  if (pushed < 0 || !core::ToInt32(pushed)) {
+    engine::Log::Error("GetGiftFromPush: refused the amount " + std::to_string(pushed));
+    return;
+  }
+  const int amount = static_cast<int>(pushed);
   auto alive = lifetime();
   services::NuvekServices::social().ValidateGiftToken(
       id,
@@ -396,8 +402,8 @@ void GameManager::GetStatisticsData(const std::string& key, std::function<void(i
         }
         auto parsed = engine::ParseJson(reply.data, "statistics");
         if (!parsed || !parsed->is_object()) return;
-        onResult(static_cast<int>(engine::JsonInt(*parsed, "count", 0)),
-                 static_cast<int>(engine::JsonInt(*parsed, "Like", 0)));
+        onResult(core::ToInt32(engine::JsonInt(*parsed, "count", 0)).value_or(0),
+                 core::ToInt32(engine::JsonInt(*parsed, "Like", 0)).value_or(0));
       },
       [](const services::Post::Respond&) {});
 }

@@ -47,6 +47,7 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "services/AndroidServices.h"
 #include "services/NuvekServices.h"
+#include "services/TestManager.h"
 #include "shell/BlackBG.h"
 #include "shell/Console.h"
 #include "shell/GameManagerHub.h"
@@ -881,6 +882,7 @@ void BuildGameScene(engine::Scene&) {
   auto* gameData = hub->AddComponent<core::GameData>();
   auto* tm = hub->AddComponent<core::TimeManager>();
   auto* audio = hub->AddComponent<core::AudioManager>();
+  hub->AddComponent<services::TestManager>();  // the hub reads the shop's test group through it at start
   slm->gameData = gameData;
   gm->gameData = gameData;
   gm->saveLoadManager = slm;

@@ -157,7 +157,7 @@ void UIManager::InitUI() {
 
 void UIManager::SetOnlineBtn(int level) {
   auto* gm = GameManager::instance;
-  onlinActive = gm ? static_cast<int>(gm->appConfig.DataInt("online_onoff").value_or(1)) : 1;
+  onlinActive = gm ? core::ToInt32(gm->appConfig.DataInt("online_onoff").value_or(1)).value_or(1) : 1;
   SetActive(onlineBtn, level >= onlineBtnEnable);
   bool working = onlinActive == 1 && level >= onlineGameEnable;
   if (onlineBtnButton) {
@@ -422,6 +422,10 @@ void UIManager::ShareScreenshot() {
     if (alive.expired()) return;
     if (screenshotLogoSpr) screenshotLogoSpr->setEnabled(false);
     screenshotRoutine = 0;
+    if (path.empty()) {
+      engine::Log::Error("ShareScreenshot: no screenshot could be taken; nothing is shared");
+      return;
+    }
     try {
       services::NuvekServices::instance()->androidServices()->Share(ShareText(), path);
     } catch (const std::exception& e) {

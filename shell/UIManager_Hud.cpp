@@ -209,7 +209,7 @@ engine::Routine UIManager::Gain(bool coins, int amount) {
   while (*landed < amount) co_await engine::NextFrame();
   int& shown = coins ? lastUIcoin : lastUImagic;
   int balance = coins ? GameManager::goldCoin.get() : GameManager::magic.get();
-  shown += excess;
+  shown = core::SaturatedAdd(shown, excess);  // a huge gift must not wrap the count
   if (shown > balance) shown = balance;
   Show(coins ? coinLbl : magicLbl, shown);
   if (!coins) L::Call(L::Get().ClearCollectedMagicLabel);
@@ -300,6 +300,9 @@ void UIManager::UpdateProgressbar(int findHiddenWord) {
 void UIManager::SetAdsTimerLbl() {
   auto* gm = GameManager::instance;
   adlimitTimer = gm && gm->timeManager ? gm->timeManager->Find("ShowAdLimit") : nullptr;
+  // A timer with nothing left on it is no timer: the countdown would end at once and call
+  // back here without end.
+  if (adlimitTimer && adlimitTimer->timeRemain <= 0) adlimitTimer.reset();
   engine::Color look = adlimitTimer ? disableAdsColor : engine::Color::White();
   if (adlimitTimer && (adTimerRoutine == 0 || !engine::Routines::IsRunning(adTimerRoutine)))
     adTimerRoutine = StartRoutine(UpdateTimer());

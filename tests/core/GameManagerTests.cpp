@@ -135,3 +135,19 @@ TEST_F(GameManagerTest, FlagReadsAnyNonZeroAsTrue) {
 }
 
 }  // namespace
+
+TEST(SafeSums, SaturateAndNarrow) {
+  struct Case {
+    int a;
+    long long b;
+    int sum;
+  };
+  for (const Case& c : {Case{300, 250, 550}, Case{2147483000, 1000, 2147483647}, Case{-2147483000, -1000, -2147483647 - 1},
+                        Case{5, 9223372036854775807LL, 2147483647}, Case{5, -9223372036854775807LL - 1, -2147483647 - 1},
+                        Case{2147483647, -2147483647, 0}})
+    EXPECT_EQ(core::SaturatedAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+  EXPECT_EQ(core::ToInt32(2147483647LL), 2147483647);
+  EXPECT_EQ(core::ToInt32(-2147483648LL), -2147483647 - 1);
+  EXPECT_FALSE(core::ToInt32(2147483648LL));
+  EXPECT_FALSE(core::ToInt32(-4294967296LL));
+}

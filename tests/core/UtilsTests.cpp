@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "core/Utils.h"
 #include "engine/core/App.h"
@@ -120,6 +122,38 @@ TEST(UtilsPlain, MathHelpers) {
   EXPECT_EQ(core::math::Combinations(three, 3).size(), 1u);
   EXPECT_EQ(core::math::Combinations(three, 4).size(), 0u);
   EXPECT_EQ(core::math::Combinations(three, 0).size(), 1u);
+}
+
+TEST(UtilsPlain, CountsNeverDivideByAWrappedFactorial) {
+  struct Case {
+    int n, k, permutations, choices;
+  };
+  for (const Case& c : {Case{5, 2, 20, 10}, Case{5, 0, 1, 1}, Case{5, 5, 120, 1}, Case{40, 2, 1560, 780},
+                        Case{100, 3, 970200, 161700}, Case{100, 10, INT_MAX, INT_MAX}, Case{60, 30, INT_MAX, INT_MAX},
+                        Case{3, 4, 0, 0}}) {
+    EXPECT_EQ(core::math::Permutation(c.n, c.k), c.permutations) << c.n << " " << c.k;
+    EXPECT_EQ(core::math::PermutationNoRepeat(c.n, c.k), c.choices) << c.n << " " << c.k;
+  }
+}
+
+TEST(UtilsPlain, DeepCopyCopiesValuesAndSharesWhatTheyPointAt) {
+  struct Record {
+    int coins = 0;
+    std::string name;
+    std::vector<int> levels;
+    std::shared_ptr<int> board;
+  };
+  Record source{300, "a", {1, 2}, std::make_shared<int>(7)};
+  Record copy = Utils::DeepCopy(source);
+  source.coins = 5;
+  source.name = "b";
+  source.levels.push_back(3);
+  *source.board = 9;
+  EXPECT_EQ(copy.coins, 300);
+  EXPECT_EQ(copy.name, "a");
+  EXPECT_EQ(copy.levels, (std::vector<int>{1, 2}));
+  EXPECT_EQ(copy.board, source.board);  // shared, not copied
+  EXPECT_EQ(*copy.board, 9);
 }
 
 TEST(UtilsPlain, RandomListsAndIds) {

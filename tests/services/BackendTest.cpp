@@ -410,3 +410,25 @@ TEST_F(BackendProfilePathTest, AnUploadOverTheSharedPathIsStoredAndReadBack) {
   EXPECT_EQ(profile["data"]["coin"], "777");
 }
 }  // namespace
+
+namespace {
+
+TEST_F(BackendExecutableTest, AddingAFriendIsToldApartFromTheFriendList) {
+  // Both requests share one path; only adding a friend names one.
+  InProcessBackend backend(dir.file("b"));
+  UseSettings(backend.url());
+  auto first = backend.store.CreatePlayer("d1");
+  auto second = backend.store.CreatePlayer("d2");
+  Outcome added, listed;
+  services::Social().SetFriend(added.ok(), added.fail(),
+                               {{"client_id", services::JsonUtills::Text(first.clientId)},
+                                {"friend_id", services::JsonUtills::Text(second.clientId)}});
+  ASSERT_TRUE(PumpUntil([&] { return added.total() > 0; }));
+  EXPECT_EQ(added.successes, 1) << added.last.data;
+  EXPECT_EQ(added.last.data, "ok");
+  services::Social().GetFriends(listed.ok(), listed.fail(), {{"client_id", services::JsonUtills::Text(first.clientId)}});
+  ASSERT_TRUE(PumpUntil([&] { return listed.total() > 0; }));
+  EXPECT_NE(listed.last.data.find(second.clientId), std::string::npos) << listed.last.data;
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include "ServicesFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include <atomic>
 #include <fstream>
 #include "services/Analytics.h"
 #include "services/AndroidServices.h"
@@ -186,6 +188,10 @@ TEST_F(BridgeTest, CreationStartsTheServiceAndReportsTimersByName) {
   engine::Prefs::SetString("client_id", "C1");
   a->StartNotificationListener();
   EXPECT_EQ(fake->calls.back(), "StartPushListener C1 5000");
+  // An interval whose milliseconds do not fit 32 bits stops at the top instead of wrapping.
+  a->notificationTimeInterval = 3000000;
+  a->StartNotificationListener();
+  EXPECT_EQ(fake->calls.back(), "StartPushListener C1 2147483647");
 }
 
 TEST_F(BridgeTest, StoppedServiceIsRestartedBeforeTheCall) {
@@ -318,6 +324,54 @@ TEST_F(DeviceTest, RemoteFieldsAsOneObject) {
   EXPECT_EQ(data["Tuner"]["label"], "{not json");
   EXPECT_EQ(data["Tuner"]["steps"], Json::parse("[1,2]"));
   EXPECT_EQ(data["Nothing"], Json::object());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeviceTest, APollLostWithItsSceneDoesNotStopTheNextOnes) {
+  std::atomic<int> polls{0};
+  std::atomic<bool> hold{true};
+  FaultServer server;
+  server.http.Put(R"(/push/.*)", [&](const httplib::Request&, httplib::Response& res) {
+    ++polls;
+    for (int i = 0; i < 300 && hold.load(); ++i) std::this_thread::sleep_for(10ms);
+    res.set_content(Cipher(R"({"data":"null"})", ShippedKey()), "application/octet-stream");
+  });
+  server.Start();
+  UseSettings(server.url());
+  engine::SceneManager::Register("Loader", [](engine::Scene&) {});
+  engine::SceneManager::Register("Game", [](engine::Scene&) {});
+  engine::SceneManager::LoadScene("Loader");
+  engine::App::Step();
+  FakeClock clock;
+  Spawned spawned;
+  LinuxBridge bridge(dir.file("timers.json"), spawned.fn(), clock.fn());
+  bridge.StartPushListener(server.url() + "push/", "", "C1", 5000);
+  bridge.Tick();  // the first poll, carried by the loader's dispatcher
+  ASSERT_TRUE(PumpUntil([&] { return polls.load() == 1; }));
+  engine::SceneManager::LoadScene("Game");  // the loader goes, and the poll's answer with it
+  engine::App::Step();
+  engine::App::Step();
+  hold = false;
+  PumpFor(100ms);
+  clock.now += 6;
+  bridge.Tick();
+  EXPECT_TRUE(PumpUntil([&] { return polls.load() == 2; })) << "no poll after the scene change";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeviceTest, ADesktopHelperNeverHoldsUpTheFrame) {
+  // The call returns while the helper still runs; the helper is collected later.
+  ASSERT_TRUE(LinuxBridge::Spawn({"sleep", "2"}));
+  EXPECT_GE(LinuxBridge::ReapChildren(), 1);
+  EXPECT_FALSE(LinuxBridge::Spawn({"no-such-program-here"}));
+  for (int i = 0; i < 400 && LinuxBridge::ReapChildren() > 0; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(LinuxBridge::ReapChildren(), 0);
 }
 
 }  // namespace

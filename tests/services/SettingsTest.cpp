@@ -98,6 +98,18 @@ TEST_F(SettingsTest, BrokenTextAndBackendOverride) {
   EXPECT_EQ(s->serverUse, NuvekServicesSetting::ServerType::online);
 }
 
+TEST_F(SettingsTest, WholeNumbersBeyondTheirRangeKeepTheDefault) {
+  auto s = NuvekServicesSetting::FromJsonText(
+      R"({"notificationTimeInterval": 5000000000, "logLevel": -9000000000, "big": 1e12, "small": -3e10, "fine": 42})");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->notificationTimeInterval, 5);
+  EXPECT_EQ(s->logLevel, NuvekServicesSetting().logLevel);
+  EXPECT_EQ(s->Get<int>("big"), 0);
+  EXPECT_EQ(s->Get<int>("small"), 0);
+  EXPECT_EQ(s->Get<int>("notificationTimeInterval"), 0);
+  EXPECT_EQ(s->Get<int>("fine"), 42);
+}
+
 TEST_F(SettingsTest, EntryPoint) {
   auto* a = services::NuvekServices::instance();
   EXPECT_EQ(a, services::NuvekServices::instance());

@@ -1,10 +1,13 @@
 #include "GameFixture.h"
 #include "core/TimeManager.h"
+#include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellTexts.h"
+
+#include <utility>
 
 using core::GameManager;
 using shell::ShellLinks;
@@ -163,4 +166,71 @@ TEST_F(HubTest, StatisticsAreSentAndReadBack) {
   ASSERT_TRUE(PumpUntil([&] { return a && b; }));
   EXPECT_EQ(unknown, (std::pair<int, int>{-1, -1}));
   EXPECT_EQ(known.first, 1);
+}
+
+namespace {
+// The Linux plug-in holding one push gift for the game.
+struct PushingBridge : services::LinuxBridge {
+  std::string gift;
+  PushingBridge(std::string file, std::string g) : LinuxBridge(std::move(file), [](auto&) { return true; }), gift(std::move(g)) {}
+  std::string GetGiftFromPush() override { return std::exchange(gift, ""); }
+};
+}  // namespace
+
+TEST_F(HubTest, AmountsFromOutsideNeverWrapNorTakeCoinsAway) {
+  std::string pushed;
+  services::AndroidServices::SetBridgeFactory(
+      [&pushed] { return std::make_unique<PushingBridge>(engine::DataDir::PathOf("timers.json"), pushed); });
+  UseLocalBackend();
+  backendStore->AddGiftCode("HUGE", 2147483647LL, 0, 0);
+  backendStore->AddGiftCode("MORE", 1000, 0, 0);
+  backendStore->AddGiftCode("PUSH1", 1, 0, 0);
+  Boot();
+  // A huge gift code stops the balance and the counter at the top instead of wrapping.
+  ui->popupManager->OpenPopup(shell::PopupType::setting);
+  ui->giftToken->setValue("HUGE");
+  gm->ValidationGiftToken();
+  ASSERT_TRUE(PumpUntil([] { return GameManager::source_gift_code_coin.get() != 0; }));
+  EXPECT_EQ(GameManager::goldCoin.get(), 2147483647);
+  ui->popupManager->OpenPopup(shell::PopupType::setting);
+  ui->giftToken->setValue("MORE");
+  gm->ValidationGiftToken();
+  PumpUntil([] { return false; }, std::chrono::milliseconds(500));  // the reply's time to come back
+  EXPECT_EQ(GameManager::goldCoin.get(), 2147483647);
+  EXPECT_EQ(GameManager::source_gift_code_coin.get(), 2147483647);
+
+  // A push gift with a negative or oversized amount is refused before anything is sent.
+  GameManager::goldCoin = 300;
+  for (const char* gift : {R"({"id":"PUSH1","amount":-500})", R"({"id":"PUSH1","amount":8589934592})"}) {
+    auto* android = services::NuvekServices::instance()->androidServices();
+    static_cast<PushingBridge*>(android->bridge())->gift = gift;
+    engine::LogCapture log;
+    gm->GetGiftFromPush();
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(GameManager::goldCoin.get(), 300) << gift;
+    EXPECT_FALSE(log.Contains("Request =>RequestType = gift")) << gift;
+  }
+}
+
+TEST_F(HubTest, AScreenshotThatCouldNotBeTakenIsNotShared) {
+  Boot();  // headless: this front-end cannot capture the screen
+  engine::LogCapture log;
+  ui->ShareScreenshot();
+  engine::App::Advance(0.5);
+  EXPECT_FALSE(std::filesystem::exists(engine::DataDir::PathOf("shared_text.txt")));
+  EXPECT_TRUE(log.Contains("no screenshot could be taken", engine::LogLevel::Error));
+}
+
+TEST_F(HubTest, AnUploadWithTheBackendGoneLogsOneLineOfWhatHappened) {
+  UseLocalBackend();
+  Boot();
+  backendServer->Stop();  // the machine is on a network, the backend does not answer
+  engine::LogCapture log;
+  bool failed = false;
+  gm->SaveOnline({}, [&] { failed = true; });
+  ASSERT_TRUE(PumpUntil([&] { return failed; }));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("server not responding", engine::LogLevel::Error));
+  EXPECT_FALSE(log.Contains("parse"));
+  EXPECT_FALSE(log.Contains("SaveOnline_SaveOnline"));
 }

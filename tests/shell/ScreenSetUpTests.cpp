@@ -103,6 +103,13 @@ TEST_F(PlayButtonTest, TheAdLimitGreysTheButtonsAndCountsDown) {
   EXPECT_EQ(ui->noMonyLbl->text(), "00:00:03");
   engine::App::Advance(4.5);
   EXPECT_FALSE(ui->noMonyLbl_Obj->activeSelf());
+  // A timer with nothing left on it counts as none (it used to recurse until the stack ran out).
+  for (int left : {0, -5}) {
+    gm->timeManager->AddTimer(core::Timer("ShowAdLimit", 3, left, "", "", false, std::nullopt));
+    ui->SetAdsTimerLbl();
+    EXPECT_FALSE(ui->noMonyLbl_Obj->activeSelf()) << left;
+    gm->timeManager->RemoveTimer("ShowAdLimit");
+  }
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/UIPopup.h"
+#include "services/Analytics.h"
+#include "services/TestManager.h"
 #include "engine/ui/Button.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/BackendStore.h"
@@ -143,4 +145,16 @@ TEST_F(GameTest, AnUnusableCipherKeyIsALoggedErrorAndTheGameGoesOnOffline) {
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   EXPECT_EQ(engine::Prefs::GetString("client_id", ""), "");
   EXPECT_TRUE(log.Contains("AES key", engine::LogLevel::Error));
+}
+
+TEST_F(GameTest, TheGameSceneReadsTheShopTestGroupAtStart) {
+  std::vector<std::pair<int, std::string>> dimensions;
+  services::Analytics::SetHooks({[&](int i, const std::string& v) { dimensions.emplace_back(i, v); }, {}, {}});
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  services::Analytics::ResetHooks();
+  ASSERT_NE(services::TestManager::instance, nullptr);
+  EXPECT_EQ(engine::Prefs::GetString("shop_test", ""), "shop_control");
+  EXPECT_FALSE(engine::Json::parse(engine::Prefs::GetString("savedata", "{}")).contains("shop_test"));
+  EXPECT_NE(std::find(dimensions.begin(), dimensions.end(), std::make_pair(2, std::string("shop_a"))), dimensions.end());
 }

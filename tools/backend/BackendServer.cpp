@@ -228,6 +228,9 @@ int BackendServer::Start(int port) {
     // Reading and uploading the profile share one path; the upload is the one that carries "data".
     if ((kind == kGetUserProfile || kind == kSetUserProfile) && readable)
       kind = fields.contains("data") ? kSetUserProfile : kGetUserProfile;
+    // So do the friend list and adding a friend; adding one names the friend.
+    if ((kind == kGetFriends || kind == kSetFriend) && readable)
+      kind = fields.contains("friend_id") ? kSetFriend : kGetFriends;
     if (!readable) {
       reply = Fail(400, "unreadable request body");
     } else {

@@ -113,7 +113,7 @@ void UnitTest::Share() { services::NuvekServices::instance()->androidServices()-
 void UnitTest::ScreenShot() {
   if (screenshotLogo) screenshotLogo->SetActive(true);
   StartRoutine(core::Utils::ScreenshotAndSave([this](const std::string& path) {
-    services::NuvekServices::instance()->androidServices()->Share("تست اسکرین شات", path);
+    if (!path.empty()) services::NuvekServices::instance()->androidServices()->Share("تست اسکرین شات", path);
     if (screenshotLogo) screenshotLogo->SetActive(false);
   }));
 }
