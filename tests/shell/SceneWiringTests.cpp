@@ -73,6 +73,11 @@ TEST_F(WiringTest, TheGameScreenLeadsToTheSeasonMapAndSharesAPictureWithTheLogo)
   Play();
   ASSERT_NE(OnGameScreen("ShareButton"), nullptr);
   EXPECT_FALSE(ui->screenshotLogoSpr->enabled());
+  // The headless front-end takes no pictures (and nothing is shared then): one that does.
+  struct Camera : engine::HeadlessFrontEnd {
+    bool SaveScreenshot(const std::string& path) override { return static_cast<bool>(std::ofstream(path) << "picture"); }
+  };
+  engine::App::SetFrontEnd(std::make_unique<Camera>());
   Tap(OnGameScreen("ShareButton"));
   engine::App::Advance(0.2);
   std::ifstream shared(engine::DataDir::PathOf("shared_text.txt"));
