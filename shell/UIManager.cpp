@@ -249,11 +249,14 @@ void UIManager::Back() {
   }
   // 2. A popup is open.
   if (popupManager && popupManager->count() > 0) {
-    if (ingameSetting) {
+    const PopupsProperties& top = popupManager->popupsProperties.back();
+    // The in-game settings close with their own slide, but only while they are on top: a popup
+    // opened from them (the word suggestion) closes first, as any other would, and brings them
+    // back.
+    if (ingameSetting && top.popup && top.popup->type == PopupType::ingameSetting) {
       if (uISetting) uISetting->settingOn_Off(false);
       return;
     }
-    const PopupsProperties& top = popupManager->popupsProperties.back();
     if (!top.popup || !top.manualClose) return;
     if (L::Ask<bool>(links.vipPanelOpen, false)) {
       L::Call(links.CloseVIP);

@@ -191,3 +191,27 @@ TEST_F(WiringTest, TheLevelControllerHasTheWordMapAndTheObjectiveTableItCanPlay)
   EXPECT_TRUE(wpm->levelObjective.autoGenerate);
   EXPECT_GE(wpm->currentLevel->boardWords.size(), 2u);
 }
+
+TEST_F(WiringTest, TheBackKeyOnTheWordSuggestionReturnsToWholeInGameSettings) {
+  Boot();
+  Play();
+  Tap(OnGameScreen("SettingsButton"));
+  engine::App::Advance(1);
+  engine::GameObject* settings = &ui->uISetting->gameObject();
+  Tap(&ui->uISetting->wordSuggestion->gameObject());
+  engine::App::Advance(1);
+  ASSERT_TRUE(ui->popupManager->IsOpen(shell::PopupType::wordSuggest));
+
+  engine::ui::UI::InjectBack();
+  engine::App::Advance(1);
+  EXPECT_FALSE(ui->popupManager->IsOpen(shell::PopupType::wordSuggest)) << "the first press closes it";
+  ASSERT_EQ(ui->popupManager->count(), 1);
+  EXPECT_TRUE(settings->activeSelf());
+  EXPECT_EQ(settings->child(0)->localScale().x, 1.0f) << "the settings card is whole again";
+
+  engine::ui::UI::InjectBack();
+  engine::App::Advance(1);
+  EXPECT_EQ(ui->popupManager->count(), 0);
+  EXPECT_FALSE(ui->ingameSetting);
+  EXPECT_EQ(ui->currentState, UIState::InGame);
+}
