@@ -252,9 +252,10 @@ void BuildLoaderScene(engine::Scene&) {
   AddPanel(consoleRoot, 500);
   auto* console = consoleRoot->AddComponent<Console>();
   console->dontDestroy = true;
-  console->window = AddLabel(consoleRoot, "Lines", "", 18, {0, 0}, 2, Color{1, 1, 1, 0.9f});
-  console->window->setAlignment(Label::Alignment::Left);
   consoleRoot->SetActive(false);
+  // Kept across scenes from the start: hidden, it never wakes to ask for that itself, and the
+  // start-up (which outlives the loader) may show it later.
+  GameObject::DontDestroyOnLoad(consoleRoot);
   startup->console = consoleRoot;
 
   UIPopup* box = BuildMessageBox(Node(nullptr, "LoaderPopups"), 50);
