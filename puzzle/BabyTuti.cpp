@@ -19,8 +19,6 @@ namespace puzzle {
 using core::GameManager;
 
 namespace {
-constexpr int kPopupBabyHint = 21;
-constexpr int kPopupNoMoney = 23;
 
 void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -80,7 +78,7 @@ void BabyTuti::InitOnlineHintUI() {
 
 void BabyTuti::ActiveDeactiveBabyHint() {
   if (babyHintEnable == 0) {
-    if (host) host->OpenPopupKind(kPopupBabyHint);
+    if (host) host->OpenPopupKind(PuzzlePopup::babyHint);
     return;
   }
   if (host) host->PlaySound("playButtonChangeLevel");
@@ -88,7 +86,7 @@ void BabyTuti::ActiveDeactiveBabyHint() {
   const bool covers = GameManager::CanPayGoldPrice(GameManager::b_HintPrice, GameManager::has_B_HintDisCount,
                                                    gm ? gm->B_hintDiscountAmount : 0);
   if (!active && babyHintCount <= 0 && !covers) {
-    if (host) host->OpenPopupKind(kPopupNoMoney);
+    if (host) host->OpenPopupKind(PuzzlePopup::noMoney);
     return;
   }
   Switch();
@@ -157,7 +155,7 @@ void BabyTuti::BabyHint(engine::Vec2 tilePlace) {
     if (!gm || !gm->PayGoldCoinPrice(GameManager::b_HintPrice, GameManager::has_B_HintDisCount,
                                      gm->B_hintDiscountAmount)) {
       Switch();
-      if (host) host->OpenPopupKind(kPopupNoMoney);
+      if (host) host->OpenPopupKind(PuzzlePopup::noMoney);
       return;
     }
     const int amount = before - GameManager::goldCoin;

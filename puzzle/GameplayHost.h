@@ -125,6 +125,9 @@ class GameplayHost {
 
 // The popup kinds the level opens (values of the popup stack's kinds).
 namespace PuzzlePopup {
+constexpr int hiddenWord = 8;
+constexpr int motherHint = 20;
+constexpr int babyHint = 21;
 constexpr int noMoney = 23;
 constexpr int buyChallengeTime = 38;
 constexpr int buyOnlineHint = 42;

@@ -223,6 +223,15 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   baby->hintParticle = sparkle;
   wpm->babyTuti = baby;
   s.babyBirdButton = babyButton;
+  // The online match's baby bird: its own stock; its button and counts belong to the match's panels.
+  auto* onlineBaby = s.managers->AddComponent<BabyTuti>();
+  onlineBaby->online = true;
+  onlineBaby->wordPuzzleManager = wpm;
+  onlineBaby->host = host;
+  onlineBaby->blackBg = dimTween;
+  onlineBaby->description = tapFade;
+  onlineBaby->hintParticle = sparkle;
+  wpm->onlineBabyTuti = onlineBaby;
 
   // The hidden-word button (beside the hidden-word bar) and its star.
   GameObject* hidden = MakeButton(screenRoot, "HiddenWordButton", "hidden_word_button", {80, 80}, {-290, -600}, 42,

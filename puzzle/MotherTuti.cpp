@@ -13,11 +13,6 @@ namespace puzzle {
 
 using core::GameManager;
 
-namespace {
-constexpr int kPopupMotherHint = 20;
-constexpr int kPopupNoMoney = 23;
-}  // namespace
-
 void MotherTuti::Start() { InitHintUI(); }
 
 void MotherTuti::EnableMotherHint() {
@@ -48,7 +43,7 @@ void MotherTuti::InitHintUI() {
 
 void MotherTuti::MotherHint() {
   if (motherHintLevel == 0) {
-    if (host) host->OpenPopupKind(kPopupMotherHint);
+    if (host) host->OpenPopupKind(PuzzlePopup::motherHint);
     return;
   }
   if (clickTweenPlay) clickTweenPlay->PlayForward();
@@ -61,7 +56,7 @@ void MotherTuti::MotherHint() {
     const int before = GameManager::goldCoin;
     if (!gm || !gm->PayGoldCoinPrice(GameManager::m_HintPrice, GameManager::has_M_HintDisCount,
                                      gm->M_hintDiscountAmount)) {
-      if (host) host->OpenPopupKind(kPopupNoMoney);
+      if (host) host->OpenPopupKind(PuzzlePopup::noMoney);
       InitHintUI();
       return;
     }

@@ -23,7 +23,6 @@ namespace puzzle {
 using core::GameManager;
 
 namespace {
-constexpr int kPopupNoMoney = 23;
 constexpr const char* kHintHelpTimer = "HintHelp";
 
 int LocalHourNow() {
@@ -83,7 +82,7 @@ void WordPuzzleManager::Hint() {
     }
     StartRoutine(HintAnimate(hintTileSpawnPoint, {-1, -1}));
   } else if (host) {
-    host->OpenPopupKind(kPopupNoMoney);
+    host->OpenPopupKind(PuzzlePopup::noMoney);
     host->DesignEvent("Hint:" + levelName + ":NoMoney");
   }
   if (host) host->UpdateHintButtonIcon();

@@ -20,7 +20,6 @@ namespace puzzle {
 using core::GameManager;
 
 namespace {
-constexpr int kPopupHiddenWord = 8;
 constexpr int kTutorialHiddenWordButton = 5;
 constexpr int kTutorialMeaning = 6;
 constexpr const char* kHiddenWordButtonDone = "hiddenWordButtonTutorialIsDone";
@@ -103,7 +102,7 @@ void WordPuzzleManager::OpenAndCloseHidenWordPanel() {
   if (hidenWordsCount)
     hidenWordsCount->setText(std::to_string(GameManager::findHidenWord.get()) + "/" +
                              std::to_string(GameManager::hidenWordsToGetRewarde()));
-  if (host) host->OpenPopupKind(kPopupHiddenWord);
+  if (host) host->OpenPopupKind(PuzzlePopup::hiddenWord);
 }
 
 // ---- meanings ----

@@ -119,8 +119,12 @@ void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
   l.RemoveHintHelp = [wpm, alive] {
     if (!alive.expired()) wpm->RemoveHintHelp();
   };
+  // A discount started or ended: the hint's price as given, the birds' prices with theirs.
   l.SetHintPriceLabel = [wpm, alive](const std::string& text) {
-    if (!alive.expired() && wpm->hintPriceCost) wpm->hintPriceCost->setText(text);
+    if (alive.expired()) return;
+    if (wpm->hintPriceCost) wpm->hintPriceCost->setText(text);
+    if (wpm->motherTuti) wpm->motherTuti->InitHintUI();
+    if (wpm->babyTuti) wpm->babyTuti->InitHintUI();
   };
 }
 

@@ -223,7 +223,7 @@ TEST_F(HintsAndBirdsTest, TheMotherBirdRevealsThreeLettersAndTheBabyBirdTheTappe
   EXPECT_EQ(GameManager::sink_baby_hint_coin, GameManager::b_HintPrice);
   ASSERT_TRUE(testing_frames::RunUntil([&] { return Lit(unlit->first, unlit->second); }, 2));
   // Every cell lit by hints: the level ends without a word entered.
-  ASSERT_TRUE(testing_frames::RunUntil([this] { return GameManager::lastLevel == 31; }, 8));
+  ASSERT_TRUE(testing_frames::RunUntil([] { return GameManager::lastLevel == 31; }, 8));
 }
 
 TEST_F(HintsAndBirdsTest, AHiddenWordsStarFillsTheBarAndTheLootBoxOpensAtItsThreshold) {
