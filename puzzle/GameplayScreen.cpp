@@ -211,16 +211,8 @@ void BuildClockAndObjectives(GameObject* inGame, WordPuzzleManager* wpm) {
   wpm->doneParticle = Particles(wpm->objectiveBoard, "DoneParticle", 33);
   wpm->objectiveBoard->SetActive(false);
 
-  // The daily crossword's score panel (its numbers are the daily crossword's own).
-  wpm->score = Node(inGame, "Score", {-170, 600});
-  MakeSprite(wpm->score, "Back", "score_back", {150, 56}, {}, 30, Color{0.2f, 0.15f, 0.1f, 0.75f});
-  wpm->score->SetActive(false);
-  wpm->noInternetScore = Node(inGame, "NoInternetScore", {-170, 600});
-  MakeSprite(wpm->noInternetScore, "Back", "no_internet", {150, 56}, {}, 30, Color{0.4f, 0.4f, 0.4f, 0.75f});
-  wpm->noInternetScore->SetActive(false);
 
   wpm->gemSet = MakeItemSet(inGame, "ObjectiveItem", "gem", Color{0.2f, 0.85f, 0.45f, 1}, wpm->objectiveBoard);
-  wpm->dailySet = MakeItemSet(inGame, "SpecialItem", "special_item", Color{1, 0.6f, 0.2f, 1}, wpm->score);
   wpm->turnBaseSet = MakeItemSet(inGame, "TurnBaseItem", "turn_item", Color{0.6f, 0.5f, 1, 1}, nullptr);
   wpm->objectiveScorelLbl = MakeLabel(inGame, "ObjectiveScore", "", 44, {0, 300}, 32, Color{1, 0.9f, 0.3f, 1});
   wpm->objectiveScoreTweeen = Grow(&wpm->objectiveScorelLbl->gameObject(), {0.5f, 0.5f}, {1.3f, 1.3f}, 0.6f);

@@ -102,7 +102,7 @@ void WordPuzzleManager::StartGame(GameTyp type, std::shared_ptr<Level> level, st
 
 void WordPuzzleManager::InitGame() {
   for (engine::GameObject* o : {notMyTurn, challengeTimer_obj, onlineTimerTitle ? &onlineTimerTitle->gameObject() : nullptr,
-                                dailySet.item, turnBaseSet.item})
+                                turnBaseSet.item})
     if (o) o->SetActive(false);
   // What the last puzzle left running stops here.
   StopTurnClock();
@@ -242,18 +242,7 @@ void WordPuzzleManager::SetLevel(GameTyp type, std::shared_ptr<Level>& level) {
       break;
     }
     case GameTyp::daily:
-      if (host && host->IsFeatureKey()) {
-        woodPlace = {-1, -1};
-        scoreShineTween = dailySet.shine ? dailySet.shine->GetComponent<engine::ui::TweenPosition>() : nullptr;
-        specialItemSprite = dailySet.item ? dailySet.item->GetComponent<engine::ui::Sprite>() : nullptr;
-        const bool connected = core::Utils::IsConnected();
-        if (score) score->SetActive(connected);
-        if (noInternetScore) noInternetScore->SetActive(!connected);
-        StartRoutine(FindObjectiveNewPlace());
-      }
-      SetGamePanel(false);
-      currentLevel = level;
-      break;
+      // The daily crossword's special item is the daily crossword's own (it watches the board).
     case GameTyp::challenge:
       SetGamePanel(false);
       currentLevel = level;
@@ -392,7 +381,7 @@ engine::Routine WordPuzzleManager::ClearBoard() {
   if (showMeanings) StopRoutine(showMeanings);
   showMeanings = 0;
   // The items leave with their shrinking tweens.
-  for (ItemSet* set : {&dailySet, &gemSet, &turnBaseSet}) {
+  for (ItemSet* set : {&gemSet, &turnBaseSet}) {
     if (!set->startTweenScale) {
       if (set->item) set->item->SetActive(false);
       continue;

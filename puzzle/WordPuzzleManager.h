@@ -134,7 +134,7 @@ class WordPuzzleManager : public engine::Component {
   // ---- objectives and items on the board ----
   void InitLevelObjective();
   void StartObjectiveLevel();
-  // Places the item of the running game type on the board (campaign gem, daily special item,
+  // Places the item of the running game type on the board (the campaign gem or
   // turn-based item); ends without one when nothing is left to place it on.
   engine::Routine FindObjectiveNewPlace();
   // The item at woodPlace was lit.
@@ -345,7 +345,6 @@ class WordPuzzleManager : public engine::Component {
   int gemToCollectUI = 0;
   engine::ui::TweenPosition* scoreShineTween = nullptr;
   engine::ui::Sprite* objectiveSpecialItemSprite = nullptr;
-  engine::ui::Sprite* specialItemSprite = nullptr;
   engine::ui::Sprite* turnBaseSpecialItemSprite = nullptr;
   // The ticking sounds of the level clock and the turn clock are on.
   bool timerTicking = false;
@@ -360,15 +359,12 @@ class WordPuzzleManager : public engine::Component {
   std::function<int()> challengeTime;
   std::function<void(const std::shared_ptr<Level>& current)> challengeSetAside;
   std::function<std::shared_ptr<Level>()> challengeRestore;
-  // The daily crossword's special item scored (its special score).
-  std::function<void()> AddSpecialScore;
   // Tutorials of the objectives. Unset, the tutorials count as done. A shown time tutorial
   // calls `closed` when it closes, and only then does the clock start.
   std::function<bool()> TimeObjectiveDone;
   std::function<void(const std::string& clockText, std::function<void()> closed)> ShowTimeObjectiveTutorial;
   std::function<bool()> ItemObjectiveDone;
   std::function<void(const std::string& counterText)> ShowItemObjectiveTutorial;
-  std::function<void()> ScoreTutorial;  // after a daily special item scored
   bool adComplete = false;
   bool adNotComplete = false;
   bool isHoroofRotate = false;
@@ -446,7 +442,8 @@ class WordPuzzleManager : public engine::Component {
   engine::GameObject* noInternetScore = nullptr;
   engine::GameObject* score = nullptr;  // the daily crossword's score panel
 
-  // Objectives and items: three sets of the same shape (campaign gem, daily, turn-based).
+  // Items on the board: two sets of the same shape (campaign gem, turn-based); the daily
+  // crossword's special item is the daily crossword's own.
   struct ItemSet {
     engine::GameObject* item = nullptr;
     engine::ui::TweenScale* startTweenScale = nullptr;  // appear
@@ -455,7 +452,7 @@ class WordPuzzleManager : public engine::Component {
     engine::GameObject* shineTarget = nullptr;
     engine::GameObject* particle = nullptr;
   };
-  ItemSet gemSet, dailySet, turnBaseSet;
+  ItemSet gemSet, turnBaseSet;
   engine::GameObject* objectiveBoard = nullptr;
   engine::ui::Label* objectiveBoardLbl = nullptr;
   engine::ui::TweenScale* doneObjective = nullptr;

@@ -265,7 +265,7 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
     }
     co_await engine::Seconds(activeTileInstantiateDelatTime);
     if (stopped()) co_return;
-    const bool itemGame = gameTyp == GameTyp::designed || gameTyp == GameTyp::daily || gameTyp == GameTyp::turnBase;
+    const bool itemGame = gameTyp == GameTyp::designed || gameTyp == GameTyp::turnBase;
     if (itemGame && static_cast<int>(woodPlace.x) == tile->x && static_cast<int>(woodPlace.y) == tile->y) {
       collectObjective = StartRoutine(CollectObjective());
       hitObjective = true;

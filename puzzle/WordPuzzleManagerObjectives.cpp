@@ -1,6 +1,7 @@
 // Objectives of a campaign level (emeralds to collect, a time limit) and the items placed on
-// board tiles: the campaign's emerald, the daily crossword's special item and the turn-based
-// duel's bonus item. An item sits on one unlit tile; lighting that tile collects it.
+// board tiles: the campaign's emerald and the turn-based duel's bonus item (the daily
+// crossword places its special item itself). An item sits on one unlit tile; lighting that
+// tile collects it.
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
@@ -148,14 +149,6 @@ engine::Routine WordPuzzleManager::FindObjectiveNewPlace() {
 
   ItemSet* set = nullptr;
   switch (gameTyp) {
-    case GameTyp::daily:
-      if (!core::Utils::IsConnected()) {
-        if (score) score->SetActive(false);
-        if (noInternetScore) noInternetScore->SetActive(true);
-        co_return;
-      }
-      set = &dailySet;
-      break;
     case GameTyp::designed: set = &gemSet; break;
     case GameTyp::turnBase: set = &turnBaseSet; break;
     default: co_return;
@@ -222,23 +215,6 @@ engine::Routine WordPuzzleManager::CollectObjective() {
   };
 
   switch (gameTyp) {
-    case GameTyp::daily: {
-      if (!score || !score->activeInHierarchy()) co_return;
-      if (host) host->CheckChallengeWinConditions("gem", 1);
-      engine::Prefs::SetInt(kCollectScoreCoin, collectScoreCoin() + 1);
-      engine::GameObject* shine = dailySet.shine;
-      engine::GameObject* particle = dailySet.particle;
-      fly(dailySet, score, [this, shine, particle, serial, alive] {
-        if (!engine::Alive(alive) || serial != puzzleSerial) return;
-        if (host) host->PlaySound("specialScoreSound");
-        if (AddSpecialScore) AddSpecialScore();
-        PlayParticle(particle);
-        if (shine) shine->SetActive(false);
-        if (ScoreTutorial) ScoreTutorial();
-      });
-      shrink(dailySet, again);
-      break;
-    }
     case GameTyp::turnBase: {
       co_await engine::Seconds(objectiveTimeDelay);
       if (serial != puzzleSerial) co_return;

@@ -319,8 +319,6 @@ const std::map<std::string, std::string> kWaiting = {
   X(offlinePanel_1) \
   X(offlinePanel1) \
   X(onlinePanel1) \
-  X(score) \
-  X(noInternetScore) \
   X(objectiveBoard) \
   X(objectiveBoardLbl) \
   X(doneObjective) \
