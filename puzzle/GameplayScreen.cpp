@@ -272,11 +272,11 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
                                      minBoardWords, done, [done](const std::string&) { done(nullptr); });
   };
   // The level objective table. Only what the level controller can show and judge is played:
-  // generated levels now; emerald and time objectives join when the board items and the level
-  // clock do (a row left with nothing to play is a plain level).
+  // generated levels, emeralds and time limits (a row left with nothing to play is a plain
+  // level).
   auto* objectives = s.managers->AddComponent<ObjectiveController>();
   objectives->LoadTable();
-  const std::vector<ObjectiveType> playable{};
+  const std::vector<ObjectiveType> playable{ObjectiveType::CollectGem, ObjectiveType::Time};
   std::erase_if(objectives->objectives, [&playable](LevelObjectives& row) {
     if (row.objectives)
       std::erase_if(*row.objectives, [&playable](const Objective& o) {

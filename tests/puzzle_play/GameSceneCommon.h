@@ -14,7 +14,7 @@
 #include "puzzle/WordPuzzleManager.h"
 
 class GameSceneFixture : public GameTest {
- protected:
+ public:
   puzzle::WordPuzzleManager& wpm() { return *core::GameManager::instance->wordPuzzleManager; }
 
   // Starts the game and waits at the main menu.

@@ -178,10 +178,11 @@ TEST_F(WiringTest, TheLevelControllerHasTheWordMapAndTheObjectiveTableItCanPlay)
   EXPECT_EQ(objectives->DAI_Level, 40);
   EXPECT_EQ(static_cast<int>(objectives->DAI_Coin), 300);
   EXPECT_TRUE(objectives->GetObjective(2).autoGenerate);
-  EXPECT_EQ(objectives->CheckObjective(3), -1) << "emeralds are not on the board yet: a plain level";
+  EXPECT_EQ(objectives->CheckObjective(3), 1) << "emeralds are played";
   auto four = objectives->GetObjective(4);
   EXPECT_TRUE(four.autoGenerate);
-  EXPECT_TRUE(four.objectives && four.objectives->empty()) << "generated, without the time limit for now";
+  ASSERT_TRUE(four.objectives && four.objectives->size() == 1u) << "generated, with its time limit";
+  EXPECT_EQ((*four.objectives)[0].objectiveType, puzzle::ObjectiveType::Time);
 
   // Level 2 has no file: the generator makes it.
   GameManager::lastLevel = 1;

@@ -1,0 +1,170 @@
+// Campaign levels with objectives in the real game scene: the objective panel at the start,
+// an emerald on a board tile collected by lighting it, a level won only with its emeralds, a
+// time limit that runs out with bought time and without, and the time tutorial that holds the
+// clock until it closes.
+#include "GameSceneCommon.h"
+#include "engine/ui/Label.h"
+#include "puzzle/UI_LevelObjective.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+using core::GameManager;
+using puzzle::Harf;
+namespace PuzzlePopup = puzzle::PuzzlePopup;
+using puzzle::WordType;
+
+const std::vector<Harf> kBar{Harf::Beh, Harf::Alef, Harf::Reh};  // across, from (4, 1)
+const std::vector<Harf> kBad{Harf::Beh, Harf::Alef, Harf::Dal};  // down, from the same ب
+
+class ObjectiveLevelTest : public GameSceneFixture {
+ public:
+  // Level 1 gets this objective row before the game starts.
+  void Objective(int type, int amount) {
+    Write("Campaign/Objectives.json", R"({"objectives":[{"levelNo":1,"autoGenerate":false,"levelType":0,"objectives":[{"objectiveType":)" +
+                                          std::to_string(type) + R"(,"objectiveAmount":)" + std::to_string(amount) + "}]}]}");
+  }
+  void Play() {
+    engine::GameObject* play = FindActive("PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
+    testing_frames::Tap(play);
+    ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
+    engine::App::Advance(2.5);  // the tiles appear, the popup settles
+  }
+  int TopPopup() { return wpm().host->TopPopup(); }
+  // A button of a popup card, pressed where the player would.
+  void Press(const char* name) {
+    engine::GameObject* b = FindActive(name);
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(PumpUntil([b] { return engine::ui::UI::HitTest(b->position()) == b; })) << name << " takes no touch";
+    testing_frames::Tap(b);
+  }
+};
+
+// Level 1 with `amount` emeralds, played as the player would; whether it was won.
+void PlayEmeraldLevel(ObjectiveLevelTest& t, int amount, bool won) {
+  t.Objective(1, amount);
+  t.ToMainMenu();
+  t.Play();
+  auto& wpm = t.wpm();
+  ASSERT_EQ(t.TopPopup(), PuzzlePopup::levelObjective) << "the objective panel";
+  EXPECT_TRUE(wpm.ui_levelObjective->emeraldObjective->activeSelf());
+  EXPECT_FALSE(wpm.ui_levelObjective->timeObjective->activeSelf());
+  EXPECT_EQ(wpm.ui_levelObjective->emeraldText,
+            " " + std::to_string(amount) + " \u0633\u0646\u06af \u0632\u0645\u0631\u062f");
+  EXPECT_TRUE(wpm.objectiveBoard->activeSelf());
+  EXPECT_EQ(wpm.objectiveBoardLbl->text(), "0/" + std::to_string(amount));
+  t.Press("Start");
+  ASSERT_TRUE(t.RunUntil([&] { return wpm.gemSet.item->activeSelf(); }, 3.0)) << "the emerald appears";
+  EXPECT_NE(t.TopPopup(), PuzzlePopup::levelObjective);
+  // بار and باد tie on unlit tiles: the first takes it, on its last tile.
+  EXPECT_EQ(wpm.woodPlace.x, 2);
+  EXPECT_EQ(wpm.woodPlace.y, 1);
+
+  // باد first: no emerald; then بار lights the emerald's tile.
+  EXPECT_EQ(t.Enter(kBad), WordType::Correct);
+  engine::App::Advance(2.0);
+  EXPECT_EQ(static_cast<int>(puzzle::WordPuzzleManager::gemToCollect), amount);
+  EXPECT_EQ(t.Enter(kBar), WordType::Correct);
+  ASSERT_TRUE(t.PumpUntil([&] { return wpm.endLevel; }));
+  EXPECT_EQ(wpm.objectiveBoardLbl->text(), "1/" + std::to_string(amount));
+  ASSERT_TRUE(t.PumpUntil(GameTest::AtMainMenu));
+  EXPECT_EQ(GameManager::lastLevel, won ? 1 : 0);
+  EXPECT_EQ(static_cast<int>(puzzle::WordPuzzleManager::gemToCollect), -1) << "the end consumes the progress";
+}
+
+TEST_F(ObjectiveLevelTest, AnEmeraldLevelWithItsEmeraldCollectedIsWon) { PlayEmeraldLevel(*this, 1, true); }
+
+// Two words: a second emerald has no unlit tile left to appear on.
+TEST_F(ObjectiveLevelTest, AnEmeraldLevelWithAnEmeraldLeftIsLost) { PlayEmeraldLevel(*this, 2, false); }
+
+TEST_F(ObjectiveLevelTest, ATimedLevelRunsOutThenBoughtTimeWinsIt) {
+  Objective(3, 20);
+  ToMainMenu();
+  const int coins = GameManager::goldCoin;
+  Play();
+  ASSERT_EQ(TopPopup(), PuzzlePopup::levelObjective);
+  EXPECT_TRUE(wpm().ui_levelObjective->timeObjective->activeSelf());
+  EXPECT_EQ(wpm().ui_levelObjective->timeText, " 20 \u062b\u0627\u0646\u06cc\u0647");
+  EXPECT_FALSE(wpm().challengeTimer_obj->activeSelf()) << "the clock waits for the start button";
+  Press("Start");
+  ASSERT_TRUE(wpm().challengeTimer_obj->activeSelf());
+  EXPECT_EQ(wpm().challengeTimer->text(), "00:00:20");
+  EXPECT_EQ(Enter(kBar), WordType::Correct);
+  engine::App::Advance(5.0);
+  EXPECT_LT(puzzle::WordPuzzleManager::level_timer(), 20) << "the clock is stored as it runs";
+
+  // Time is up: the offer of 30 more seconds for 100 coins; the attempt is set aside.
+  ASSERT_TRUE(RunUntil([&] { return TopPopup() == PuzzlePopup::buyChallengeTime; }, 20.0));
+  EXPECT_EQ(puzzle::WordPuzzleManager::level_timer(), 0);
+  EXPECT_EQ(wpm().addedTimeCostLbl->text(), "100");
+  EXPECT_EQ(wpm().addedTimeLbl->text(), "30");
+  EXPECT_TRUE(wpm().designedLevel->boardWords.empty()) << "not resumed after a restart";
+  Press("Buy");
+  EXPECT_EQ(GameManager::goldCoin, coins - 100);
+  EXPECT_NE(TopPopup(), PuzzlePopup::buyChallengeTime);
+  EXPECT_EQ(puzzle::WordPuzzleManager::level_timer(), 30);
+  EXPECT_EQ(puzzle::WordPuzzleManager::addTime_Count(), 1);
+  EXPECT_EQ(wpm().NextBuyTimePrice(), 200);
+  EXPECT_TRUE(Lit(2, 1)) << "the board on screen stays";
+
+  // The found word is still found; the other one ends the level in time: won.
+  EXPECT_EQ(Enter(kBar), WordType::Repeat);
+  engine::App::Advance(1.0);
+  EXPECT_EQ(Enter(kBad), WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return wpm().endLevel; }));
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  EXPECT_EQ(GameManager::lastLevel, 1);
+  EXPECT_EQ(puzzle::WordPuzzleManager::level_timer(), 0);
+}
+
+TEST_F(ObjectiveLevelTest, ATimedLevelThatRunsOutAndIsGivenUpIsLost) {
+  Objective(3, 10);
+  ToMainMenu();
+  Play();
+  Press("Start");
+  EXPECT_TRUE(wpm().levelInProgress);
+  ASSERT_TRUE(RunUntil([&] { return TopPopup() == PuzzlePopup::buyChallengeTime; }, 15.0));
+  // The give-up button warns first; the second press ends the level.
+  Press("GiveUp");
+  EXPECT_TRUE(wpm().lastWarnning);
+  EXPECT_EQ(TopPopup(), PuzzlePopup::buyChallengeTime);
+  Press("GiveUp");
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  EXPECT_EQ(GameManager::lastLevel, 0);
+  EXPECT_TRUE(wpm().loseGame);
+  EXPECT_FALSE(wpm().levelInProgress) << "a given-up level is not in progress any more";
+  EXPECT_FALSE(wpm().EndGamePanels->activeSelf());
+
+  // The next attempt starts with a fresh clock and the panel again.
+  Play();
+  EXPECT_EQ(TopPopup(), PuzzlePopup::levelObjective);
+  EXPECT_EQ(puzzle::WordPuzzleManager::level_timer(), 10);
+}
+
+TEST_F(ObjectiveLevelTest, TheTimeTutorialHoldsTheClockUntilItCloses) {
+  Objective(3, 20);
+  ToMainMenu();
+  std::function<void()> closeTutorial;
+  std::string tutorialClock;
+  wpm().TimeObjectiveDone = [] { return false; };
+  wpm().ShowTimeObjectiveTutorial = [&](const std::string& clock, std::function<void()> closed) {
+    tutorialClock = clock;
+    closeTutorial = std::move(closed);
+  };
+  Play();
+  Press("Start");
+  ASSERT_TRUE(closeTutorial);
+  EXPECT_EQ(tutorialClock, "00:00:20");
+  engine::App::Advance(3.0);
+  EXPECT_EQ(puzzle::WordPuzzleManager::level_timer(), 20) << "no clock while the tutorial shows";
+  closeTutorial();
+  EXPECT_TRUE(wpm().challengeTimer_obj->activeSelf());
+  engine::App::Advance(2.5);
+  EXPECT_LT(puzzle::WordPuzzleManager::level_timer(), 20);
+  wpm().TimeObjectiveDone = nullptr;
+  wpm().ShowTimeObjectiveTutorial = nullptr;
+}
+
+}  // namespace
