@@ -10,11 +10,14 @@
 #include "economy/EconomyLinks.h"
 #include "economy/EconomyTexts.h"
 #include "economy/EconomyWidgets.h"
+#include "economy/FreeCoin.h"
+#include "economy/InviteRewards.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
 #include "economy/PellmarPlusInit.h"
 #include "economy/UI_Ads.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
@@ -289,6 +292,135 @@ void BuildWheelPart(shell::GameSceneContext& ctx) {
   }
   auto alive = wheel->lifetime();
   (void)alive;
+}
+
+namespace {
+
+// Shows this player's invite code whenever its popup opens (the login may store it late).
+struct InviteCodeLabel : engine::Component {
+  engine::ui::Label* label = nullptr;
+  void OnEnable() override {
+    if (label) label->setText(engine::Prefs::GetString("invitecode", ""));
+  }
+};
+
+// A tier bar: frame, fill (pivot left, `width` full) and one lit box per tier.
+engine::ui::Sprite* TierBar(GameObject* parent, engine::Vec2 at, float width, int depth,
+                            std::vector<engine::ui::Sprite*>& boxes) {
+  GameObject* bar = Node(parent, "TierBar", at);
+  AddSprite(bar, "bar_frame", {width + 8, 30}, Color{0.3f, 0.25f, 0.2f, 0.6f}, depth)->setPivot(engine::ui::Pivot::Left);
+  bar->setLocalPosition({at.x - width / 2 - 4, at.y});
+  auto* fill = AddSprite(Node(bar, "Fill", {4, 0}), "bar_fill", {width, 22}, Color{0.95f, 0.75f, 0.2f, 1}, depth + 1);
+  fill->setPivot(engine::ui::Pivot::Left);
+  for (int i = 0; i < 5; ++i) {
+    GameObject* slot = Node(bar, "Tier" + std::to_string(i + 1), {4 + width * static_cast<float>(i) / 4.0f, 34});
+    AddSprite(slot, "circle", {30, 30}, Color{1, 1, 1, 0.8f}, depth + 2);
+    GameObject* lit = Node(slot, "Lit");
+    boxes.push_back(AddSprite(lit, "star", {28, 28}, Color{1, 0.8f, 0.2f, 1}, depth + 3));
+    lit->SetActive(false);
+  }
+  return fill;
+}
+
+// A row of the five tier amounts.
+std::vector<engine::ui::Label*> TierAmounts(GameObject* parent, float y, int depth) {
+  std::vector<engine::ui::Label*> out;
+  for (int i = 0; i < 5; ++i)
+    out.push_back(AddLabel(parent, "TierAmount" + std::to_string(i + 1), "", 26,
+                           {200.0f - 100.0f * static_cast<float>(i), y}, depth, kCardText));
+  return out;
+}
+
+}  // namespace
+
+void BuildFreeCoinPart(shell::GameSceneContext& ctx) {
+  GameObject* holder = Node(ctx.hub, "FreeCoin");
+  auto* page = holder->AddComponent<FreeCoin>();
+  auto* invites = holder->AddComponent<InviteRewards>();
+  if (ctx.timeManager) ctx.timeManager->AddListener(holder);
+  if (ctx.gm) ctx.gm->freeCoin = page;
+  if (GiftsScr::instance) GiftsScr::instance->freeCoin = page;
+  shell::PopupManager* stack = ctx.ui ? ctx.ui->popupManager : nullptr;
+  const Color green{0.35f, 0.75f, 0.35f, 1};
+
+  GameObject* videoRow = nullptr;
+  if (GameObject* card = PopupCard(stack, shell::PopupType::freeCoin)) {
+    struct Row {
+      const char* name;
+      const char* caption;
+      float y;
+      Color color;
+      engine::ui::Label** amount;
+      std::function<void()> action;
+    };
+    const Row rows[] = {
+        {"Instagram", texts::kInstagram, 180, Color{0.85f, 0.35f, 0.6f, 1}, &page->instagramLbl, [page] { page->OpenInstagram(); }},
+        {"Telegram", texts::kTelegram, 90, Color{0.3f, 0.6f, 0.9f, 1}, &page->telegramLbl, [page] { page->OpenTelegram(); }},
+        {"RateUs", texts::kRateUs, 0, Color{0.95f, 0.7f, 0.25f, 1}, &page->rateUsLbl, [page] { page->RateUs(); }},
+        {"Video", texts::kWatchVideo, -90, green, &page->adsLbl, [page] { page->ShowAd(0); }},
+        {"Invite", texts::kInviteFriends, -180, Color{0.6f, 0.45f, 0.9f, 1}, &page->inviteLbl, [page] { page->ShareInviteCode(0); }},
+    };
+    for (const Row& r : rows) {
+      auto* b = MakeButton(card, r.name, "button_row", {340, 76}, {60, r.y}, r.caption, 4, r.color, r.action);
+      *r.amount = AddLabel(card, std::string(r.name) + "Amount", "", 32, {-190, r.y}, 5, kCardText);
+      if (std::string(r.name) == "Video") {
+        videoRow = &b->gameObject();
+        if (ctx.ui) {
+          ctx.ui->adsBtnsprite = b->gameObject().GetComponent<engine::ui::Sprite>();
+          ctx.ui->adsBtnText = b->gameObject().child(0)->GetComponent<engine::ui::Label>();
+        }
+      }
+    }
+    page->inviteProgressbaar = TierBar(card, {0, -275}, 400, 5, page->inviteCheckBoxes);
+  }
+  GiftsScr* gifts = GiftsScr::instance;
+  // The two invite popups: the code, the tier amounts, the share button.
+  for (auto [kind, labels] : {std::pair{shell::PopupType::inviteCodeBook, gifts ? &gifts->invite_book : nullptr},
+                              std::pair{shell::PopupType::inviteCodeSeason, gifts ? &gifts->invite_season : nullptr}}) {
+    GameObject* card = PopupCard(stack, kind);
+    if (!card) continue;
+    AddLabel(card, "CodeCaption", engine::text::Shape(texts::kInviteCodeCaption), 32, {80, 150}, 4, kCardText);
+    auto* code = AddLabel(card, "Code", "", 40, {-150, 150}, 4, Color{0.2f, 0.4f, 0.8f, 1});
+    code->gameObject().AddComponent<InviteCodeLabel>()->label = code;
+    if (labels) *labels = TierAmounts(card, 20, 4);
+    MakeButton(card, "Share", "button_green", {280, 90}, {0, -200}, texts::kShare, 5, green, [page] { page->Invite(); });
+  }
+  if (GameObject* card = PopupCard(stack, shell::PopupType::inviteCallBack)) {
+    AddLabel(card, "Sent", engine::text::Shape(texts::kInviteSent), 30, {0, 40}, 4, kCardText);
+    MakeButton(card, "OK", "button_green", {220, 90}, {0, -200}, texts::kOk, 5, green, [stack] { stack->ClosePopup(true); });
+  }
+  if (GameObject* card = PopupCard(stack, shell::PopupType::invitedReward)) {
+    AddLabel(card, "FriendsCaption", engine::text::Shape(texts::kInvitedFriends), 32, {80, 170}, 4, kCardText);
+    invites->inviteCountLbl = AddLabel(card, "Friends", "", 40, {-160, 170}, 4, kCardText);
+    AddLabel(card, "RewardCaption", engine::text::Shape(texts::kInviteReward), 32, {80, 100}, 4, kCardText);
+    invites->inviteRewardCostLbl = AddLabel(card, "Reward", "", 40, {-160, 100}, 4, Color{0.8f, 0.55f, 0.05f, 1});
+    invites->inviteBarWidth = 400;
+    invites->inviteProgressbaar = TierBar(card, {0, -10}, 400, 5, invites->inviteCheckBoxes);
+    if (gifts) gifts->invite_reward = TierAmounts(card, -80, 4);
+  }
+  // The season-change card's invite button, shown from the second season on.
+  if (GameObject* card = PopupCard(stack, shell::PopupType::seasonLootbox)) {
+    auto* b = MakeButton(card, "Invite", "button_yellow", {260, 80}, {0, -180}, texts::kInviteFriends, 8,
+                         Color{1, 0.8f, 0.3f, 1}, [page] { page->ShareInviteCode(1); });
+    auto* grow = b->gameObject().AddComponent<engine::ui::TweenScale>();
+    grow->from = {0.3f, 0.3f};
+    grow->to = {1, 1};
+    grow->duration = 0.3f;
+    b->gameObject().SetActive(false);
+    if (gifts && gifts->seasonChangeLootBoxPopup) gifts->seasonChangeLootBoxPopup->inviteBtn = grow;
+  }
+
+  auto& links = L::Get();
+  auto alive = invites->lifetime();
+  links.ShowInvitePopup = [invites, alive] {
+    if (!alive.expired()) invites->StartRoutine(invites->ShowInvitePopup());
+  };
+  links.ShowInviteReward = [invites, alive](int invited) {
+    if (!alive.expired()) invites->StartRoutine(invites->ShowInviteReward(invited));
+  };
+  links.SetAdButtonsActive = [videoRow, alive](bool active) {
+    if (!alive.expired() && videoRow) videoRow->SetActive(active);
+  };
 }
 
 }  // namespace economy

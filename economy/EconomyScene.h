@@ -15,5 +15,7 @@ void BuildGiftsPart(shell::GameSceneContext& context);
 void BuildAdsPart(shell::GameSceneContext& context);
 // The daily wheel, its debt popup and the main menu's wheel button.
 void BuildWheelPart(shell::GameSceneContext& context);
+// The free-coin page, the invite popups and the invite prompt and reward of the start.
+void BuildFreeCoinPart(shell::GameSceneContext& context);
 
 }  // namespace economy

@@ -7,6 +7,7 @@
 #include "core/PlayerData.h"
 #include "core/TimeManager.h"
 #include "economy/EconomyLinks.h"
+#include "economy/FreeCoin.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
@@ -105,6 +106,7 @@ int GiftsScr::Roll(int max) { return std::uniform_int_distribution<int>(0, max)(
 // ---- start-up ----
 
 void GiftsScr::UI_Init() {
+  if (freeCoin) freeCoin->InitFreeCoin();
   SetInviteGifts();
 }
 

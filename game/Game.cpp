@@ -15,6 +15,7 @@ void RegisterGame() {
   shell::AddGameScenePart("economy.gifts", economy::BuildGiftsPart);
   shell::AddGameScenePart("economy.ads", economy::BuildAdsPart);
   shell::AddGameScenePart("economy.wheel", economy::BuildWheelPart);
+  shell::AddGameScenePart("economy.freecoin", economy::BuildFreeCoinPart);
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
 }
 
