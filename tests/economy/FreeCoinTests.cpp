@@ -12,6 +12,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/SecureStore.h"
 #include "engine/ui/Sprite.h"
+#include "puzzle/WordPuzzleManager.h"
 
 using core::GameManager;
 using economy::FreeCoin;
@@ -213,4 +214,12 @@ TEST_F(EconomyTest, TheTierBarGrowsWithThePaidTiers) {
   EXPECT_EQ(FreeCoin::instance->inviteProgressbaar->width(), 200);
   EXPECT_TRUE(FreeCoin::instance->inviteCheckBoxes[2]->gameObject().activeSelf());
   EXPECT_FALSE(FreeCoin::instance->inviteCheckBoxes[3]->gameObject().activeSelf());
+}
+
+TEST_F(EconomyTest, AFirstRunOfflineGoesStraightIntoTheFirstLevel) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  EXPECT_TRUE(testing_frames::RunUntil(
+      [] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }, 6));
+  EXPECT_EQ(GameManager::instance->wordPuzzleManager->currentLevel->levelNumber, 1);
 }
