@@ -68,6 +68,9 @@ class GameTest : public ::testing::Test {
           nullptr);
     });
     Open();
+    // A player past the first run's invite prompt (offline it starts the first level by
+    // itself); a test of the first run deletes the key.
+    engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
   }
 
   bool tearingDown = false;

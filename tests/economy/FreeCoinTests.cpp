@@ -217,6 +217,7 @@ TEST_F(EconomyTest, TheTierBarGrowsWithThePaidTiers) {
 }
 
 TEST_F(EconomyTest, AFirstRunOfflineGoesStraightIntoTheFirstLevel) {
+  engine::Prefs::DeleteKey("showNewFeaturePopup");
   Start();
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   EXPECT_TRUE(testing_frames::RunUntil(

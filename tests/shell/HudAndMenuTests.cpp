@@ -24,8 +24,6 @@ class MenuTest : public GameTest {
   GameManager* gm = nullptr;
   UIManager* ui = nullptr;
   void Boot() {
-    // Past the first run's invite prompt, which offline starts the first level by itself.
-    engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
     engine::App::Advance(1);

@@ -34,8 +34,6 @@ class WiringTest : public GameTest {
   UIManager* ui = nullptr;
   GameManager* gm = nullptr;
   void Boot() {
-    // Past the first run's invite prompt, which offline starts the first level by itself.
-    engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
     engine::App::Advance(2);  // the doors have opened
