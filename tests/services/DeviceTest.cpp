@@ -332,11 +332,11 @@ namespace {
 
 TEST_F(DeviceTest, APollLostWithItsSceneDoesNotStopTheNextOnes) {
   std::atomic<int> polls{0};
-  std::atomic<bool> hold{true};
+  HeldReplies held;
   FaultServer server;
   server.http.Put(R"(/push/.*)", [&](const httplib::Request&, httplib::Response& res) {
     ++polls;
-    for (int i = 0; i < 300 && hold.load(); ++i) std::this_thread::sleep_for(10ms);
+    held.Wait();
     res.set_content(Cipher(R"({"data":"null"})", ShippedKey()), "application/octet-stream");
   });
   server.Start();
@@ -354,7 +354,7 @@ TEST_F(DeviceTest, APollLostWithItsSceneDoesNotStopTheNextOnes) {
   engine::SceneManager::LoadScene("Game");  // the loader goes, and the poll's answer with it
   engine::App::Step();
   engine::App::Step();
-  hold = false;
+  held.released = true;
   PumpFor(100ms);
   clock.now += 6;
   bridge.Tick();

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -167,14 +166,6 @@ TEST_F(DispatcherTest, MethodAndBodyOnTheWire) {
   }
   EXPECT_EQ(a.last.data, "ok");
 }
-
-// A server whose replies wait until the test lets them go (or a few seconds pass).
-struct HeldReplies {
-  std::atomic<bool> released{false};
-  void Wait() const {
-    for (int i = 0; i < 500 && !released.load(); ++i) std::this_thread::sleep_for(10ms);
-  }
-};
 
 TEST_F(DispatcherTest, LateReplyAfterTimeOutCallsBackOnce) {
   HeldReplies held;

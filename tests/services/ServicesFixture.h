@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -160,6 +161,14 @@ class FaultServer {
   httplib::Server http;
   int port = 0;
   std::thread thread;
+};
+
+// A server whose replies wait until the test lets them go (or a few seconds pass).
+struct HeldReplies {
+  std::atomic<bool> released{false};
+  void Wait() const {
+    for (int i = 0; i < 500 && !released.load(); ++i) std::this_thread::sleep_for(10ms);
+  }
 };
 
 inline std::string Cipher(const std::string& text, const std::string& key) {

@@ -234,3 +234,16 @@ TEST_F(HubTest, AnUploadWithTheBackendGoneLogsOneLineOfWhatHappened) {
   EXPECT_FALSE(log.Contains("parse"));
   EXPECT_FALSE(log.Contains("SaveOnline_SaveOnline"));
 }
+
+TEST_F(HubTest, AResetForgetsTheTokenButNotTheDevice) {
+  Boot();
+  services::AppIdentity::Reset();  // the device id kept with the data, not the fixture's
+  const std::string device = services::AppIdentity::deviceUniqueIdentifier();
+  core::PlayerData::Save("token", std::string("T-1"), true);
+  GameManager::goldCoin = 999;
+  gm->ResetGame();
+  EXPECT_EQ(core::PlayerData::ReadToken(), "");
+  EXPECT_FALSE(engine::Prefs::HasKey("coin"));
+  services::AppIdentity::Reset();
+  EXPECT_EQ(services::AppIdentity::deviceUniqueIdentifier(), device);
+}
