@@ -80,6 +80,15 @@ ui::Sprite* MakeBirdFigure(GameObject* parent, float size, Color body, int depth
   return s;
 }
 
+GameObject* FindChild(GameObject* root, const std::string& name) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    GameObject* c = root->child(i);
+    if (c->name() == name) return c;
+    if (GameObject* f = FindChild(c, name)) return f;
+  }
+  return nullptr;
+}
+
 ui::Label* PriceLabel(GameObject* parent, Vec2 at, int depth) {
   GameObject* row = Node(parent, "Price", at);
   MakeSprite(row, "Coin", "coin", {22, 22}, {-26, 0}, depth, Color{1, 0.85f, 0.1f, 1});
@@ -174,7 +183,9 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   auto* mother = s.managers->AddComponent<MotherTuti>();
   mother->wordPuzzleManager = wpm;
   mother->host = host;
-  GameObject* motherButton = MakeButton(screenRoot, "MotherBirdButton", "bird_button", {96, 96}, {300, -320}, 14,
+  // The campaign's birds sit on the offline panel (the online match has its own baby bird).
+  GameObject* offline = wpm->offlinePanel ? wpm->offlinePanel : screenRoot;
+  GameObject* motherButton = MakeButton(offline, "MotherBirdButton", "bird_button", {96, 96}, {300, -320}, 14,
                                         [mother] { mother->MotherHint(); });
   mother->look.btnColor = motherButton->GetComponent<ui::Sprite>();
   ui::Sprite* motherBody = MakeBirdFigure(motherButton, 56, Color{0.3f, 0.62f, 0.85f, 1}, 15);
@@ -196,7 +207,7 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   auto* baby = s.managers->AddComponent<BabyTuti>();
   baby->wordPuzzleManager = wpm;
   baby->host = host;
-  GameObject* babyButton = MakeButton(screenRoot, "BabyBirdButton", "bird_button", {96, 96}, {300, -440}, 14,
+  GameObject* babyButton = MakeButton(offline, "BabyBirdButton", "bird_button", {96, 96}, {300, -440}, 14,
                                       [baby] { baby->ActiveDeactiveBabyHint(); });
   baby->look.btnColor = babyButton->GetComponent<ui::Sprite>();
   ui::Sprite* babyBody = MakeBirdFigure(babyButton, 40, Color{0.98f, 0.82f, 0.3f, 1}, 15);
@@ -232,6 +243,17 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   onlineBaby->description = tapFade;
   onlineBaby->hintParticle = sparkle;
   wpm->onlineBabyTuti = onlineBaby;
+  // Its button on the online panel, where the campaign's mother bird sits offline.
+  if (GameObject* place = wpm->onlinePanel ? FindChild(wpm->onlinePanel, "OnlineBabyTuti") : nullptr) {
+    place->setLocalPosition({300, -320});
+    GameObject* button = MakeButton(place, "OnlineBabyBirdButton", "bird_button", {96, 96}, {}, 14,
+                                    [onlineBaby] { onlineBaby->ActiveDeactive_Online_BabyHint(); });
+    MakeBirdFigure(button, 40, Color{0.98f, 0.82f, 0.3f, 1}, 15);
+    Badge badge = MakeBadge(button, {36, 36}, 19);
+    onlineBaby->onlineB_hintCount = badge.label;
+    onlineBaby->activeTweenPlay = badge.play;
+    onlineBaby->clickActiveTweenPlay = Pulse(button, 1);
+  }
 
   // The hidden-word button (beside the hidden-word bar) and its star.
   GameObject* hidden = MakeButton(screenRoot, "HiddenWordButton", "hidden_word_button", {80, 80}, {-290, -600}, 42,

@@ -307,6 +307,33 @@ TEST_F(HintsAndBirdsTest, ATapShowsTheMeaningsOfTheFoundWordsThroughTheCell) {
   EXPECT_EQ(panel(), "Closed");
 }
 
+TEST_F(HintsAndBirdsTest, TheOnlineBabyBirdTakesATapOnlyOnThePlayersTurn) {
+  PlayLevel();
+  puzzle::BabyTuti* bird = wpm().onlineBabyTuti;
+  ASSERT_NE(bird, nullptr);
+  // Without online uses its button does nothing.
+  bird->ActiveDeactive_Online_BabyHint();
+  EXPECT_FALSE(bird->active);
+  puzzle::BabyTuti::setOnlineBabyHintCount(1);
+  bird->ActiveDeactive_Online_BabyHint();
+  ASSERT_TRUE(bird->active);
+  // A turn-based duel, the opponent's turn: the tap does nothing.
+  wpm().gameTyp = puzzle::GameTyp::turnBase;
+  wpm().myTurn = false;
+  TapCell(2, 3);
+  engine::App::Advance(1);
+  EXPECT_FALSE(Lit(2, 3));
+  EXPECT_TRUE(bird->active);
+  // The player's turn: the tapped cell lights, one online use goes, no coins.
+  const int coins = GameManager::goldCoin;
+  wpm().myTurn = true;
+  TapCell(2, 3);
+  EXPECT_FALSE(bird->active);
+  EXPECT_EQ(puzzle::BabyTuti::onlineBabyHintCount(), 0);
+  ASSERT_TRUE(testing_frames::RunUntil([this] { return Lit(2, 3) && HintsSettled(); }, 3));
+  EXPECT_EQ(GameManager::goldCoin, coins);
+}
+
 TEST_F(HintsAndBirdsTest, AnIdleBirdReactsToASwipeAcrossIt) {
   PlayLevel();
   engine::ui::Animator* bird = wpm().birdAniamton;
