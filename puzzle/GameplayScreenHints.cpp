@@ -80,15 +80,6 @@ ui::Sprite* MakeBirdFigure(GameObject* parent, float size, Color body, int depth
   return s;
 }
 
-GameObject* FindChild(GameObject* root, const std::string& name) {
-  for (int i = 0; i < root->childCount(); ++i) {
-    GameObject* c = root->child(i);
-    if (c->name() == name) return c;
-    if (GameObject* f = FindChild(c, name)) return f;
-  }
-  return nullptr;
-}
-
 ui::Label* PriceLabel(GameObject* parent, Vec2 at, int depth) {
   GameObject* row = Node(parent, "Price", at);
   MakeSprite(row, "Coin", "coin", {22, 22}, {-26, 0}, depth, Color{1, 0.85f, 0.1f, 1});
@@ -234,7 +225,8 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   baby->hintParticle = sparkle;
   wpm->babyTuti = baby;
   s.babyBirdButton = babyButton;
-  // The online match's baby bird: its own stock; its button and counts belong to the match's panels.
+  // The online match's baby bird: its own stock; its button and counts are the online mode's
+  // (its place is the online panel's "OnlineBabyTuti").
   auto* onlineBaby = s.managers->AddComponent<BabyTuti>();
   onlineBaby->online = true;
   onlineBaby->wordPuzzleManager = wpm;
@@ -243,17 +235,6 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   onlineBaby->description = tapFade;
   onlineBaby->hintParticle = sparkle;
   wpm->onlineBabyTuti = onlineBaby;
-  // Its button on the online panel, where the campaign's mother bird sits offline.
-  if (GameObject* place = wpm->onlinePanel ? FindChild(wpm->onlinePanel, "OnlineBabyTuti") : nullptr) {
-    place->setLocalPosition({300, -320});
-    GameObject* button = MakeButton(place, "OnlineBabyBirdButton", "bird_button", {96, 96}, {}, 14,
-                                    [onlineBaby] { onlineBaby->ActiveDeactive_Online_BabyHint(); });
-    MakeBirdFigure(button, 40, Color{0.98f, 0.82f, 0.3f, 1}, 15);
-    Badge badge = MakeBadge(button, {36, 36}, 19);
-    onlineBaby->onlineB_hintCount = badge.label;
-    onlineBaby->activeTweenPlay = badge.play;
-    onlineBaby->clickActiveTweenPlay = Pulse(button, 1);
-  }
 
   // The hidden-word button (beside the hidden-word bar) and its star.
   GameObject* hidden = MakeButton(screenRoot, "HiddenWordButton", "hidden_word_button", {80, 80}, {-290, -600}, 42,
