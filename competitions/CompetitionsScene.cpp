@@ -110,6 +110,7 @@ void BuildPanel(GameObject* card, DailyCrossword* daily, DailyCrosswordProgress*
   // The day's five steps.
   GameObject* steps = Node(card, "Steps", {0, 170});
   std::vector<Sprite*> marks;
+  panel->dailyCrosswordParticles.push_back(nullptr);  // trigger i bursts the step just solved, i - 1
   for (int i = 0; i < 5; ++i) {
     GameObject* s = Node(steps, "Step" + std::to_string(i + 1), {200.0f - 100.0f * i, 0});
     marks.push_back(Pic(s, "daily_step", {80, 80}, Color{0.75f, 0.72f, 0.65f, 1}, 4));
@@ -121,13 +122,13 @@ void BuildPanel(GameObject* card, DailyCrossword* daily, DailyCrosswordProgress*
   }
   auto* anim = steps->AddComponent<Animator>();
   anim->AddState("New State", 1, true);
-  for (int i = 0; i < 5; ++i) {
-    const std::string state = "Step" + std::to_string(i + 1);
-    anim->AddState(state, 0.6f);
-    anim->AddTransition("", state, panel->animatorTrigger[static_cast<size_t>(i)]);
+  for (size_t i = 0; i < panel->animatorTrigger.size(); ++i) {
+    const std::string state = "Progress" + std::to_string(i);
+    anim->AddState(state, 0.6f, true);
+    anim->AddTransition("", state, panel->animatorTrigger[i]);
     anim->AddStateEnterHook(state, [marks, i] {
-      for (int k = 0; k < 5; ++k)
-        marks[static_cast<size_t>(k)]->setColor(k <= i ? Color{0.35f, 0.8f, 0.35f, 1} : Color{0.75f, 0.72f, 0.65f, 1});
+      for (size_t k = 0; k < marks.size(); ++k)
+        marks[k]->setColor(k < i ? Color{0.35f, 0.8f, 0.35f, 1} : Color{0.75f, 0.72f, 0.65f, 1});
     });
   }
   panel->progressAnimator = anim;
@@ -203,9 +204,9 @@ void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* u
     const char* caption;
     float x;
   };
-  for (T t : {T{"daily", kTabDaily, 220}, T{"weekly", kTabWeekly, 0}, T{"monthly", kTabMonthly, -220}}) {
+  for (T t : {T{"daily", kTabDaily, 230}, T{"weekly", kTabWeekly, 50}, T{"monthly", kTabMonthly, -130}}) {
     std::string id = t.id;
-    Button* b = MakeButton(tabRow, std::string("Tab_") + t.id, "tab_inactive", {200, 70}, {t.x, 0}, t.caption, 4,
+    Button* b = MakeButton(tabRow, std::string("Tab_") + t.id, "tab_inactive", {170, 70}, {t.x, 0}, t.caption, 4,
                            Color{0.25f, 0.35f, 0.5f, 1}, [lb, id] { lb->Leaderboard(id); });
     tabs->tabs.push_back({id, b, nullptr});
   }

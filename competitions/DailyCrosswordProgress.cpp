@@ -219,6 +219,8 @@ void DailyCrosswordProgress::UpdatePlayButtonStatus() {
   }
   if (playButtonLbl_obj) playButtonLbl_obj->SetActive(!buy);
   if (BuyButtonLbl_obj) BuyButtonLbl_obj->SetActive(buy);
+  // The spend shows beside the buy face only.
+  if (animatedCostLbl) animatedCostLbl->gameObject().SetActive(buy);
 }
 
 void DailyCrosswordProgress::CloseDailyCrosswordPage() {

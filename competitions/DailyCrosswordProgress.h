@@ -34,7 +34,8 @@ class DailyCrosswordProgress : public engine::Component {
   float animatortime = 1.8f;
   float duration = 0.8f;
   std::vector<float> soundDelay{0.15f, 0.15f, 0.15f};
-  std::vector<std::string> animatorTrigger{"Step1", "Step2", "Step3", "Step4", "Step5"};
+  // Trigger i shows i of the day's crosswords solved.
+  std::vector<std::string> animatorTrigger{"Step0", "Step1", "Step2", "Step3", "Step4", "Step5"};
   std::vector<engine::ui::ParticleEffect*> dailyCrosswordParticles;
 
   // ---- scene objects ----

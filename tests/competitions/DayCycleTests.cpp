@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "competitions/DailyCrossword.h"
+#include "competitions/DailyCrosswordProgress.h"
+#include "core/GameManager.h"
 #include "competitions/DailySpecialItem.h"
 #include "competitions/DateSerial.h"
 #include "competitions/LeaderBoard.h"
@@ -248,4 +250,40 @@ TEST(AvatarTest, ARowWearsTheSelectedCharactersCosmetics) {
   for (auto* a : item->LB_characeter) EXPECT_FALSE(a->gameObject().activeSelf());
   competitions::LB_Characeter::catalogue = nullptr;
   engine::App::Reset();
+}
+
+TEST_F(DayCycle, AnExtraCrosswordIsPaidOnlyWhenOneIsReady) {
+  auto* panel = daily->gameObject().AddComponent<competitions::DailyCrosswordProgress>();
+  panel->dailyCrossword = daily;
+  daily->dailyCrosswordPanel = panel;
+  panel->BuyButtonLbl_obj = engine::GameObject::Create("Buy");
+  panel->playButtonLbl_obj = engine::GameObject::Create("Play");
+  engine::Prefs::SetInt("coin", 500);
+  DailyCrossword::setLastDailyLevel(4);
+  int started = 0;
+  DailyCrossword::setDailyCrosswordReady(0);
+  panel->InitDailyPopup(5, false, [&] { ++started; });
+  EXPECT_TRUE(panel->buyFaceShown());
+  panel->CloseDailyCrosswordPage();
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(core::GameManager::goldCoin.get(), 500);
+  EXPECT_EQ(core::GameManager::sink_daily_crossword_count.get(), 0);
+  // Too few coins: nothing is paid either.
+  DailyCrossword::setDailyCrosswordReady(1);
+  engine::Prefs::SetInt("coin", 90);
+  panel->CloseDailyCrosswordPage();
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(core::GameManager::goldCoin.get(), 90);
+  // The free ones start without a price; an unfinished extra opened again costs nothing.
+  panel->InitDailyPopup(2, false, [&] { ++started; });
+  EXPECT_FALSE(panel->buyFaceShown());
+  panel->CloseDailyCrosswordPage();
+  EXPECT_EQ(started, 1);
+  DailyCrossword::setLastDailyLevel(6);
+  panel->InitDailyPopup(6, false, [&] { ++started; });
+  EXPECT_FALSE(panel->buyFaceShown());
+  panel->CloseDailyCrosswordPage();
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(core::GameManager::goldCoin.get(), 90);
+  panel->StopAllRoutines();
 }

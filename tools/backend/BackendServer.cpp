@@ -162,6 +162,13 @@ void AdvanceClock(BackendStore& store, std::int64_t seconds) {
   store.SetConfig("clock_offset", std::to_string(ToInt(store.Config("clock_offset").value_or("0")) + seconds));
 }
 
+void AddScoreNow(BackendStore& store, const std::string& clientId, std::int64_t delta) {
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
+      ToInt(store.Config("clock_offset").value_or("0"));
+  for (const char* type : kBoardTypes) store.AddScore(clientId, type, PeriodOf(type, now).key, delta);
+}
+
 BackendServer::BackendServer(BackendStore& store, BackendSettings settings, Clock clock)
     : store_(store), settings_(std::move(settings)), codec_(settings_.cryptKey), clock_(std::move(clock)) {}
 

@@ -50,6 +50,9 @@ struct BackendReply {
 // current day, week or month ends for every request after it, and its places are paid.
 void AdvanceClock(BackendStore& store, std::int64_t seconds);
 
+// Raises a player's score on the current daily, weekly and monthly boards (the clock as moved).
+void AddScoreNow(BackendStore& store, const std::string& clientId, std::int64_t delta);
+
 class BackendServer {
  public:
   using Clock = std::function<std::int64_t()>;  // Unix seconds

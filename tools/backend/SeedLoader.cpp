@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/backend/BackendServer.h"
+
 namespace backend {
 
 using json = nlohmann::ordered_json;
@@ -35,6 +37,15 @@ std::vector<std::string> LoadSeed(BackendStore& store, const std::string& jsonTe
   each("events", [&](const json& e) { store.AddEvent(e.at("event_id").get<std::string>(), e.dump()); });
   each("push_gifts", [&](const json& p) {
     store.AddPushGift(p.at("client_id").get<std::string>(), p.at("gift").dump());
+  });
+  // Other players on today's boards: {"name", "score", "cosmetics"} each.
+  each("players", [&](const json& p) {
+    const std::string name = p.at("name").get<std::string>();
+    Player player = store.PlayerByDevice("seed-" + name).value_or(store.CreatePlayer("seed-" + name));
+    json exposed = {{"name", name}, {"cosmetics", p.contains("cosmetics") ? p["cosmetics"] : json::object()}};
+    const std::int64_t score = p.value("score", 0);
+    store.SaveProfile(player.clientId, "{}", exposed.dump(), name, player.scoreOnline + score);
+    AddScoreNow(store, player.clientId, score);
   });
   if (doc.contains("config")) {
     const auto& c = doc["config"];
