@@ -115,9 +115,15 @@ class GameTest : public ::testing::Test {
   // The local backend on a free loopback port, with requests pointed at it and the network up.
   std::unique_ptr<backend::BackendStore> backendStore;
   std::unique_ptr<backend::BackendServer> backendServer;
-  void UseLocalBackend() {
+  // `settingNumbers` replace whole numbers of the shipped services settings ("key", value).
+  void UseLocalBackend(const std::vector<std::pair<std::string, int>>& settingNumbers = {}) {
     std::string text;
     ASSERT_TRUE(engine::Resources::TryLoadText("NuvekServicesSetting", text));
+    if (!settingNumbers.empty()) {
+      auto doc = engine::Json::parse(text);
+      for (const auto& [key, value] : settingNumbers) doc[key] = value;
+      text = doc.dump();
+    }
     backendStore = std::make_unique<backend::BackendStore>(dir.file("backend"));
     backendServer = std::make_unique<backend::BackendServer>(*backendStore, backend::BackendSettings::FromJsonText(text));
     int port = backendServer->Start(0);

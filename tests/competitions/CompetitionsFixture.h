@@ -5,6 +5,7 @@
 
 #include "FrameDriver.h"
 #include "GameFixture.h"
+#include "SceneDriver.h"
 #include "competitions/DailyCrossword.h"
 #include "competitions/DailyCrosswordProgress.h"
 #include "competitions/DailySpecialItem.h"
@@ -28,24 +29,6 @@ class CompetitionsTest : public GameTest {
   competitions::DailyCrossword* daily = nullptr;
   competitions::LeaderBoard* lb = nullptr;
   competitions::DailyCrosswordProgress* panel = nullptr;
-
-  // The local backend with some service settings changed ("key": number).
-  void UseLocalBackendWith(const std::vector<std::pair<std::string, int>>& numbers) {
-    std::string text;
-    ASSERT_TRUE(engine::Resources::TryLoadText("NuvekServicesSetting", text));
-    auto doc = engine::Json::parse(text);
-    for (auto& [k, v] : numbers) doc[k] = v;
-    text = doc.dump();
-    backendStore = std::make_unique<backend::BackendStore>(dir.file("backend"));
-    backendServer = std::make_unique<backend::BackendServer>(*backendStore, backend::BackendSettings::FromJsonText(text));
-    int port = backendServer->Start(0);
-    ASSERT_GT(port, 0);
-    auto s = services::NuvekServicesSetting::FromJsonText(text);
-    ASSERT_TRUE(s);
-    s->UseOnlineServer("http://127.0.0.1:" + std::to_string(port) + "/");
-    services::NuvekServices::OverrideSetting(*s);
-    online = true;
-  }
 
   void Boot(int level = 30) {
     core::GameManager::lastLevel = level;
@@ -103,36 +86,13 @@ class CompetitionsTest : public GameTest {
           if (h == puzzle::Harf::None) puzzle::TryParseHarf(t->text, h);
           letters.push_back(h);
         }
-        Enter(wpm, letters);
+        testing_frames::RunUntil([&] { return wpm.wordType == puzzle::WordType::None; }, 5);
+        testing_frames::EnterWord(wpm, letters);
         engine::App::Advance(0.05);
       }
       testing_frames::RunUntil([&] { return wpm.endLevel || wpm.checkCrossword == 0; }, 30);
     }
     return testing_frames::RunUntil([&] { return wpm.endLevel; }, 30);
-  }
-
-  static void Enter(puzzle::WordPuzzleManager& wpm, const std::vector<puzzle::Harf>& letters) {
-    std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
-    for (puzzle::Harf h : letters) {
-      auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
-      if (it == free.end()) return;
-      path.push_back(*it);
-      free.erase(it);
-    }
-    testing_frames::RunUntil([&] { return wpm.wordType == puzzle::WordType::None; }, 5);
-    engine::Vec2 p = path[0]->gameObject().position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::App::Step();
-    for (size_t i = 1; i < path.size(); ++i) {
-      engine::Vec2 q = path[i]->gameObject().position();
-      engine::ui::UI::InjectPointerMove((p.x + q.x) / 2, (p.y + q.y) / 2);
-      engine::App::Step();
-      engine::ui::UI::InjectPointerMove(q.x, q.y);
-      engine::App::Step();
-      p = q;
-    }
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
   }
 
   // From the open panel: the action button, the crossword played, back on the main menu with

@@ -72,7 +72,7 @@ TEST_F(CompetitionsTest, TheFiveDailyCrosswordsFillThePotAndTheScoreRanksOnTheBo
 
 TEST_F(CompetitionsTest, AfterMidnightTheDayRollsOverLocksAWhileAndStartsEasy) {
   // The backend's clock stands 8 s before midnight, so the game's end-of-day timer is short.
-  UseLocalBackendWith({{"scoreBlockerTimerDuration", 120}});
+  UseLocalBackend({{"scoreBlockerTimerDuration", 120}});
   backend::AdvanceClock(*backendStore, NextLocalMidnight() - 8 - std::time(nullptr));
   // A day in progress: three crosswords solved, a pot not yet collectable.
   core::PlayerData::Save("solvedDailyLevels", 3, true);
