@@ -17,6 +17,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/Routine.h"
 
+namespace engine::ui {
+class Animator;
+}
+
 namespace core {
 
 // A calendar date and time (Gregorian), as the device shows it.
@@ -53,6 +57,31 @@ class Utils {
   static int64_t SecondToTicks(int seconds);
   static DateTime StampToDateTime(double unixSeconds);
   static DateTime Now();
+
+  // ---- animation states (the engine's animator: one layer, triggers, states with clip lengths) ----
+  // Fires the state's trigger, waits (by ends of frames) until the state is current and has
+  // played (its normalized time, held to 0..1, reached 1), then calls back.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone);
+  // The same after one end of frame, on a layer; only layer 0 exists (another is logged and
+  // called back at once).
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      std::function<void()> onDone);
+  // With `force` the state plays at once from its start; otherwise after one end of frame by
+  // its trigger. Logs "AnimatorPlay: " with the state and the frame count.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone,
+                                      bool force);
+  // As the previous form without the log; `resume` changes nothing.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone,
+                                      bool force, bool resume);
+  struct AnimationClipInfo {
+    std::string name;
+    float length = 0;
+  };
+  // Logs the name, the number of records and the first record's name; the length of the first
+  // clip of that name, or 0.
+  static float GetClipLength(const std::string& clipName, const std::vector<AnimationClipInfo>& clips);
+  // The state's normalized time held to 0..1 while it is the current one on that layer, else 0.
+  static float GetClipNormalizedtime(const engine::ui::Animator* animator, int layer, const std::string& state);
 
   // Calls onStart, then waits for the operation to finish (plus one frame) and calls onDone.
   static engine::Routine Async(std::shared_ptr<engine::AsyncOperation> op, std::function<void()> onStart,
@@ -126,6 +155,10 @@ class Utils {
 
   static bool WriteFile(const std::string& file, const std::string& text);
   static bool ReadFile(const std::string& file, std::string& text);
+
+ private:
+  static engine::Routine AnimatorPlayForced(engine::ui::Animator* animator, std::string state,
+                                            std::function<void()> onDone, bool force, bool log);
 };
 
 namespace math {

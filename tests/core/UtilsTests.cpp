@@ -8,6 +8,8 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Animator.h"
 
 using core::Utils;
 
@@ -219,3 +221,67 @@ TEST(UtilsPlain, SerializeRoundTrip) {
   EXPECT_FALSE(Utils::Deserialize("!!!", back));
 }
 }  // namespace
+
+// ---- animation states ----
+
+namespace {
+engine::ui::Animator* Door(engine::GameObject* on) {
+  auto* a = on->AddComponent<engine::ui::Animator>();
+  a->AddState("Closed", 1, true);
+  a->AddState("Open", 0.5f);
+  a->AddState("Opened", 1, true);
+  a->AddTransition("Closed", "Open", "Open");
+  a->AddExitTransition("Open", "Opened");
+  return a;
+}
+}  // namespace
+
+TEST_F(UtilsTest, AnimatorPlayCallsBackOnceTheStateHasPlayedByTriggerOrAtOnce) {
+  engine::ui::Animator* door = Door(&host->gameObject());
+  engine::App::Step();
+  struct Case {
+    const char* name;
+    std::function<engine::Routine(std::function<void()>)> start;
+  };
+  const Case cases[] = {
+      {"trigger", [&](auto done) { return core::Utils::AnimatorPlay(door, "Open", done); }},
+      {"layer 0", [&](auto done) { return core::Utils::AnimatorPlay(door, 0, "Open", done); }},
+      {"forced", [&](auto done) { return core::Utils::AnimatorPlay(door, "Open", done, true); }},
+      {"by trigger, not forced", [&](auto done) { return core::Utils::AnimatorPlay(door, "Open", done, false, true); }},
+  };
+  for (const Case& c : cases) {
+    door->Play("Closed");
+    engine::App::Step();
+    int calls = 0;
+    host->StartRoutine(c.start([&] { ++calls; }));
+    engine::App::Advance(0.2);
+    EXPECT_EQ(calls, 0) << c.name << ": still opening";
+    EXPECT_TRUE(door->IsInState("Open")) << c.name;
+    engine::App::Advance(0.5);
+    EXPECT_EQ(calls, 1) << c.name;
+  }
+  // Another layer does not exist: said, and the caller goes on.
+  engine::LogCapture log;
+  int calls = 0;
+  host->StartRoutine(core::Utils::AnimatorPlay(door, 1, "Open", [&] { ++calls; }));
+  engine::App::Advance(0.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(log.Contains("one layer", engine::LogLevel::Error));
+}
+
+TEST_F(UtilsTest, ClipLengthAndNormalizedTimeOfTheCurrentState) {
+  engine::LogCapture log;
+  const std::vector<core::Utils::AnimationClipInfo> clips{{"idle", 1.5f}, {"win", 0.8f}, {"win", 2.0f}};
+  EXPECT_FLOAT_EQ(core::Utils::GetClipLength("win", clips), 0.8f);
+  EXPECT_TRUE(log.Contains("win  3  idle"));
+  EXPECT_FLOAT_EQ(core::Utils::GetClipLength("jump", clips), 0);
+  EXPECT_FLOAT_EQ(core::Utils::GetClipLength("jump", {}), 0);
+
+  engine::ui::Animator* door = Door(&host->gameObject());
+  engine::App::Step();
+  door->Play("Open");
+  door->Advance(0.25f);
+  EXPECT_NEAR(core::Utils::GetClipNormalizedtime(door, 0, "Open"), 0.5f, 1e-4);
+  EXPECT_EQ(core::Utils::GetClipNormalizedtime(door, 0, "Closed"), 0);
+  EXPECT_EQ(core::Utils::GetClipNormalizedtime(door, 1, "Open"), 0);
+}
