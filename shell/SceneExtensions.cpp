@@ -23,7 +23,11 @@ void SceneExtensions::Load(const std::string& scene, engine::Component* mono, bo
     return;
   }
   auto op = engine::SceneManager::LoadSceneAsync(scene, additive);
-  mono->StartRoutine(core::Utils::Async(op, std::move(onStart), std::move(onLoadComplete)));
+  // Loaded beside the others, the scene still becomes the active one before the callback.
+  mono->StartRoutine(core::Utils::Async(op, std::move(onStart), [scene, done = std::move(onLoadComplete)] {
+    if (!engine::SceneManager::SetActiveScene(scene)) engine::Log::Error("scene load: " + scene + " is not loaded");
+    if (done) done();
+  }));
 }
 
 void SceneExtensions::UnLoad(const std::string& scene, engine::Component* mono, std::function<void()> onDone) {

@@ -13,7 +13,7 @@ namespace shell {
 class SceneExtensions {
  public:
   // Starts loading `scene` in the background (beside the open scenes when `additive`); calls
-  // onStart first and onLoadComplete once the scene is built.
+  // onStart first and, once the scene is built and made the active one, onLoadComplete.
   static void Load(const std::string& scene, engine::Component* mono, bool additive, std::function<void()> onStart,
                    std::function<void()> onLoadComplete);
   // Unloads `scene` in the background and calls onDone after; when no loaded scene has that

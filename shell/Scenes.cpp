@@ -8,6 +8,8 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
+#include "core/PlayHintSound.h"
+#include "core/PlayWinSound.h"
 #include "core/SaveLoadManager.h"
 #include "core/TimeManager.h"
 #include "core/TweenAudioVolume.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -194,6 +197,11 @@ struct SceneServices : engine::Component {
   std::unique_ptr<ServicesTimerBridge> timerBridge;
   std::unique_ptr<engine::audio::AudioBackend> audioBackend;
   std::unique_ptr<engine::audio::ClipCatalogue> clips;
+  // A backend that keeps time itself (the silent one, without a sound device) hears of it
+  // here, so its voices end when their clips would.
+  void Update() override {
+    if (audioBackend) audioBackend->Advance(engine::Time::unscaledDeltaTime());
+  }
 };
 
 puzzle::CampaignTable LoadCampaign() {
@@ -941,6 +949,12 @@ void BuildGameScene(engine::Scene&) {
   GameObject* stamp = Node(ui->gamePagePanel, "ScreenshotLogo", {250, -560});
   ui->screenshotLogoSpr = AddSprite(stamp, "logo", {160, 160}, Color{1, 0.85f, 0.35f, 1}, 60);
   ui->screenshotLogoSpr->setEnabled(false);
+  // The character's calls: the hint and win reactions of its animator carry their sounds.
+  if (screen.wordPuzzleManager && screen.wordPuzzleManager->birdAniamton) {
+    GameObject* bird = &screen.wordPuzzleManager->birdAniamton->gameObject();
+    bird->AddComponent<core::PlayHintSound>()->state = "Hint";
+    bird->AddComponent<core::PlayWinSound>()->state = "Win";
+  }
   services->host->adRunner = screen.storyManager;
   gm->wordPuzzleManager = screen.wordPuzzleManager;
   gm->storyManager = screen.storyManager;

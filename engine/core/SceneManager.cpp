@@ -43,6 +43,15 @@ bool SceneManager::IsRegistered(const std::string& name) { return S().builders.c
 
 Scene* SceneManager::ActiveScene() { return S().active; }
 
+bool SceneManager::SetActiveScene(const std::string& name) {
+  for (auto& sc : S().scenes)
+    if (sc->name() == name) {
+      S().active = sc.get();
+      return true;
+    }
+  return false;
+}
+
 Scene* SceneManager::GetScene(const std::string& name) {
   for (auto& s : S().scenes)
     if (s->name() == name) return s.get();

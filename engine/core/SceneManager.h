@@ -43,6 +43,9 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
   static Scene* ActiveScene();
+  // Makes the loaded scene of that name the active one (where new objects go); false when
+  // none is loaded.
+  static bool SetActiveScene(const std::string& name);
   static Scene* GetScene(const std::string& name);
   static Scene* PersistentScene();
   static std::vector<Scene*> LoadedScenes();  // persistent scene first

@@ -9,6 +9,7 @@
 #include "FrameDriver.h"
 #include "GameFixture.h"
 #include "core/AudioManager.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
@@ -215,4 +216,25 @@ TEST_F(WiringTest, TheBackKeyOnTheWordSuggestionReturnsToWholeInGameSettings) {
   EXPECT_EQ(ui->popupManager->count(), 0);
   EXPECT_FALSE(ui->ingameSetting);
   EXPECT_EQ(ui->currentState, UIState::InGame);
+}
+
+TEST_F(WiringTest, TheCharactersHintAndWinReactionsPlayTheirCalls) {
+  Boot();
+  Play();
+  core::AudioManager* audio = gm->audioManager;
+  engine::ui::Animator* bird = gm->wordPuzzleManager->birdAniamton;
+  engine::App::Advance(3);  // whatever the level start played has ended
+  ASSERT_FALSE(audio->birdlSoundEffect->IsPlaying());
+  bird->SetTrigger("Hint");
+  engine::App::Step();
+  EXPECT_TRUE(bird->IsInState("Hint"));
+  EXPECT_TRUE(audio->birdlSoundEffect->IsPlaying()) << "the hint's appearance";
+  EXPECT_TRUE(audio->normalSoundEffect->IsPlaying()) << "and its call";
+
+  engine::App::Advance(4);
+  ASSERT_FALSE(audio->normalSoundEffect->IsPlaying());
+  bird->SetTrigger("Win");
+  engine::App::Step();
+  EXPECT_TRUE(audio->normalSoundEffect->IsPlaying()) << "the cheer";
+  EXPECT_FALSE(audio->birdlSoundEffect->IsPlaying());
 }

@@ -106,15 +106,18 @@ TEST_F(SceneUtilityTest, SetActiveSwitchesTapsAndLook) {
 
 TEST_F(SceneUtilityTest, SceneLoadAndUnloadReportThroughCallbacks) {
   engine::SceneManager::Register("Extra", [](engine::Scene&) { GameObject::Create("extraRoot"); });
+  engine::SceneManager::Register("Base", [](engine::Scene&) { GameObject::Create("baseRoot"); });
+  engine::SceneManager::LoadScene("Base");
   struct Host : engine::Component {};
   auto* host = GameObject::Create("host")->AddComponent<Host>();
   GameObject::DontDestroyOnLoad(&host->gameObject());
   std::vector<std::string> calls;
   shell::SceneExtensions::Load("Extra", host, true, [&] { calls.push_back("start"); },
-                               [&] { calls.push_back("loaded"); });
+                               [&] { calls.push_back("loaded " + engine::SceneManager::ActiveScene()->name()); });
   EXPECT_EQ(calls, std::vector<std::string>{"start"});
   App::AdvanceFrames(60);
-  EXPECT_EQ(calls, (std::vector<std::string>{"start", "loaded"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "loaded Extra"})) << "the loaded scene is the active one";
+  EXPECT_NE(engine::SceneManager::GetScene("Base"), nullptr) << "beside the one before";
   EXPECT_NE(engine::SceneManager::GetScene("Extra"), nullptr);
 
   shell::SceneExtensions::UnLoad("Extra", host, [&] { calls.push_back("unloaded"); });
