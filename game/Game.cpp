@@ -5,6 +5,8 @@
 
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
+#include "shell/WheelTicks.h"
+#include "shell/DeveloperPanel.h"
 
 namespace game {
 
@@ -17,6 +19,11 @@ void RegisterGame() {
   shell::AddGameScenePart("economy.wheel", economy::BuildWheelPart);
   shell::AddGameScenePart("economy.freecoin", economy::BuildFreeCoinPart);
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
+  // After the economy's wheel: its ticks.
+  shell::AddGameScenePart("shell.wheelTicks", shell::BuildWheelTicks);
+#ifdef WG_DEVELOPER_BUILD
+  shell::AddGameScenePart("developer", shell::BuildDeveloperPanel);
+#endif
 }
 
 }  // namespace game

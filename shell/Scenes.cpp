@@ -57,6 +57,7 @@
 #include "shell/GameSceneParts.h"
 #include "shell/InitialScripts.h"
 #include "shell/PopupManager.h"
+#include "shell/SceneExtensions.h"
 #include "shell/ScrollMenu.h"
 #include "shell/ServicesTimerBridge.h"
 #include "shell/ShellGameplayHost.h"
@@ -1000,6 +1001,7 @@ void BuildGameScene(engine::Scene&) {
 
 void RegisterScenes() {
   InstallHub();
+  SceneExtensions::SetBuildScenes({kLoaderScene, kGameScene});
   engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);
   engine::SceneManager::Register(kGameScene, BuildGameScene);
 }

@@ -19,6 +19,7 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/BlackBG.h"
 #include "shell/PopupManager.h"
+#include "shell/Scenes.h"
 #include "shell/ScrollMenu.h"
 #include "shell/UISetting.h"
 
@@ -237,4 +238,53 @@ TEST_F(WiringTest, TheCharactersHintAndWinReactionsPlayTheirCalls) {
   engine::App::Step();
   EXPECT_TRUE(audio->normalSoundEffect->IsPlaying()) << "the cheer";
   EXPECT_FALSE(audio->birdlSoundEffect->IsPlaying());
+}
+
+TEST_F(WiringTest, TheWheelOfFortuneTicksAsEachPinPassesThePointer) {
+  Boot();
+  shell::Popups* wheel = ui->popupManager->Entry(shell::PopupType::WheelOfFortune);
+  ASSERT_NE(wheel, nullptr);
+  engine::GameObject* disc = wheel->popup->Find("Card/Wheel");
+  engine::GameObject* pointer = wheel->popup->Find("Card/Pointer");
+  ASSERT_TRUE(disc && pointer);
+  ui->popupManager->OpenPopup(shell::PopupType::WheelOfFortune);
+  engine::App::Advance(3);
+  // Told after the wheel's own sound (added before it): the tick is heard at each pin.
+  struct Ticks : engine::Component {
+    int count = 0, heard = 0;
+    core::AudioManager* audio = nullptr;
+    Ticks() {
+      Answers("OnTriggerEnter2D", [this](const engine::MessageArg&) {
+        ++count;
+        heard += audio->normalSoundEffect->IsPlaying();
+      });
+    }
+  };
+  auto* ticks = pointer->AddComponent<Ticks>();
+  ticks->audio = gm->audioManager;
+  ASSERT_FALSE(gm->audioManager->normalSoundEffect->IsPlaying());
+  for (int degrees = 0; degrees <= 360; degrees += 5) {
+    disc->setLocalRotation(static_cast<float>(degrees));
+    engine::App::Step();
+  }
+  EXPECT_EQ(ticks->count, 8) << "one turn passes every pin once";
+  EXPECT_EQ(ticks->heard, 8) << "the tick";
+}
+
+TEST_F(WiringTest, TheDeveloperToolsListTheScenesAndLoadOne) {
+  Boot();
+  engine::GameObject* dev = ui->mainMenuPanel->Find("DeveloperButton");
+  ASSERT_NE(dev, nullptr);
+  Tap(dev);
+  engine::GameObject* list = engine::SceneManager::Find("UIRoot/DeveloperTools/Panel/Scenes");
+  ASSERT_NE(list, nullptr);
+  engine::App::Step();
+  std::vector<std::string> names;
+  for (int i = 0; i < list->childCount(); ++i)
+    if (list->child(i)->activeSelf()) names.push_back(list->child(i)->name());
+  EXPECT_EQ(names, (std::vector<std::string>{shell::kLoaderScene, shell::kGameScene}));
+
+  UIManager* before = ui;
+  Tap(list->Find(shell::kGameScene));
+  EXPECT_TRUE(PumpUntil([&] { return AtMainMenu() && UIManager::instance != before; }));
 }

@@ -1,0 +1,11 @@
+// The developer build's tools, on the main menu: a small "DEV" button opens a panel with the
+// build's scenes (a tap loads one in place of the open ones). The game registers it as a scene
+// part only in developer (debug) builds.
+#pragma once
+#include "shell/GameSceneParts.h"
+
+namespace shell {
+
+void BuildDeveloperPanel(GameSceneContext& ctx);
+
+}  // namespace shell
