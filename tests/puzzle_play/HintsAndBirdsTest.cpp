@@ -15,6 +15,7 @@
 #include "engine/ui/Animator.h"
 #include "puzzle/BabyTuti.h"
 #include "puzzle/BirdLaugh.h"
+#include "engine/ui/Collider.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/WordDictionary.h"
 #include "services/NuvekServices.h"
@@ -191,12 +192,17 @@ TEST_F(HintsAndBirdsTest, TheMotherBirdRevealsThreeLettersAndTheBabyBirdTheTappe
   auto unlit = std::find_if(kCells.begin(), kCells.end(), [this](auto c) { return !Lit(c.first, c.second); });
   ASSERT_NE(unlit, kCells.end());
 
-  // The baby bird switched on and off without a tap takes nothing.
+  // The baby bird switched on and off without a tap (its button, the back key) takes nothing.
   puzzle::BabyTuti::babyHintCount = 0;
   Press("BabyBirdButton");
   EXPECT_TRUE(wpm().babyTuti->active);
   Press("BabyBirdButton");
   EXPECT_FALSE(wpm().babyTuti->active);
+  Press("BabyBirdButton");
+  engine::ui::UI::InjectBack();
+  engine::App::Step();
+  EXPECT_FALSE(wpm().babyTuti->active);
+  EXPECT_EQ(UIManager::instance->currentState, shell::UIState::InGame) << "the back key only put the bird away";
   EXPECT_EQ(GameManager::goldCoin, coins - 100);
 
   // On while the coins covered it, then they fell short: the tap takes no use and reveals nothing.
@@ -230,10 +236,18 @@ TEST_F(HintsAndBirdsTest, AHiddenWordsStarFillsTheBarAndTheLootBoxOpensAtItsThre
   GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde() - 1;
   PlayLevel();
   EXPECT_FALSE(UIManager::instance->giveLootBoxBtn->activeSelf());
+  auto lettersTakeInput = [this] {
+    return std::all_of(wpm().wordButtons.begin(), wpm().wordButtons.end(),
+                       [](puzzle::WordButton* b) { return b->collider && b->collider->enabled(); });
+  };
   EXPECT_EQ(Enter(kDar), WordType::Correct);
   EXPECT_NE(FindActive("HiddenWordStar"), nullptr) << "the star appears";
   EXPECT_EQ(wpm().starsLanded, 0);
+  // The player's first hidden word: the letters wait for the star.
+  EXPECT_FALSE(lettersTakeInput());
+  EXPECT_FALSE(wpm().ingameBackEnable);
   ASSERT_TRUE(testing_frames::RunUntil([this] { return wpm().starsLanded == 1; }, 3));
+  EXPECT_TRUE(lettersTakeInput());
   EXPECT_EQ(FindActive("HiddenWordStar"), nullptr);
   EXPECT_EQ(GameManager::allFindHidenWord, 1);
   EXPECT_TRUE(UIManager::instance->giveLootBoxBtn->activeInHierarchy()) << "the bar is full";
