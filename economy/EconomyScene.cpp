@@ -229,8 +229,8 @@ void BuildWheelPart(shell::GameSceneContext& ctx) {
 
   if (GameObject* card = PopupCard(stack, shell::PopupType::WheelOfFortune)) {
     wheel->closeBtn = card->Find("Close");
-    GameObject* disc = Node(card, "Wheel", {0, 40});
-    AddSprite(disc, "circle", {500, 500}, Color{0.98f, 0.75f, 0.3f, 1}, 2);
+    GameObject* disc = Node(card, "Wheel", {0, 10});
+    AddSprite(disc, "circle", {440, 440}, Color{0.98f, 0.75f, 0.3f, 1}, 2);
     AddSprite(Node(disc, "Hub"), "circle", {80, 80}, Color{0.85f, 0.35f, 0.25f, 1}, 6);
     const Color shades[2] = {Color{1, 0.93f, 0.8f, 1}, Color{0.99f, 0.84f, 0.6f, 1}};
     struct Icon {
@@ -244,10 +244,10 @@ void BuildWheelPart(shell::GameSceneContext& ctx) {
                           {"Spin", "circle", Color{1, 0.55f, 0.2f, 1}},    {"Point", "star", Color{1, 0.9f, 0.3f, 1}}};
     for (int i = 0; i < DailyGiftScr::kSlices; ++i) {
       const float a = (90.0f + 45.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
-      GameObject* slice = Node(disc, "Slice" + std::to_string(i), {170 * std::cos(a), 170 * std::sin(a)});
+      GameObject* slice = Node(disc, "Slice" + std::to_string(i), {150 * std::cos(a), 150 * std::sin(a)});
       slice->setLocalRotation(45.0f * static_cast<float>(i));
       GiftCard c;
-      c.backCardImg = AddSprite(slice, "circle", {120, 120}, shades[i % 2], 3);
+      c.backCardImg = AddSprite(slice, "circle", {110, 110}, shades[i % 2], 3);
       for (const Icon& icon : icons) {
         GameObject* o = Node(slice, icon.name, {0, 14});
         AddSprite(o, icon.sprite, {58, 58}, icon.color, 4);
@@ -261,7 +261,7 @@ void BuildWheelPart(shell::GameSceneContext& ctx) {
     turn->duration = 4;
     turn->method = engine::ui::Tween::Method::EaseOut;
     wheel->wheelRotation = turn;
-    AddSprite(Node(card, "Pointer", {0, 300}), "arrow_down", {60, 60}, Color{0.85f, 0.2f, 0.2f, 1}, 7);
+    AddSprite(Node(card, "Pointer", {0, 232}), "arrow_down", {44, 44}, Color{0.85f, 0.2f, 0.2f, 1}, 7);
     wheel->spinBtn = &MakeButton(card, "Spin", "button_green", {260, 90}, {0, -280}, texts::kSpin, 8,
                                  Color{0.35f, 0.75f, 0.35f, 1}, [wheel] { wheel->Spin(false); })
                           ->gameObject();

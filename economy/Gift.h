@@ -5,25 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/GiftType.h"
 #include "engine/core/Json.h"
 
 namespace economy {
-
-enum class GiftType : int {
-  None = 0,
-  GoldCoin = 1,
-  MotherHint = 2,
-  BabyHint = 3,
-  HintDiscount = 4,    // amount: percent off the letter hint, for `timer` seconds
-  M_HintDiscount = 5,  // ... off the mother-bird hint
-  B_HintDiscount = 6,  // ... off the baby-bird hint
-  cosmetic = 7,
-  bookPart = 8,
-  magic = 9,
-  vip = 10,
-  spin = 11,
-  point = 12,
-};
 
 const char* GiftTypeName(GiftType type);
 // A kind from its number; nullopt outside 0..12.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/Gift.h"
+#include "economy/ShopPack.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "shell/PopupType.h"
@@ -32,8 +33,8 @@ struct GiftCard {
   std::vector<engine::GameObject*> giftsObj;  // one icon shows per card
 };
 
-// The back of a shop card, by the pack item's rank (normal 0, bronze 1, silver 2, gold 3).
-enum class CardBack : int { normal = 0, bronze = 1, silver = 2, gold = 3 };
+// The back of a card: the shop item's grade (normal, bronze, silver, gold).
+using CardBack = ItemType;
 
 // One content of a shop pack as its card shows it: the kind, the amount, the card's back.
 struct PackCard {

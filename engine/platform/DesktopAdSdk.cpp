@@ -141,16 +141,20 @@ void DesktopAdSdk::ClosePanel() {
   countdown_ = 0;
 }
 
+const std::string* DesktopAdSdk::Known(const std::string& responseId, const Text& onShowError) {
+  auto it = responses_.find(responseId);
+  if (it != responses_.end()) return &it->second;
+  Later([onShowError, responseId] {
+    if (onShowError) onShowError("unknown response " + responseId);
+  });
+  return nullptr;
+}
+
 void DesktopAdSdk::ShowStandardBanner(const std::string& responseId, AdGravity, AdGravity vertical, Text onOpened,
                                       Text onShowError) {
-  auto it = responses_.find(responseId);
-  if (it == responses_.end()) {
-    Later([onShowError, responseId] {
-      if (onShowError) onShowError("unknown response " + responseId);
-    });
-    return;
-  }
-  std::string zone = it->second;
+  const std::string* zoneOf = Known(responseId, onShowError);
+  if (!zoneOf) return;
+  std::string zone = *zoneOf;
   if (!banner_) {
     float y = vertical == AdGravity::Top ? ui::UI::kDesignHeight / 2 - 50 : -ui::UI::kDesignHeight / 2 + 50;
     banner_ = Child(uiRoot, "DesktopBanner", {0, y});
@@ -173,15 +177,10 @@ void DesktopAdSdk::HideStandardBanner() {
 
 void DesktopAdSdk::ShowNativeBanner(const std::string& responseId, std::function<void(const NativeAd&)> onOpened,
                                     Text onShowError) {
-  auto it = responses_.find(responseId);
-  if (it == responses_.end()) {
-    Later([onShowError, responseId] {
-      if (onShowError) onShowError("unknown response " + responseId);
-    });
-    return;
-  }
+  const std::string* zoneOf = Known(responseId, onShowError);
+  if (!zoneOf) return;
   NativeAd ad = options.nativeAd;
-  ad.zoneId = it->second;
+  ad.zoneId = *zoneOf;
   // A native ad may be shown again in the other panel: its response stays.
   Later([onOpened, ad] {
     if (onOpened) onOpened(ad);

@@ -61,6 +61,8 @@ class DesktopAdSdk : public AdSdk {
   void ShowPanel(const std::string& responseId, int seconds, bool rewarded, ShowCallbacks callbacks);
   Routine Countdown(int seconds, bool rewarded, std::string zoneId, ShowCallbacks callbacks);
   void ClosePanel();
+  // The zone of a response shown so far, or null after reporting the show error.
+  const std::string* Known(const std::string& responseId, const Text& onShowError);
   void Later(std::function<void()> work);
   Routine After(float seconds, std::function<void()> work);
 
