@@ -33,6 +33,10 @@ void BoardTile::PlayWordSound() {
 
 void BoardTile::ShowScoreOnline() {
   if (onlineScoreLbl) onlineScoreLbl->setEnabled(true);
+  if (onlineScoreTween) {
+    onlineScoreTween->ResetToBeginning();
+    onlineScoreTween->PlayForward();
+  }
 }
 
 void BoardTile::EndShow() {

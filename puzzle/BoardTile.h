@@ -44,6 +44,7 @@ class BoardTile : public engine::Component {
   engine::ui::ParticleEffect* onParticle = nullptr;
   engine::ui::ParticleEffect* tailParticle = nullptr;
   engine::ui::Label* onlineScoreLbl = nullptr;
+  engine::ui::TweenScale* onlineScoreTween = nullptr;  // the points pop when shown
   // The tile's scene message sender (it reports a tap to the level controller's HitTile).
   engine::Component* messageButton = nullptr;
 

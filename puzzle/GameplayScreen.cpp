@@ -1,6 +1,7 @@
 #include "puzzle/GameplayScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,13 @@ void LetterTileTemplate(GameObject& root) {
   onParticle->burst = 8;
   onParticle->duration = 0.2f;
   onParticle->setDepth(25);
+  // The points of a tile lit in a duel: they pop up, then go.
+  ui::Label* points = MakeLabel(&root, "OnlineScore", "", 26, {0, 34}, 26, Color{1, 0.95f, 0.4f, 1});
+  points->setEnabled(false);
+  auto* pop = points->gameObject().AddComponent<ui::TweenScale>();
+  pop->from = {0.4f, 0.4f};
+  pop->to = {1.2f, 1.2f};
+  pop->duration = 0.6f;
   auto* drop = root.AddComponent<ui::TweenPosition>();
   drop->duration = 0.3f;
   auto* appear = root.AddComponent<ui::TweenScale>();
@@ -140,6 +148,9 @@ void LetterTileTemplate(GameObject& root) {
   tile->onParticle = onParticle;
   tile->tweenPosition = drop;
   tile->createTween = appear;
+  tile->onlineScoreLbl = points;
+  tile->onlineScoreTween = pop;
+  pop->onFinished.Add([tile] { tile->EndShow(); });
 }
 
 void EmptyTileTemplate(GameObject& root) { root.AddComponent<ui::Widget>(Vec2{60, 60}); }
@@ -354,6 +365,21 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->coindistination = Node(s.inGame, "CoinCounter", {250, 600});
   MakeSprite(wpm->coindistination, "CoinIcon", "coin", {44, 44}, {-50, 0}, 30, Color{1, 0.85f, 0.1f, 1});
   wpm->coinLbl = MakeLabel(wpm->coindistination, "Coins", "0", 36, {20, 0}, 30);
+  wpm->coinBaba = Node(wpm->coindistination, "CoinBaba", {-50, 0});
+  auto* sparkle = Node(wpm->coinBaba, "Sparkle")->AddComponent<ui::ParticleEffect>();
+  sparkle->playOnEnable = false;
+  sparkle->burst = 6;
+  sparkle->duration = 0.3f;
+  sparkle->setDepth(31);
+  wpm->coinAnimator = wpm->coindistination->AddComponent<ui::Animator>();
+  wpm->coinAnimator->AddState("Idle", 1, true);
+  wpm->coinAnimator->AddState("Collect", 0.25f);
+  wpm->coinAnimator->AddTransition("", "Collect", "Collect");
+  wpm->coinAnimator->AddExitTransition("Collect", "Idle");
+  wpm->coinAnimator->AddSampler("Collect", [coins = wpm->coindistination](float t) {
+    const float k = 1 + 0.2f * std::sin(t * 3.14159265f);
+    coins->setLocalScale({k, k});
+  });
   wpm->offlinePanel_1 = Node(s.inGame, "OfflinePanel_1");
   wpm->offlinePanel = Node(s.inGame, "OfflinePanel");
   wpm->offlinePanel1 = Node(s.inGame, "OfflinePanel1");

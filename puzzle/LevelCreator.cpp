@@ -219,8 +219,13 @@ void LevelCreator::CreateCrossword() {
     Fail("no key word of " + std::to_string(horoofNo) + " letters");
     return;
   }
-  ++searches_;
   const WordMap& map = words ? *words : Dictionary::dictionary();  // loaded here, on the main thread
+  if (map.empty()) {
+    // A dictionary that did not load spells nothing: searching would never end.
+    Fail("the dictionary holds no words (a missing or broken dictionary resource)");
+    return;
+  }
+  ++searches_;
   SeededRandom workerRandom(random_.Next());
   layoutSeed_ = random_.Next();
   crosswordReady_.store(0, std::memory_order_relaxed);

@@ -136,11 +136,14 @@ void StoryManager::LoadLevel(int n) {
     auto empty = std::make_shared<Level>(0);
     std::weak_ptr<const void> alive = lifetime();
     generateLevel(empty, minWordSize, boardSize, numberOfHoroof, minValidWord, minNumberOfWordsInCrossword,
-                  [this, alive](std::shared_ptr<Level> made) {
+                  [this, alive, n](std::shared_ptr<Level> made) {
                     if (!engine::Alive(alive)) return;
                     if (host) host->SetBackGroundOff();
                     if (!made) {
-                      engine::Log::Error("campaign: the generator gave no level");
+                      // Like a broken level file: the player stays where he is.
+                      engine::Log::Error("campaign: level " + std::to_string(n) + " cannot start: the generator gave no level");
+                      lastFailedLevel = n;
+                      if (host) host->LevelUiUpdate();
                       return;
                     }
                     LoadLevel(std::make_shared<Level>(Level::Copy(*made)));

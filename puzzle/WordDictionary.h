@@ -3,7 +3,8 @@
 // search, so the generators' worker threads only ever read a loaded map.
 //
 // A dictionary resource that is missing or no JSON object is a logged error and an empty
-// map (searches then find no words); nothing retries.
+// map; nothing retries. The generator refuses an empty map with an error to its caller (a
+// search over it would never find enough words).
 #pragma once
 #include "puzzle/WordMap.h"
 

@@ -90,10 +90,14 @@ void WordPuzzleManager::StartGame(GameTyp type, std::shared_ptr<Level> level, st
       SetLevel(type, level);
       StartRoutine(I_HelpHint());
       break;
+    case GameTyp::challenge:
+      // The challenge's clock starts before its board is laid out.
+      SetLevelTime();
+      SetLevel(type, level);
+      break;
     case GameTyp::daily:
     case GameTyp::realTime:
     case GameTyp::turnBase:
-    case GameTyp::challenge:
       SetLevel(type, level);
       break;
   }

@@ -216,6 +216,12 @@ class WordPuzzleManager : public engine::Component {
   bool CheckBoardWords(const std::vector<BoardWordPtr>& boardWords, std::vector<BoardWordPtr>& offBoardwords);
   bool CheckTiles(const std::vector<WordTilePtr>& tiles);
   void ShowWordInCrossWord(const BoardWordPtr& boardWord, triggerType trigger);
+  // Diagnostics nothing in the game calls: flash the given words as the last ones; a routine
+  // that does nothing; log "last words" when two board places name one cell (or the list
+  // does not hold two).
+  void ShowLastWord(const std::vector<BoardWordPtr>& words);
+  engine::Routine ShowlastwordInBoard(BoardTile* tile);
+  void CheckOffTiles(const std::vector<engine::Vec2>& places);
   // The board tile of a cell, or null (outside the board, no tile, tile destroyed).
   BoardTile* TileAt(int x, int y) const;
 
@@ -433,6 +439,8 @@ class WordPuzzleManager : public engine::Component {
   engine::ui::Sprite* inGamebackGround = nullptr;
   engine::GameObject* coindistination = nullptr;
   engine::ui::Label* coinLbl = nullptr;
+  engine::GameObject* coinBaba = nullptr;         // the counter's landing particles
+  engine::ui::Animator* coinAnimator = nullptr;   // the counter's "Collect" pulse
   int lastUIcoin = 0;
   engine::GameObject* offlinePanel_1 = nullptr;
   engine::GameObject* offlinePanel = nullptr;

@@ -342,6 +342,10 @@ engine::Routine WordPuzzleManager::CoinFlight(std::weak_ptr<const void> coinAliv
   } else {
     ++lastUIcoin;
     if (coinLbl) coinLbl->setText(std::to_string(lastUIcoin));
+    if (coinBaba)
+      for (int i = 0; i < coinBaba->childCount(); ++i)
+        if (auto* p = coinBaba->child(i)->GetComponent<engine::ui::ParticleEffect>()) p->Play();
+    if (coinAnimator) coinAnimator->SetTrigger("Collect");
   }
   if (host) host->PlaySound("InstantiatCoinSound");
   // The flown coin goes back, hidden, to its tile (the tile still refers to it), or away
@@ -409,6 +413,32 @@ void WordPuzzleManager::ShowWordInCrossWord(const BoardWordPtr& boardWord, trigg
       StartRoutine(OffReapetTileColor(bt->lifetime(), bt));
     }
   }
+}
+
+void WordPuzzleManager::ShowLastWord(const std::vector<BoardWordPtr>& words) {
+  for (const BoardWordPtr& w : words) ShowWordInCrossWord(w, triggerType::LastBoardWord);
+}
+
+engine::Routine WordPuzzleManager::ShowlastwordInBoard(BoardTile*) { co_return; }
+
+void WordPuzzleManager::CheckOffTiles(const std::vector<engine::Vec2>& places) {
+  // Each place is (board word index, tile index); two naming one cell are the last words.
+  auto cell = [this](engine::Vec2 p) -> const WordTilePtr* {
+    if (!currentLevel) return nullptr;
+    const int w = static_cast<int>(p.x), t = static_cast<int>(p.y);
+    if (w < 0 || w >= static_cast<int>(currentLevel->boardWords.size()) || !currentLevel->boardWords[static_cast<size_t>(w)])
+      return nullptr;
+    const auto& tiles = currentLevel->boardWords[static_cast<size_t>(w)]->tiles;
+    if (t < 0 || t >= static_cast<int>(tiles.size()) || !tiles[static_cast<size_t>(t)]) return nullptr;
+    return &tiles[static_cast<size_t>(t)];
+  };
+  if (places.size() != 2) {
+    engine::Log::Info("last words");
+    return;
+  }
+  const WordTilePtr* a = cell(places[0]);
+  const WordTilePtr* b = cell(places[1]);
+  if (a && b && (*a)->x == (*b)->x && (*a)->y == (*b)->y) engine::Log::Info("last words");
 }
 
 engine::Routine WordPuzzleManager::OffReapetTileColor(std::weak_ptr<const void> tileAlive, BoardTile* tile) {

@@ -187,6 +187,19 @@ TEST_F(LevelCreatorTest, RequestsThatCannotSucceedFailInsteadOfSpinning) {
   }
 }
 
+TEST_F(LevelCreatorTest, ADictionaryThatDidNotLoadFailsTheRequestAtOnce) {
+  WordMap broken;
+  engine::LogCapture log;
+  EXPECT_FALSE(broken.LoadJson("[\"not an object\"]", "Dictionary/Dictionary"));
+  creator->words = &broken;
+  Request(std::make_shared<Level>(0), kDesigned, 6, 1, 1);
+  EXPECT_EQ(calls, 1) << "no search over a map that spells nothing";
+  EXPECT_FALSE(result);
+  EXPECT_NE(failure.find("dictionary"), std::string::npos) << failure;
+  EXPECT_FALSE(creator->busy());
+  creator->words = nullptr;
+}
+
 TEST_F(LevelCreatorTest, TooFewBoardWordsEndAfterTheSearchLimit) {
   creator->maxSearches = 3;
   Request(std::make_shared<Level>(0), kDaily, 4, 1, 1000);

@@ -1,0 +1,7 @@
+#include "puzzle/LevelUIData.h"
+
+namespace puzzle {
+
+void LevelUIData::StartLevel(int) {}
+
+}  // namespace puzzle
