@@ -161,6 +161,9 @@ class DailyCrossword : public engine::Component {
   void GetLeaderboardDailyDeposit();
   engine::Routine UpdateUI_DailyCrossword_Deposit();
   void QueryDeposit(bool fromRefresh);
+  // The button's second line (logical text) and setting it.
+  const std::string& rewardLine() const { return rewardText_; }
+  void SetRewardLine(const std::string& text);
 
   // ---- the saved level state ----
   std::optional<engine::Json> SavedCrossword(const std::string& bundleVersion) const;
@@ -190,7 +193,6 @@ class DailyCrossword : public engine::Component {
   engine::RoutineId levelsListCheck_ = 0;
   long long endOfDayFrame_ = -1;
   std::string rewardText_;  // the second line of the button, logical text
-  void SetRewardLine(const std::string& text);
 };
 
 }  // namespace competitions
