@@ -27,10 +27,9 @@ bool LayerServed(int layer, const std::string& state) {
   return false;
 }
 
-}  // namespace
-
-engine::Routine Utils::AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone) {
-  if (!animator) co_return;
+// Fires the state's trigger and waits until it is current and has played (by ends of frames);
+// true unless the animator went first.
+engine::Routine TriggerAndWait(engine::ui::Animator* animator, std::string state, bool* played) {
   auto alive = animator->lifetime();
   animator->SetTrigger(state);
   while (!animator->IsInState(state)) {
@@ -41,7 +40,16 @@ engine::Routine Utils::AnimatorPlay(engine::ui::Animator* animator, std::string 
     co_await engine::EndOfFrame();
     if (alive.expired()) co_return;
   }
-  if (onDone) onDone();
+  *played = true;
+}
+
+}  // namespace
+
+engine::Routine Utils::AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone) {
+  if (!animator) co_return;
+  bool played = false;
+  co_await TriggerAndWait(animator, state, &played);
+  if (played && onDone) onDone();
 }
 
 engine::Routine Utils::AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
@@ -50,20 +58,9 @@ engine::Routine Utils::AnimatorPlay(engine::ui::Animator* animator, int layer, s
   auto alive = animator->lifetime();
   co_await engine::EndOfFrame();
   if (alive.expired()) co_return;
-  if (!LayerServed(layer, state)) {
-    if (onDone) onDone();  // the caller goes on as if it had played
-    co_return;
-  }
-  animator->SetTrigger(state);
-  while (!animator->IsInState(state)) {
-    co_await engine::EndOfFrame();
-    if (alive.expired()) co_return;
-  }
-  while (!HasPlayed(*animator, state)) {
-    co_await engine::EndOfFrame();
-    if (alive.expired()) co_return;
-  }
-  if (onDone) onDone();
+  bool played = !LayerServed(layer, state);  // another layer: the caller goes on as if it had played
+  if (!played) co_await TriggerAndWait(animator, state, &played);
+  if (played && onDone) onDone();
 }
 
 engine::Routine Utils::AnimatorPlayForced(engine::ui::Animator* animator, std::string state,
@@ -71,22 +68,20 @@ engine::Routine Utils::AnimatorPlayForced(engine::ui::Animator* animator, std::s
   if (!animator) co_return;
   auto alive = animator->lifetime();
   if (log) engine::Log::Info("AnimatorPlay: " + state + "  " + std::to_string(engine::Time::frameCount()));
+  bool played = false;
   if (force) {
     animator->Play(state, 0);
-  } else {
-    co_await engine::EndOfFrame();
-    if (alive.expired()) co_return;
-    animator->SetTrigger(state);
-    while (!animator->IsInState(state)) {
+    while (!HasPlayed(*animator, state)) {
       co_await engine::EndOfFrame();
       if (alive.expired()) co_return;
     }
-  }
-  while (!HasPlayed(*animator, state)) {
+    played = true;
+  } else {
     co_await engine::EndOfFrame();
     if (alive.expired()) co_return;
+    co_await TriggerAndWait(animator, state, &played);
   }
-  if (onDone) onDone();
+  if (played && onDone) onDone();
 }
 
 engine::Routine Utils::AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone,
