@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrameDriver.h"
+#include "SceneDriver.h"
 #include "GameFixture.h"
 #include "engine/core/SceneManager.h"
 #include "puzzle/Board.h"
@@ -25,27 +26,12 @@ class GameSceneFixture : public GameTest {
   }
 
   puzzle::WordType Enter(const std::vector<puzzle::Harf>& letters) {
-    std::vector<puzzle::WordButton*> free = wpm().wordButtons, path;
-    for (puzzle::Harf h : letters) {
-      auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
-      if (it == free.end()) {
+    for (puzzle::Harf h : letters)
+      if (std::count(letters.begin(), letters.end(), h) >
+          std::count_if(wpm().wordButtons.begin(), wpm().wordButtons.end(),
+                        [h](puzzle::WordButton* b) { return b->harf == h; }))
         ADD_FAILURE() << "no letter button for " << puzzle::HarfName(h);
-        return puzzle::WordType::None;
-      }
-      path.push_back(*it);
-      free.erase(it);
-    }
-    engine::Vec2 p = path[0]->gameObject().position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::App::Step();
-    for (size_t i = 1; i < path.size(); ++i) {
-      p = path[i]->gameObject().position();
-      engine::ui::UI::InjectPointerMove(p.x, p.y);
-      engine::App::Step();
-    }
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
-    return wpm().wordType;
+    return testing_frames::EnterWord(wpm(), letters);
   }
 
   bool Lit(int x, int y) {
@@ -53,19 +39,7 @@ class GameSceneFixture : public GameTest {
     return t && t->isLit();
   }
 
-  static engine::GameObject* FindActive(engine::GameObject* o, const std::string& name) {
-    if (!o->activeInHierarchy()) return nullptr;
-    if (o->name() == name) return o;
-    for (int i = 0; i < o->childCount(); ++i)
-      if (engine::GameObject* f = FindActive(o->child(i), name)) return f;
-    return nullptr;
-  }
-  static engine::GameObject* FindActive(const std::string& name) {
-    for (engine::Scene* s : engine::SceneManager::LoadedScenes())
-      for (int i = 0; i < s->rootCount(); ++i)
-        if (engine::GameObject* f = FindActive(s->root(i), name)) return f;
-    return nullptr;
-  }
+  static engine::GameObject* FindActive(const std::string& name) { return testing_frames::FindActive(name); }
 
   static bool RunUntil(const std::function<bool()>& done, double seconds) {
     return testing_frames::RunUntil(done, seconds);
