@@ -418,6 +418,9 @@ void BuildFreeCoinPart(shell::GameSceneContext& ctx) {
   links.ShowInviteReward = [invites, alive](int invited) {
     if (!alive.expired()) invites->StartRoutine(invites->ShowInviteReward(invited));
   };
+  links.ShareInviteCode = [page, alive](int zone) {
+    if (!alive.expired()) page->ShareInviteCode(zone);
+  };
   links.SetAdButtonsActive = [videoRow, alive](bool active) {
     if (!alive.expired() && videoRow) videoRow->SetActive(active);
   };

@@ -92,6 +92,7 @@ struct ShellLinks {
   std::function<void()> CheckAds;
   std::function<void(bool force)> ShowAllScreenAd;
   std::function<void(bool show)> ShowNativeSmallBanner;
+  std::function<void(int zone)> ShareInviteCode;  // the invite popup of a zone (2: the story book)
   std::function<void(bool on)> SetLastOfferAdTimer;  // the last offer's greyed ad look
   std::function<void(const std::string& text)> SetLastOfferAdTimerText;
 

@@ -6,6 +6,7 @@
 #include "engine/text/Shaper.h"
 #include "shell/BlackBG.h"
 #include "economy/UI_Ads.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "engine/ui/TweenScale.h"
 
 using core::GameManager;
@@ -240,4 +241,19 @@ TEST_F(AdsTest, TheStandardBannerFollowsItsToggle) {
   Ads()->ToggleShowBanner(true);
   EXPECT_TRUE(sdk->bannerVisible);
   EXPECT_EQ(sdk->bannerRequests, 1);  // the stored banner is shown again
+}
+
+TEST_F(AdsTest, TheLevelEndsDoubleCoinVideoReportsThroughTheGameplayHost) {
+  StartOnline();
+  std::vector<bool> results;
+  puzzle::GameplayHost* host = GameManager::instance->wordPuzzleManager->host;
+  ASSERT_NE(host, nullptr);
+  host->StartAd(1, [&results](bool r) { results.push_back(r); });
+  engine::App::Advance(1);
+  sdk->replies.push_back(Reply{Reply::Outcome::Fill, 0.2f, Reply::Play::CloseOnly, 0.5f});
+  host->StartAd(1, [&results](bool r) { results.push_back(r); });
+  engine::App::Advance(2);
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+  EXPECT_EQ(sdk->videoRequests.size(), 2u);
+  EXPECT_EQ(sdk->videoRequests[0], "zone-video-double-coin");
 }

@@ -125,6 +125,7 @@ const std::map<std::string, std::string> kWaiting = {
   X(CheckAds) \
   X(ShowAllScreenAd) \
   X(ShowNativeSmallBanner) \
+  X(ShareInviteCode) \
   X(SetLastOfferAdTimer) \
   X(SetLastOfferAdTimerText) \
   X(ChallengeInit) \
