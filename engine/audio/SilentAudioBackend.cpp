@@ -8,7 +8,7 @@ namespace engine::audio {
 VoiceId SilentAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
   // A clip without samples has nothing to play, as on a real device.
   const VoiceId id = clip.lengthSeconds > 0.0 ? nextId_++ : kNoVoice;
-  calls_.push_back({Call::Kind::Start, id, clip.name, volume, loop});
+  Record({Call::Kind::Start, id, clip.name, volume, loop});
   if (id != kNoVoice) voices_.push_back({id, clip.name, volume, loop, 0.0, clip.lengthSeconds});
   return id;
 }
@@ -16,7 +16,7 @@ VoiceId SilentAudioBackend::Start(const AudioClip& clip, float volume, bool loop
 void SilentAudioBackend::Stop(VoiceId voice) {
   const auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
   if (it == voices_.end()) return;
-  calls_.push_back({Call::Kind::Stop, voice, it->clip, it->volume, it->loop});
+  Record({Call::Kind::Stop, voice, it->clip, it->volume, it->loop});
   voices_.erase(it);
 }
 
@@ -24,7 +24,7 @@ void SilentAudioBackend::SetVolume(VoiceId voice, float volume) {
   Voice* v = FindVoice(voice);
   if (!v) return;
   v->volume = volume;
-  calls_.push_back({Call::Kind::SetVolume, voice, v->clip, volume, v->loop});
+  Record({Call::Kind::SetVolume, voice, v->clip, volume, v->loop});
 }
 
 bool SilentAudioBackend::IsSounding(VoiceId voice) const {
@@ -46,6 +46,12 @@ std::vector<std::string> SilentAudioBackend::StartedClips() const {
     if (c.kind == Call::Kind::Start) names.push_back(c.clip);
   }
   return names;
+}
+
+void SilentAudioBackend::Record(Call call) {
+  // A whole session of sounds on a machine without a sound device: keep the recent ones only.
+  if (calls_.size() >= kCallMemory * 2) calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kCallMemory));
+  calls_.push_back(std::move(call));
 }
 
 SilentAudioBackend::Voice* SilentAudioBackend::FindVoice(VoiceId voice) {

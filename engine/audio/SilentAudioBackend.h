@@ -37,7 +37,9 @@ class SilentAudioBackend : public AudioBackend {
   void SetPaused(bool paused) override { paused_ = paused; }
   void Advance(double seconds) override;
 
-  // Every start, stop and volume change asked of it, in order.
+  // Every start, stop and volume change asked of it, in order (at least the last
+  // kCallMemory of them; older ones are forgotten).
+  static constexpr size_t kCallMemory = 4096;
   const std::vector<Call>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   // The names of the clips started so far, in order (a short form of Calls()).
@@ -48,6 +50,7 @@ class SilentAudioBackend : public AudioBackend {
 
  private:
   Voice* FindVoice(VoiceId voice);
+  void Record(Call call);
 
   std::vector<Call> calls_;
   std::vector<Voice> voices_;

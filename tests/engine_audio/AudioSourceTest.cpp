@@ -192,3 +192,25 @@ TEST_F(AudioSourceTest, SourcesAreIndependent) {
 
 }  // namespace
 }  // namespace engine::audio
+
+namespace engine::audio {
+namespace {
+
+TEST(SilentBackendMemory, ALongSessionKeepsOnlyTheRecentCalls) {
+  SilentAudioBackend backend;
+  ClipPtr click = MakeClip("click", 0.25);
+  AudioSource source(backend);
+  const size_t plays = SilentAudioBackend::kCallMemory * 5 + 3;
+  for (size_t i = 0; i < plays; ++i) {
+    source.PlayOneShot(click, 1.0f);
+    backend.Advance(0.3);  // each ends before the next
+  }
+  EXPECT_LE(backend.Calls().size(), SilentAudioBackend::kCallMemory * 2);
+  EXPECT_GE(backend.Calls().size(), SilentAudioBackend::kCallMemory);
+  EXPECT_EQ(backend.Calls().back().kind, Kind::Start);
+  EXPECT_EQ(backend.Calls().back().voice, static_cast<VoiceId>(plays));  // the newest is kept
+  EXPECT_TRUE(backend.SoundingVoices().size() <= 1u);
+}
+
+}  // namespace
+}  // namespace engine::audio

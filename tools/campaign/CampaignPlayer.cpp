@@ -1,0 +1,273 @@
+// wordgame-campaign: plays shipped campaign levels the way a player does, through the real
+// game scene: presses the play button, spells every board word on the wheel with pointer
+// events (press, drag across each letter, release), goes past the end panels, and reports the
+// real time each level took. A level that does not end won is a fault of the level data or of
+// the game, and makes the exit code 1.
+//
+//   wordgame-campaign [--from N] [--to M] [--every K] [--quiet]
+//
+// It runs offline in a temporary data folder (removed at the end) and opens nothing outside.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/core/App.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/Time.h"
+#include "engine/render/DumpFrontEnd.h"
+#include "engine/ui/UI.h"
+#include "game/Game.h"
+#include "puzzle/Board.h"
+#include "puzzle/Harf.h"
+#include "puzzle/Level.h"
+#include "puzzle/WordButton.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "services/AndroidServices.h"
+#include "services/LinuxBridge.h"
+#include "shell/Scenes.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::GameObject;
+
+GameObject* FindActive(GameObject* o, const std::string& name) {
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  if (o->name() == name) return o;
+  for (int i = 0; i < o->childCount(); ++i)
+    if (GameObject* f = FindActive(o->child(i), name)) return f;
+  return nullptr;
+}
+
+GameObject* FindActive(const std::string& name) {
+  for (engine::Scene* s : engine::SceneManager::LoadedScenes())
+    for (int i = 0; i < s->rootCount(); ++i)
+      if (GameObject* f = FindActive(s->root(i), name)) return f;
+  return nullptr;
+}
+
+// A tap on an object that takes touches where it stands.
+bool Tap(GameObject* o) {
+  if (!o) return false;
+  engine::Vec2 p = o->position();
+  if (engine::ui::UI::HitTest(p) != o) return false;
+  engine::ui::UI::InjectPointerDown(p.x, p.y);
+  engine::ui::UI::InjectPointerUp(p.x, p.y);
+  engine::App::Step();
+  return true;
+}
+
+// The word's letters, each from a button of its own, dragged through in order.
+bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word) {
+  std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
+  for (const auto& tile : word.tiles) {
+    puzzle::Harf h;
+    if (!tile || !puzzle::TryParseHarf(tile->text, h)) return false;
+    auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b && b->harf == h; });
+    if (it == free.end()) return false;
+    path.push_back(*it);
+    free.erase(it);
+  }
+  if (path.empty()) return false;
+  engine::Vec2 at = path[0]->gameObject().position();
+  engine::ui::UI::InjectPointerDown(at.x, at.y);
+  engine::App::Step();
+  for (size_t i = 1; i < path.size(); ++i) {
+    engine::Vec2 to = path[i]->gameObject().position();
+    engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
+    engine::ui::UI::InjectPointerMove(mid.x, mid.y);
+    engine::ui::UI::InjectPointerMove(to.x, to.y);
+    engine::App::Step();
+    at = to;
+  }
+  engine::ui::UI::InjectPointerUp(at.x, at.y);
+  engine::App::Step();
+  if (std::getenv("WG_CAMPAIGN_TRACE"))
+    std::printf("  %s: %zu letters, verdict %d\n", word.word.c_str(), path.size(), static_cast<int>(wpm.wordType));
+  return true;
+}
+
+struct Result {
+  int level = 0;
+  bool won = false;
+  double ms = 0;
+  std::string why;
+};
+
+// Plays the next campaign level from the main menu until lastLevel passes it and the main
+// menu (or the next level's screen) is back; at most `budget` seconds of game time.
+Result PlayOne(int level, double budget) {
+  Result r;
+  r.level = level;
+  auto start = Clock::now();
+  const double until = engine::Time::time() + budget;
+  auto* ui = shell::UIManager::instance;
+  bool pressedPlay = false;
+  std::vector<const puzzle::BoardWord*> spelled;  // each word once; lighting takes a moment
+  double idleSince = engine::Time::time();
+  while (engine::Time::time() < until) {
+    if (core::GameManager::lastLevel >= level && ui->currentState == shell::UIState::MainMenu) {
+      r.won = true;
+      break;
+    }
+    bool acted = false;
+    if (std::getenv("WG_CAMPAIGN_TRACE") && engine::Time::frameCount() % 30 == 0) {
+      puzzle::WordPuzzleManager* w = core::GameManager::instance ? core::GameManager::instance->wordPuzzleManager : nullptr;
+      std::printf("  t=%.2f screen %d last %d board %d verdict %d level %d\n", engine::Time::time(),
+                  static_cast<int>(ui->currentState), static_cast<int>(core::GameManager::lastLevel),
+                  w && w->board ? w->board->creatBoardDone : -1, w ? static_cast<int>(w->wordType) : -1,
+                  w && w->currentLevel ? w->currentLevel->levelNumber : -1);
+    }
+    if (ui->currentState == shell::UIState::MainMenu && (!pressedPlay || engine::Time::time() - idleSince > 1)) {
+      // Again when the menu came back without the level (the last level's end took it there).
+      acted = pressedPlay = Tap(FindActive("PlayButton"));
+    } else if (ui->currentState == shell::UIState::InGame && core::GameManager::lastLevel < level) {
+      puzzle::WordPuzzleManager* wpm = core::GameManager::instance ? core::GameManager::instance->wordPuzzleManager : nullptr;
+      if (wpm && wpm->board && !wpm->board->creatBoardDone) acted = true;  // the board is still being laid out
+      if (wpm && wpm->currentLevel && wpm->board && wpm->board->creatBoardDone &&
+          wpm->wordType == puzzle::WordType::None && wpm->currentLevel->levelNumber == level) {
+        for (const auto& w : wpm->currentLevel->boardWords)
+          if (w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end()) {
+            spelled.push_back(w.get());
+            if (!Spell(*wpm, *w)) {
+              r.why = "the wheel cannot spell \"" + w->word + "\"";
+              return r;
+            }
+            acted = true;
+            break;
+          }
+      }
+    }
+    // Past the end panels: a next button when the panel offers one.
+    if (!acted && core::GameManager::lastLevel >= level) acted = Tap(FindActive("Next"));
+    if (acted) idleSince = engine::Time::time();
+    // Something else in front (a notice, a gift card): the back key, after a while.
+    const bool playing = ui->currentState == shell::UIState::InGame && core::GameManager::lastLevel < level;
+    if (!acted && engine::Time::time() - idleSince > (playing ? 15 : 4)) {
+      spelled.clear();  // nothing moved: try the words again
+      engine::ui::UI::InjectBack();
+      idleSince = engine::Time::time();
+    }
+    engine::App::Step();
+  }
+  r.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!r.won && r.why.empty()) {
+    r.why = core::GameManager::lastLevel >= level ? "won, but the main menu did not come back" : "not won";
+    puzzle::WordPuzzleManager* wpm = core::GameManager::instance ? core::GameManager::instance->wordPuzzleManager : nullptr;
+    r.why += " (screen " + std::to_string(static_cast<int>(ui->currentState));
+    if (wpm && wpm->currentLevel) {
+      int open = 0;
+      for (const auto& w : wpm->currentLevel->boardWords) open += w && !w->isOn;
+      r.why += ", level " + std::to_string(wpm->currentLevel->levelNumber) + " with " + std::to_string(open) +
+               " words unlit, verdict " + std::to_string(static_cast<int>(wpm->wordType));
+    }
+    r.why += ")";
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int from = 1, to = 400, every = 1;
+  bool quiet = false;
+  for (int i = 1; i < argc; ++i) {
+    auto num = [&](int& out) {
+      if (i + 1 >= argc) return false;
+      out = std::atoi(argv[++i]);
+      return true;
+    };
+    bool ok = true;
+    if (!std::strcmp(argv[i], "--from")) ok = num(from);
+    else if (!std::strcmp(argv[i], "--to")) ok = num(to);
+    else if (!std::strcmp(argv[i], "--every")) ok = num(every);
+    else if (!std::strcmp(argv[i], "--quiet")) quiet = true;
+    else ok = false;
+    if (!ok || from < 1 || to < from || every < 1) {
+      std::fprintf(stderr, "usage: wordgame-campaign [--from N] [--to M] [--every K] [--quiet]\n");
+      return 2;
+    }
+  }
+  namespace fs = std::filesystem;
+  fs::path data = fs::temp_directory_path() / ("wordgame-campaign-" + std::to_string(getpid()));
+  std::string error;
+  if (!engine::DataDir::Use(data.string(), error)) {
+    std::fprintf(stderr, "wordgame-campaign: %s\n", error.c_str());
+    return 2;
+  }
+  engine::Log::SetFile(engine::DataDir::PathOf("logs/wordgame.log"));
+  engine::Log::SetEchoLevel(engine::LogLevel::Error);
+  engine::Prefs::Open(engine::DataDir::PathOf("prefs.db"));
+  engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
+  core::Utils::SetConnectivityOverride([] { return false; });
+  // Nothing outside is started: no notifications, no pages.
+  services::AndroidServices::SetBridgeFactory([] {
+    return std::make_unique<services::LinuxBridge>(engine::DataDir::PathOf("timers.json"),
+                                                   [](const std::vector<std::string>&) { return true; }, nullptr);
+  });
+  engine::App::SetFrontEnd(std::make_unique<engine::render::DumpFrontEnd>());
+  engine::ui::UI::Install();
+  game::RegisterGame();
+
+  // Start where asked: the levels before are taken as played.
+  core::GameManager::lastLevel = from - 1;
+  engine::SceneManager::LoadScene(shell::kLoaderScene);
+  auto wallStart = Clock::now();
+  for (int i = 0; i < 60 * 60 && !(shell::UIManager::instance && shell::UIManager::instance->currentState == shell::UIState::MainMenu); ++i)
+    engine::App::Step();
+  if (!shell::UIManager::instance) {
+    std::fprintf(stderr, "wordgame-campaign: the game scene did not come up\n");
+    return 1;
+  }
+  double startMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
+  if (core::GameManager::lastLevel != from - 1) {
+    std::fprintf(stderr, "wordgame-campaign: the game started at level %d, not %d\n", core::GameManager::lastLevel + 1, from);
+    return 1;
+  }
+
+  std::vector<Result> results;
+  double total = 0;
+  int failed = 0;
+  for (int level = from; level <= to; ++level) {
+    bool sampled = (level - from) % every == 0;
+    if (!sampled) {
+      // Skipped levels count as played, as at the start.
+      core::GameManager::lastLevel = level;
+      continue;
+    }
+    Result r = PlayOne(level, 240);
+    total += r.ms;
+    if (!r.won) ++failed;
+    if (!quiet || !r.won)
+      std::printf("level %3d  %s  %8.1f ms%s%s\n", level, r.won ? "won " : "LOST", r.ms, r.won ? "" : "  ", r.why.c_str());
+    results.push_back(r);
+    if (!r.won) break;  // the next level cannot start from here
+  }
+  std::vector<double> ms;
+  for (const Result& r : results) ms.push_back(r.ms);
+  std::sort(ms.begin(), ms.end());
+  std::printf("campaign: %zu levels played, %d lost; %.1f s in all (start-up %.0f ms), median %.1f ms, slowest %.1f ms\n",
+              results.size(), failed, total / 1000, startMs, ms.empty() ? 0 : ms[ms.size() / 2], ms.empty() ? 0 : ms.back());
+  engine::SceneManager::UnloadAll();
+  engine::Prefs::Close();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  return failed ? 1 : 0;
+}
