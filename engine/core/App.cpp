@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -70,22 +71,28 @@ void App::Step(double realDelta) {
 
   std::vector<Component*> comps;
   SceneManager::CollectActiveComponents(comps);
+  // Until something is switched off, moved or destroyed, what was collected is still active:
+  // the walk up each component's ancestors is needed only after a change.
+  const uint64_t collected = GameObject::hierarchyVersion();
+  auto live = [collected](Component* c) {
+    return GameObject::hierarchyVersion() == collected ? c->enabled() : c->isActiveAndEnabled();
+  };
   for (Component* c : comps) {
-    if (!c->isActiveAndEnabled()) continue;
+    if (!live(c)) continue;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
     }
   }
   for (Component* c : comps)
-    if (c->isActiveAndEnabled() && c->started_) c->Update();
+    if (c->started_ && live(c)) c->Update();
 
   Routines::StopInactive();
   Routines::ResumeFrame();
   MainThreadQueue::Drain();
 
   for (Component* c : comps)
-    if (c->isActiveAndEnabled() && c->started_) c->LateUpdate();
+    if (c->started_ && live(c)) c->LateUpdate();
   RunPhase(Phase::Late);
   RunPhase(Phase::Render);
   s.frontEnd->Present();

@@ -11,6 +11,7 @@ Component::~Component() { Routines::StopAll(this); }
 
 void Component::setEnabled(bool value) {
   if (enabled_ == value) return;
+  GameObject::HierarchyChanged();
   enabled_ = value;
   if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
   if (value) {

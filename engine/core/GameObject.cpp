@@ -37,6 +37,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
   object->destroyPending_ = true;
+  HierarchyChanged();
   SceneManager::QueueDestroy(object);
 }
 
@@ -59,6 +60,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
+  HierarchyChanged();
   bool wasActive = activeInHierarchy();
   active_ = active;
   bool nowActive = activeInHierarchy();
@@ -126,6 +128,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     Log::Error("SetParent: " + name_ + " cannot go under its own descendant");
     return;
   }
+  HierarchyChanged();
   Vec2 world = position();
   bool wasActive = activeInHierarchy();
   std::unique_ptr<GameObject> self;
@@ -282,10 +285,17 @@ int GameObject::BroadcastMessage(const std::string& name, const MessageArg& arg,
 }
 
 void GameObject::CollectActiveComponents(std::vector<Component*>& out) {
-  if (!activeInHierarchy() || destroyPending_) return;
+  if (!activeInHierarchy()) return;
+  CollectFromActive(out);
+}
+
+// The ancestors are known to be active: only each object's own flag counts below.
+void GameObject::CollectFromActive(std::vector<Component*>& out) {
+  if (destroyPending_ || destroyed_) return;
   for (auto& c : components_)
     if (c->enabled_ && c->awoken_) out.push_back(c.get());
-  for (auto& ch : children_) ch->CollectActiveComponents(out);
+  for (auto& ch : children_)
+    if (ch->active_) ch->CollectFromActive(out);
 }
 
 void GameObject::NotifyPause(bool paused) {
@@ -304,6 +314,7 @@ void GameObject::DestroyTree() {
   if (destroyed_) return;
   if (activeInHierarchy()) DeactivateHierarchy();
   destroyed_ = true;
+  HierarchyChanged();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyTree();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

@@ -2,6 +2,7 @@
 // Objects are owned by their parent (roots by their scene); Destroy is deferred to the end
 // of the frame so pointers held during a frame stay valid until then.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,6 +122,10 @@ class GameObject {
   // Engine internals (scene manager, frame loop).
   static std::unique_ptr<GameObject> MakeDetached(std::string name);
   void CollectActiveComponents(std::vector<Component*>& out);
+  // Grows whenever an object's active flag, parent, destruction or a component's enabled flag
+  // changes: while it stays put, what CollectActiveComponents found is still active.
+  static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   void NotifyPause(bool paused);
   void NotifyQuit();
   void DestroyTree();  // OnDisable/OnDestroy of the whole subtree, now
@@ -133,7 +138,9 @@ class GameObject {
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> c);
   void DeactivateHierarchy();
+  void CollectFromActive(std::vector<Component*>& out);
   friend class Scene;
+  static inline uint64_t hierarchyVersion_ = 0;
 
   std::string name_;
   bool active_ = true;

@@ -128,13 +128,21 @@ const std::vector<Gui::Command>& Gui::commands() { return G().commands; }
 
 void Gui::Clear() { G() = GuiState{}; }
 
+namespace {
+std::vector<GuiBehaviour*>& Registered() {
+  static std::vector<GuiBehaviour*> all;  // in the order they were made
+  return all;
+}
+}  // namespace
+
+GuiBehaviour::GuiBehaviour() { Registered().push_back(this); }
+GuiBehaviour::~GuiBehaviour() { std::erase(Registered(), this); }
+
 void Gui::RunGuiPass() {
   Clear();
-  std::vector<Component*> comps;
-  SceneManager::CollectActiveComponents(comps);
   std::vector<std::pair<GuiBehaviour*, std::weak_ptr<const void>>> guis;
-  for (Component* c : comps)
-    if (auto* g = dynamic_cast<GuiBehaviour*>(c); g && c->enabled()) guis.emplace_back(g, c->lifetime());
+  for (GuiBehaviour* g : Registered())
+    if (auto* c = dynamic_cast<Component*>(g); c && c->isActiveAndEnabled()) guis.emplace_back(g, c->lifetime());
   for (auto& [g, alive] : guis)
     if (!alive.expired()) {
       g->OnGUI();

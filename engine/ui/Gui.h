@@ -32,9 +32,14 @@ struct GuiStyle {
   Label::Alignment alignment = Label::Alignment::Left;
 };
 
+// Components with an immediate-mode GUI. Each registers itself, so the frame's GUI pass
+// visits these few instead of testing every component of the scene.
 class GuiBehaviour {
  public:
-  virtual ~GuiBehaviour() = default;
+  GuiBehaviour();
+  GuiBehaviour(const GuiBehaviour&) = delete;
+  GuiBehaviour& operator=(const GuiBehaviour&) = delete;
+  virtual ~GuiBehaviour();
   virtual void OnGUI() = 0;
 };
 
