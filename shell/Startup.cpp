@@ -24,6 +24,10 @@
 
 namespace shell {
 
+namespace {
+std::string SinceLaunch() { return std::to_string(static_cast<long>(engine::App::MillisecondsSinceLaunch())) + " ms after launch"; }
+}  // namespace
+
 Startup* Startup::instance = nullptr;
 Startup::Platform Startup::platform = Startup::Platform::Desktop;
 
@@ -111,6 +115,7 @@ void Startup::Start() {
 }
 
 void Startup::AfterChain() {
+  engine::Log::Info("Startup: the configuration and login chain ended " + SinceLaunch());
   LoadScene();
   // A ban the login found keeps the loaded scene from opening.
   if (!Banned() && asyncOperation) asyncOperation->allowSceneActivation = true;
@@ -265,7 +270,10 @@ void Startup::LoadScene(int levelIndexToLoad) {
 }
 
 engine::Routine Startup::LoadAsynchronously(int) {
-  if (!asyncOperation) asyncOperation = engine::SceneManager::LoadSceneAsync(kGameScene);
+  if (!asyncOperation) {
+    engine::Log::Info("Startup: the game scene starts loading " + SinceLaunch());
+    asyncOperation = engine::SceneManager::LoadSceneAsync(kGameScene);
+  }
   if (!asyncOperation) co_return;
   asyncOperation->allowSceneActivation = false;
   auto op = asyncOperation;

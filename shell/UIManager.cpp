@@ -1,5 +1,7 @@
 #include "shell/UIManager.h"
 
+#include "engine/core/App.h"
+
 #include "core/AudioManager.h"
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
@@ -184,6 +186,12 @@ void UIManager::OpenLoadPage() {
 }
 
 void UIManager::Switch(UIState state) {
+  static bool menuShown = false;  // once a process: the start-up figure
+  if (state == UIState::MainMenu && !menuShown) {
+    menuShown = true;
+    engine::Log::Info("UIManager: the main menu shows " +
+                      std::to_string(static_cast<long>(engine::App::MillisecondsSinceLaunch())) + " ms after launch");
+  }
   currentState = state;
   L::Call(L::Get().ReplaceCharacter);
   switch (state) {

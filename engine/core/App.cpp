@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,9 @@
 
 namespace engine {
 namespace {
+
+// Taken while the program's statics are made, before main: close enough to the launch.
+const std::chrono::steady_clock::time_point kLaunch = std::chrono::steady_clock::now();
 
 struct LoopState {
   std::unique_ptr<FrontEnd> frontEnd = std::make_unique<HeadlessFrontEnd>();
@@ -139,9 +143,14 @@ void App::SetPaused(bool paused) {
 
 bool App::paused() { return L().paused; }
 
+double App::MillisecondsSinceLaunch() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunch).count();
+}
+
 void App::Run() {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  bool first = true;
   while (!L().quitRequested && !L().frontEnd->QuitRequested()) {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     auto frameLen = std::chrono::duration<double>(1.0 / fps);
@@ -157,6 +166,11 @@ void App::Run() {
     last = now;
     // A long stall (a debugger, a suspended laptop) must not become one giant step.
     Step(std::clamp(dt, 0.0, 0.25));
+    if (first) {
+      first = false;
+      Log::Write(LogLevel::Info, "App: the first frame is on the screen " +
+                                     std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms after launch");
+    }
     auto spent = clock::now() - now;
     if (spent < frameLen) L().frontEnd->WaitFor(std::chrono::duration<double>(frameLen - spent).count());
   }

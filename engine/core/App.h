@@ -60,6 +60,8 @@ class App {
   // Tests: forget scenes, routines, queue and phases; the clock starts again.
   static void Reset();
   static bool Screenshot(const std::string& path);
+  // Real milliseconds since the process started (for the start-up figures in the log).
+  static double MillisecondsSinceLaunch();
 };
 
 }  // namespace engine
