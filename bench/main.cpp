@@ -19,6 +19,16 @@
 #include "puzzle/LevelCreator.h"
 #include "puzzle/SeededRandom.h"
 #include "puzzle/WordMap.h"
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/render/DumpFrontEnd.h"
+#include "engine/render/WindowFrontEnd.h"
+#include "engine/ui/UI.h"
+#include "puzzle/Board.h"
+#include "puzzle/Level.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/UIManager.h"
+#include "tools/campaign/GameDriver.h"
 
 using namespace puzzle;
 using Clock = std::chrono::steady_clock;
@@ -57,6 +67,66 @@ std::vector<std::vector<Harf>> Wheels(int n, int count, const std::vector<std::s
 }
 
 size_t sink = 0;  // printed at the end so no call is optimised away
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+void PrintFrame(const char* name, double us) {
+  std::printf("%-22s %10.3f ms  %5.1f%% of a 16.7 ms frame\n", name, us / 1000.0, 100.0 * us / 1000.0 / kFrameMs);
+}
+
+// The real game scene: a headless frame with a level in play, the window's draw of the main
+// menu and of that level (an off-screen window, software drawing), and whole window frames
+// while a found word lights its tiles (animations running).
+int SceneFigures(int runs) {
+  // The off-screen video driver: no display is needed, and the drawing is the same.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  driver::HeadlessGame game(3);
+  if (!game.ok()) {
+    std::printf("# the game scene did not start: %s\n", game.error().c_str());
+    return 1;
+  }
+  std::printf("%-22s %10.1f ms\n", "game start (headless)", game.startMilliseconds());
+  engine::render::WindowOptions options;
+  options.hidden = true;
+  auto ownedWindow = std::make_unique<engine::render::WindowFrontEnd>(options);
+  engine::render::WindowFrontEnd* window = ownedWindow.get();
+  std::string why;
+  const bool windowOk = window->Open(&why);
+  if (!windowOk) std::printf("# no off-screen window: %s\n", why.c_str());
+  auto useWindow = [&] {
+    if (windowOk) engine::App::SetFrontEnd(std::move(ownedWindow));
+  };
+  engine::App::AdvanceFrames(30);
+  if (windowOk) {
+    useWindow();
+    engine::App::AdvanceFrames(5);
+    PrintFrame("window draw: menu", MedianMicros(runs, [&](int) { window->DrawNow(); }));
+  }
+  // Into the level.
+  driver::Tap(driver::FindActive("PlayButton"));
+  puzzle::WordPuzzleManager* wpm = driver::LevelController();
+  for (int i = 0; i < 60 * 30 && !(wpm && wpm->board && wpm->board->creatBoardDone); ++i) {
+    engine::App::Step();
+    wpm = driver::LevelController();
+  }
+  if (!wpm || !wpm->currentLevel || !wpm->board->creatBoardDone) {
+    std::printf("# no level came up\n");
+    return 1;
+  }
+  engine::App::AdvanceFrames(60);
+  if (windowOk) PrintFrame("window draw: level", MedianMicros(runs, [&](int) { window->DrawNow(); }));
+  // Whole frames in the window while the first word lights its tiles.
+  if (windowOk && !wpm->currentLevel->boardWords.empty()) {
+    driver::Spell(*wpm, *wpm->currentLevel->boardWords.front());
+    PrintFrame("window frame: lighting", MedianMicros(60, [&](int) { engine::App::Step(); }));
+  }
+  // The same level headless: the frame's logic alone.
+  engine::App::SetFrontEnd(std::make_unique<engine::render::DumpFrontEnd>());
+  engine::App::AdvanceFrames(120);
+  PrintFrame("headless frame: level", MedianMicros(runs, [&](int) { engine::App::Step(); }));
+  return 0;
+}
 
 }  // namespace
 
@@ -137,6 +207,7 @@ int main(int argc, char** argv) {
   });
   std::printf("%-12s %12.2f %12.2f %9.0fx\n", "generate", fast, scan, scan / fast);
   if (failed) std::printf("# %d generations gave up: %s\n", failed, error.c_str());
+  int scene = SceneFigures(runs);
   std::printf("# checksum %zu\n", sink);
-  return 0;
+  return scene;
 }

@@ -33,8 +33,9 @@ Scene& Persistent() {
   return *s.persistent;
 }
 
-// Progress per frame of a background load: about a third of a second at 60 frames.
-constexpr float kAsyncStep = 0.05f;
+// Progress per frame of a background load: the bar fills in a tenth of a second at 60 frames
+// (the scene itself is built in the frame that activates it).
+constexpr float kAsyncStep = 0.15f;
 
 }  // namespace
 

@@ -274,6 +274,10 @@ void WindowFrontEnd::Present() {
   }
 }
 
+void WindowFrontEnd::DrawNow() {
+  if (impl_->renderer) impl_->painter->DrawFrame();
+}
+
 int64_t WindowFrontEnd::framesDrawn() const { return impl_->framesDrawn; }
 
 void WindowFrontEnd::WaitFor(double seconds) {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/campaign/GameDriver.h"
+
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/core/App.h"
@@ -46,63 +48,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using engine::GameObject;
-
-GameObject* FindActive(GameObject* o, const std::string& name) {
-  if (!o || !o->activeInHierarchy()) return nullptr;
-  if (o->name() == name) return o;
-  for (int i = 0; i < o->childCount(); ++i)
-    if (GameObject* f = FindActive(o->child(i), name)) return f;
-  return nullptr;
-}
-
-GameObject* FindActive(const std::string& name) {
-  for (engine::Scene* s : engine::SceneManager::LoadedScenes())
-    for (int i = 0; i < s->rootCount(); ++i)
-      if (GameObject* f = FindActive(s->root(i), name)) return f;
-  return nullptr;
-}
-
-// A tap on an object that takes touches where it stands.
-bool Tap(GameObject* o) {
-  if (!o) return false;
-  engine::Vec2 p = o->position();
-  if (engine::ui::UI::HitTest(p) != o) return false;
-  engine::ui::UI::InjectPointerDown(p.x, p.y);
-  engine::ui::UI::InjectPointerUp(p.x, p.y);
-  engine::App::Step();
-  return true;
-}
-
-// The word's letters, each from a button of its own, dragged through in order.
-bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word) {
-  std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
-  for (const auto& tile : word.tiles) {
-    puzzle::Harf h;
-    if (!tile || !puzzle::TryParseHarf(tile->text, h)) return false;
-    auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b && b->harf == h; });
-    if (it == free.end()) return false;
-    path.push_back(*it);
-    free.erase(it);
-  }
-  if (path.empty()) return false;
-  engine::Vec2 at = path[0]->gameObject().position();
-  engine::ui::UI::InjectPointerDown(at.x, at.y);
-  engine::App::Step();
-  for (size_t i = 1; i < path.size(); ++i) {
-    engine::Vec2 to = path[i]->gameObject().position();
-    engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
-    engine::ui::UI::InjectPointerMove(mid.x, mid.y);
-    engine::ui::UI::InjectPointerMove(to.x, to.y);
-    engine::App::Step();
-    at = to;
-  }
-  engine::ui::UI::InjectPointerUp(at.x, at.y);
-  engine::App::Step();
-  if (std::getenv("WG_CAMPAIGN_TRACE"))
-    std::printf("  %s: %zu letters, verdict %d\n", word.word.c_str(), path.size(), static_cast<int>(wpm.wordType));
-  return true;
-}
+using driver::FindActive;
+using driver::Tap;
+using driver::Spell;
 
 struct Result {
   int level = 0;
@@ -205,42 +153,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  namespace fs = std::filesystem;
-  fs::path data = fs::temp_directory_path() / ("wordgame-campaign-" + std::to_string(getpid()));
-  std::string error;
-  if (!engine::DataDir::Use(data.string(), error)) {
-    std::fprintf(stderr, "wordgame-campaign: %s\n", error.c_str());
-    return 2;
-  }
-  engine::Log::SetFile(engine::DataDir::PathOf("logs/wordgame.log"));
-  engine::Log::SetEchoLevel(engine::LogLevel::Error);
-  engine::Prefs::Open(engine::DataDir::PathOf("prefs.db"));
-  engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
-  core::Utils::SetConnectivityOverride([] { return false; });
-  // Nothing outside is started: no notifications, no pages.
-  services::AndroidServices::SetBridgeFactory([] {
-    return std::make_unique<services::LinuxBridge>(engine::DataDir::PathOf("timers.json"),
-                                                   [](const std::vector<std::string>&) { return true; }, nullptr);
-  });
-  engine::App::SetFrontEnd(std::make_unique<engine::render::DumpFrontEnd>());
-  engine::ui::UI::Install();
-  game::RegisterGame();
-
-  // Start where asked: the levels before are taken as played.
-  core::GameManager::lastLevel = from - 1;
-  engine::SceneManager::LoadScene(shell::kLoaderScene);
-  auto wallStart = Clock::now();
-  for (int i = 0; i < 60 * 60 && !(shell::UIManager::instance && shell::UIManager::instance->currentState == shell::UIState::MainMenu); ++i)
-    engine::App::Step();
-  if (!shell::UIManager::instance) {
-    std::fprintf(stderr, "wordgame-campaign: the game scene did not come up\n");
+  driver::HeadlessGame game(from);
+  if (!game.ok()) {
+    std::fprintf(stderr, "wordgame-campaign: %s\n", game.error().c_str());
     return 1;
   }
-  double startMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
-  if (core::GameManager::lastLevel != from - 1) {
-    std::fprintf(stderr, "wordgame-campaign: the game started at level %d, not %d\n", core::GameManager::lastLevel + 1, from);
-    return 1;
-  }
+  const double startMs = game.startMilliseconds();
 
   std::vector<Result> results;
   double total = 0;
@@ -265,9 +183,5 @@ int main(int argc, char** argv) {
   std::sort(ms.begin(), ms.end());
   std::printf("campaign: %zu levels played, %d lost; %.1f s in all (start-up %.0f ms), median %.1f ms, slowest %.1f ms\n",
               results.size(), failed, total / 1000, startMs, ms.empty() ? 0 : ms[ms.size() / 2], ms.empty() ? 0 : ms.back());
-  engine::SceneManager::UnloadAll();
-  engine::Prefs::Close();
-  std::error_code ec;
-  fs::remove_all(data, ec);
   return failed ? 1 : 0;
 }

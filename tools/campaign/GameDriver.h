@@ -1,0 +1,44 @@
+// Drives the real game headless the way a player does, for the campaign player and the
+// benchmark: a temporary data folder, the game's scenes, taps and words spelled on the wheel
+// by pointer events. Opens nothing outside (no notifications, no pages), plays offline.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+namespace puzzle {
+class WordPuzzleManager;
+struct BoardWord;
+}
+
+namespace driver {
+
+// The game in a fresh temporary data folder, started at campaign level `firstLevel`, run to
+// its main menu. Removes the folder when it goes.
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(int firstLevel = 1);
+  ~HeadlessGame();
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+  double startMilliseconds() const { return startMs_; }
+
+ private:
+  std::filesystem::path data_;
+  bool ok_ = false;
+  std::string error_;
+  double startMs_ = 0;
+};
+
+// The first active object of that name in the loaded scenes.
+engine::GameObject* FindActive(const std::string& name);
+// A tap where the object stands, when it takes touches there; then one frame.
+bool Tap(engine::GameObject* o);
+// The word's letters dragged through on the wheel, each from a button of its own.
+bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word);
+// The level controller of the game scene, or null.
+puzzle::WordPuzzleManager* LevelController();
+
+}  // namespace driver
