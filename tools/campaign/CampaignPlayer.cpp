@@ -4,7 +4,10 @@
 // real time each level took. A level that does not end won is a fault of the level data or of
 // the game, and makes the exit code 1.
 //
-//   wordgame-campaign [--from N] [--to M] [--every K] [--quiet]
+//   wordgame-campaign [--from N] [--to M] [--every K] [--quiet] [--window]
+//
+// --window plays in a real window (DISPLAY must be set) and reports the resident memory at
+// the end.
 //
 // It runs offline in a temporary data folder (removed at the end) and opens nothing outside.
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@
 #include "engine/core/SecureStore.h"
 #include "engine/core/Time.h"
 #include "engine/render/DumpFrontEnd.h"
+#include "engine/render/WindowFrontEnd.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "puzzle/Board.h"
@@ -135,7 +140,7 @@ Result PlayOne(int level, double budget) {
 
 int main(int argc, char** argv) {
   int from = 1, to = 400, every = 1;
-  bool quiet = false;
+  bool quiet = false, window = false;
   for (int i = 1; i < argc; ++i) {
     auto num = [&](int& out) {
       if (i + 1 >= argc) return false;
@@ -147,9 +152,10 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--to")) ok = num(to);
     else if (!std::strcmp(argv[i], "--every")) ok = num(every);
     else if (!std::strcmp(argv[i], "--quiet")) quiet = true;
+    else if (!std::strcmp(argv[i], "--window")) window = true;
     else ok = false;
     if (!ok || from < 1 || to < from || every < 1) {
-      std::fprintf(stderr, "usage: wordgame-campaign [--from N] [--to M] [--every K] [--quiet]\n");
+      std::fprintf(stderr, "usage: wordgame-campaign [--from N] [--to M] [--every K] [--quiet] [--window]\n");
       return 2;
     }
   }
@@ -159,6 +165,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double startMs = game.startMilliseconds();
+  if (window) {
+    std::string why;
+    auto fe = std::make_unique<engine::render::WindowFrontEnd>();
+    if (!engine::render::WindowFrontEnd::CanOpenWindow(&why) || !fe->Open(&why)) {
+      std::fprintf(stderr, "wordgame-campaign: %s\n", why.c_str());
+      return 2;
+    }
+    engine::App::SetFrontEnd(std::move(fe));
+  }
 
   std::vector<Result> results;
   double total = 0;
@@ -183,5 +198,10 @@ int main(int argc, char** argv) {
   std::sort(ms.begin(), ms.end());
   std::printf("campaign: %zu levels played, %d lost; %.1f s in all (start-up %.0f ms), median %.1f ms, slowest %.1f ms\n",
               results.size(), failed, total / 1000, startMs, ms.empty() ? 0 : ms[ms.size() / 2], ms.empty() ? 0 : ms.back());
+  if (window) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("VmRSS:", 0) == 0) std::printf("window after %zu levels: resident %s\n", results.size(), line.substr(6).c_str());
+  }
   return failed ? 1 : 0;
 }
