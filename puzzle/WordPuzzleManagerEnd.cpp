@@ -80,6 +80,9 @@ void WordPuzzleManager::SetWinCoin() {
 }
 
 engine::Routine WordPuzzleManager::OpenEndGamePanel() {
+  // The player may leave the panels (the back key) and start another puzzle while this still
+  // waits: what it does after a wait is for this puzzle only.
+  const int serial = puzzleSerial;
   StopLevelTimer();
   if (EndGamePanels && EndGamePanels->activeSelf()) co_return;
   if (babyTuti && babyTuti->active) babyTuti->ActiveDeactiveBabyHint();
@@ -116,6 +119,7 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
     if (ChangeSeasonPanel)
       if (auto* play = ChangeSeasonPanel->GetComponent<engine::ui::TweenGroup>()) play->PlayForward();
     co_await engine::Seconds(waitTime);
+    if (serial != puzzleSerial) co_return;
     Show(ChangeSeasonPanel, false);
     if (host) {
       host->ShowNativeSmallBanner(false);
@@ -169,6 +173,7 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
       if (secondePlay) secondePlay->PlayForward();
     } else {
       co_await engine::Seconds(winPanelTime);
+      if (serial != puzzleSerial) co_return;
       if (host) host->HideGiftHallPoint();
       Show(winPanel, false);
       if (host) {

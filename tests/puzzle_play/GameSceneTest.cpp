@@ -104,3 +104,38 @@ TEST_F(GameSceneTest, PlayButtonToLevelTwoAndARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key during the win panel leads to the main menu at once; the next level started
+// from there is not taken away by the last level's panel when its wait ends.
+TEST_F(GameSceneTest, ANewLevelStartedDuringTheLastOnesWinPanelKeepsTheScreen) {
+  puzzle::Level two = *puzzle::Level::Parse(LevelOne());
+  two.levelNumber = 2;
+  Write("LevelData/2.json", two.ToJson());
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(2);
+  engine::GameObject* play = FindActive("PlayButton");
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
+  Click(play);
+  ASSERT_TRUE(PumpUntil([] { return UIManager::instance->currentState == shell::UIState::InGame; }));
+  engine::App::Advance(2.5);
+  EXPECT_EQ(Enter({Harf::Beh, Harf::Alef, Harf::Reh}), WordType::Correct);
+  engine::App::Advance(2.0);
+  EXPECT_EQ(Enter({Harf::Beh, Harf::Alef, Harf::Dal}), WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return GameManager::lastLevel == 1 && wpm().winPanel && wpm().winPanel->activeInHierarchy(); }));
+  ASSERT_EQ(UIManager::instance->currentState, shell::UIState::InGame);
+
+  engine::ui::UI::InjectBack();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  ASSERT_TRUE(PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
+  Click(play);
+  ASSERT_TRUE(PumpUntil([] { return UIManager::instance->currentState == shell::UIState::InGame; }));
+  ASSERT_EQ(wpm().currentLevel->levelNumber, 2);
+  engine::App::Advance(5);  // well past the win panel's own time
+  EXPECT_EQ(UIManager::instance->currentState, shell::UIState::InGame);
+}
+
+}  // namespace

@@ -38,6 +38,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DumpFrontEnd.h"
 #include "engine/render/WindowFrontEnd.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "puzzle/Board.h"
@@ -74,6 +75,9 @@ Result PlayOne(int level, double budget) {
   auto* ui = shell::UIManager::instance;
   bool pressedPlay = false;
   std::vector<const puzzle::BoardWord*> spelled;  // each word once; lighting takes a moment
+  double boardSince = -1;                          // when the board was first seen laid out
+  double nextWordAt = 0;
+  const puzzle::BoardWord* lastSpelled = nullptr;
   double idleSince = engine::Time::time();
   while (engine::Time::time() < until) {
     if (core::GameManager::lastLevel >= level && ui->currentState == shell::UIState::MainMenu) {
@@ -83,6 +87,17 @@ Result PlayOne(int level, double budget) {
     bool acted = false;
     if (std::getenv("WG_CAMPAIGN_TRACE") && engine::Time::frameCount() % 30 == 0) {
       puzzle::WordPuzzleManager* w = core::GameManager::instance ? core::GameManager::instance->wordPuzzleManager : nullptr;
+      if (ui->currentState == shell::UIState::MainMenu)
+        if (engine::GameObject* play = FindActive("PlayButton")) {
+          std::string chain;
+          for (engine::GameObject* o = engine::ui::UI::HitTest(play->position()); o; o = o->parent())
+            chain = o->name() + (chain.empty() ? "" : "/" + chain);
+          std::printf("  the play button's place takes: %s\n", chain.c_str());
+        }
+      int lit = 0;
+      if (w && w->currentLevel) for (const auto& bw : w->currentLevel->boardWords) lit += bw && bw->isOn;
+      std::printf("  lit %d item (%.0f,%.0f) gems %d ", lit, w ? w->woodPlace.x : -9, w ? w->woodPlace.y : -9,
+                  static_cast<int>(puzzle::WordPuzzleManager::gemToCollect));
       std::printf("  t=%.2f screen %d last %d board %d verdict %d level %d\n", engine::Time::time(),
                   static_cast<int>(ui->currentState), static_cast<int>(core::GameManager::lastLevel),
                   w && w->board ? w->board->creatBoardDone : -1, w ? static_cast<int>(w->wordType) : -1,
@@ -94,11 +109,37 @@ Result PlayOne(int level, double budget) {
     } else if (ui->currentState == shell::UIState::InGame && core::GameManager::lastLevel < level) {
       puzzle::WordPuzzleManager* wpm = core::GameManager::instance ? core::GameManager::instance->wordPuzzleManager : nullptr;
       if (wpm && wpm->board && !wpm->board->creatBoardDone) acted = true;  // the board is still being laid out
-      if (wpm && wpm->currentLevel && wpm->board && wpm->board->creatBoardDone &&
+      engine::GameObject* blocker = nullptr;
+      const bool blocked = wpm && wpm->board && wpm->board->creatBoardDone && driver::WheelBlocked(*wpm, &blocker);
+      // A panel in front of the wheel (the level's objectives, a notice): its button.
+      if (blocker && std::getenv("WG_CAMPAIGN_TRACE") && engine::Time::frameCount() % 30 == 0) {
+        std::string chain;
+        for (engine::GameObject* o = blocker; o; o = o->parent()) chain = o->name() + (chain.empty() ? "" : "/" + chain);
+        std::printf("  in front of the wheel: %s\n", chain.c_str());
+      }
+      if (blocker && blocker->GetComponent<engine::ui::Button>()) acted = Tap(blocker);
+      else if (blocked) acted = Tap(FindActive("Start"));  // the objectives card's own button
+      if (wpm && wpm->board && wpm->board->creatBoardDone && boardSince < 0) boardSince = engine::Time::time();
+      // A moment for what opens with the level (its objectives panel) to come up first.
+      const bool settled = boardSince >= 0 && engine::Time::time() - boardSince > 1.0;
+      if (!blocked && settled && engine::Time::time() >= nextWordAt && wpm && wpm->currentLevel && wpm->board && wpm->board->creatBoardDone &&
           wpm->wordType == puzzle::WordType::None && wpm->currentLevel->levelNumber == level) {
+        // An item on the board (a gem to collect) goes first: the word through its tile;
+        // then each word only once the last one has lit, so the next item has its place.
+        std::vector<std::shared_ptr<puzzle::BoardWord>> order;
+        const engine::Vec2 item = wpm->woodPlace;
         for (const auto& w : wpm->currentLevel->boardWords)
-          if (w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end()) {
+          if (w && std::any_of(w->tiles.begin(), w->tiles.end(), [&](const auto& t) {
+                return t && !t->isOn && t->x == static_cast<int>(item.x) && t->y == static_cast<int>(item.y);
+              }))
+            order.push_back(w);
+        for (const auto& w : wpm->currentLevel->boardWords) order.push_back(w);
+        const bool lastLit = !lastSpelled || lastSpelled->isOn || engine::Time::time() > nextWordAt + 3;
+        for (const auto& w : order)
+          if (lastLit && w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end()) {
             spelled.push_back(w.get());
+            lastSpelled = w.get();
+            nextWordAt = engine::Time::time() + 0.4;  // the verdict's look plays before the next word
             if (!Spell(*wpm, *w)) {
               r.why = "the wheel cannot spell \"" + w->word + "\"";
               return r;
@@ -115,6 +156,7 @@ Result PlayOne(int level, double budget) {
     const bool playing = ui->currentState == shell::UIState::InGame && core::GameManager::lastLevel < level;
     if (!acted && engine::Time::time() - idleSince > (playing ? 15 : 4)) {
       spelled.clear();  // nothing moved: try the words again
+      lastSpelled = nullptr;
       engine::ui::UI::InjectBack();
       idleSince = engine::Time::time();
     }

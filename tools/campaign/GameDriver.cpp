@@ -77,13 +77,16 @@ bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word) {
     free.erase(it);
   }
   if (path.empty()) return false;
+
   engine::Vec2 at = path[0]->gameObject().position();
+
   engine::ui::UI::InjectPointerDown(at.x, at.y);
   engine::App::Step();
   for (size_t i = 1; i < path.size(); ++i) {
     engine::Vec2 to = path[i]->gameObject().position();
     engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
     engine::ui::UI::InjectPointerMove(mid.x, mid.y);
+    engine::App::Step();
     engine::ui::UI::InjectPointerMove(to.x, to.y);
     engine::App::Step();
     at = to;
@@ -93,6 +96,18 @@ bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word) {
   if (std::getenv("WG_CAMPAIGN_TRACE"))
     std::printf("  %s: %zu letters, verdict %d\n", word.word.c_str(), path.size(), static_cast<int>(wpm.wordType));
   return true;
+}
+
+bool WheelBlocked(puzzle::WordPuzzleManager& wpm, engine::GameObject** blocker) {
+  *blocker = nullptr;
+  for (puzzle::WordButton* b : wpm.wordButtons) {
+    if (!b) continue;
+    GameObject* hit = engine::ui::UI::HitTest(b->gameObject().position());
+    if (hit == &b->gameObject() || (hit && hit->IsChildOf(&b->gameObject()))) continue;
+    *blocker = hit;  // null: the letter takes no touches now
+    return true;
+  }
+  return false;
 }
 
 puzzle::WordPuzzleManager* LevelController() {
@@ -137,7 +152,8 @@ HeadlessGame::~HeadlessGame() {
   engine::SceneManager::UnloadAll();
   engine::Prefs::Close();
   std::error_code ec;
-  if (!data_.empty()) std::filesystem::remove_all(data_, ec);
+  if (std::getenv("WG_CAMPAIGN_KEEP")) std::fprintf(stderr, "data kept in %s\n", data_.c_str());
+  else if (!data_.empty()) std::filesystem::remove_all(data_, ec);
 }
 
 }  // namespace driver

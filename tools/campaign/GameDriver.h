@@ -38,6 +38,9 @@ engine::GameObject* FindActive(const std::string& name);
 bool Tap(engine::GameObject* o);
 // The word's letters dragged through on the wheel, each from a button of its own.
 bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word);
+// Whether some letter of the wheel takes no touches now; `blocker` is what takes them
+// there instead (a panel's button in front), or null.
+bool WheelBlocked(puzzle::WordPuzzleManager& wpm, engine::GameObject** blocker);
 // The level controller of the game scene, or null.
 puzzle::WordPuzzleManager* LevelController();
 
