@@ -134,16 +134,22 @@ Result PlayOne(int level, double budget) {
               }))
             order.push_back(w);
         for (const auto& w : wpm->currentLevel->boardWords) order.push_back(w);
-        const bool lastLit = !lastSpelled || lastSpelled->isOn || engine::Time::time() > nextWordAt + 3;
+        // Items to collect appear one at a time on unlit tiles: then each word waits for the
+        // last one to light, so the next item has its place. Other levels go word after word.
+        bool items = false;
+        if (wpm->levelObjective.objectives)
+          for (const auto& o : *wpm->levelObjective.objectives) items = items || o.objectiveType == puzzle::ObjectiveType::CollectGem;
+        const bool lastLit = !items || !lastSpelled || lastSpelled->isOn || engine::Time::time() > nextWordAt + 3;
         for (const auto& w : order)
           if (lastLit && w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end()) {
             spelled.push_back(w.get());
             lastSpelled = w.get();
-            nextWordAt = engine::Time::time() + 0.4;  // the verdict's look plays before the next word
             if (!Spell(*wpm, *w)) {
               r.why = "the wheel cannot spell \"" + w->word + "\"";
               return r;
             }
+            // A verdict other than correct plays its look first, holding the wheel.
+            nextWordAt = engine::Time::time() + (wpm->wordType == puzzle::WordType::Correct ? 0.05 : 0.5);
             acted = true;
             break;
           }
