@@ -69,7 +69,7 @@ GiveItemPopup* RewardPopup(shell::PopupManager* stack, shell::PopupType kind, in
 // A countdown label of a running discount, on the game screen; hidden until one starts.
 engine::ui::Label* DiscountLabel(GameObject* screen, const std::string& name, engine::Vec2 at, Color color) {
   GameObject* o = Node(screen, name, at);
-  AddSprite(o, "lamp_on", {34, 34}, color, 46)->gameObject().setLocalPosition({-80, 0});
+  AddSprite(o, "lamp_on", {34, 34}, color, 46)->gameObject().setLocalPosition({75, 0});
   auto* l = o->AddComponent<engine::ui::Label>("", 26);
   l->setDepth(47);
   l->setOverflow(engine::ui::Label::Overflow::ResizeFreely);
@@ -103,9 +103,9 @@ void BuildGiftsPart(shell::GameSceneContext& ctx) {
   gifts->seasonChangeLootBoxPopup = RewardPopup(stack, shell::PopupType::seasonLootbox, 1, 4);
 
   if (GameObject* screen = ctx.ui ? ctx.ui->gamePagePanel : nullptr) {
-    gifts->hintTimerLbl = DiscountLabel(screen, "HintDiscountTimer", {250, -380}, Color::White());
-    gifts->mo_hintTimerLbl = DiscountLabel(screen, "MotherDiscountTimer", {250, -420}, Color{0.75f, 0.6f, 1, 1});
-    gifts->b_hintTimerLbl = DiscountLabel(screen, "BabyDiscountTimer", {250, -460}, Color{0.6f, 1, 0.6f, 1});
+    gifts->hintTimerLbl = DiscountLabel(screen, "HintDiscountTimer", {255, -390}, Color::White());
+    gifts->mo_hintTimerLbl = DiscountLabel(screen, "MotherDiscountTimer", {255, -430}, Color{0.75f, 0.6f, 1, 1});
+    gifts->b_hintTimerLbl = DiscountLabel(screen, "BabyDiscountTimer", {255, -470}, Color{0.6f, 1, 0.6f, 1});
   }
 
   auto alive = gifts->lifetime();
@@ -165,7 +165,7 @@ void BuildAdsPart(shell::GameSceneContext& ctx) {
 
   // The game screen's ads button: it grows in when a native ad is ready and opens it.
   if (GameObject* screen = ctx.ui ? ctx.ui->gamePagePanel : nullptr) {
-    auto* button = MakeButton(screen, "AdsButton", "button_yellow", {90, 90}, {300, 470}, texts::kAdTitle, 45,
+    auto* button = MakeButton(screen, "AdsButton", "button_yellow", {84, 84}, {-75, 585}, texts::kAdTitle, 45,
                               Color{1, 0.8f, 0.3f, 1}, [ads] { ads->ShowNativeBanner(); });
     auto* grow = button->gameObject().AddComponent<engine::ui::TweenScale>();
     grow->from = {0, 0};

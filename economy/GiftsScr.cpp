@@ -319,12 +319,17 @@ void GiftsScr::Init() {
   for (int i = 0; i < 3; ++i) {
     Discount& d = DiscountOf(i);
     if (!d.flag.get() || !gm) continue;
+    core::TimerPtr running = gm->timeManager ? gm->timeManager->Find(d.timerName) : nullptr;
+    if (!running) {
+      // A discount whose timer is lost has no end: it ends now.
+      engine::Log::Warning(std::string("GiftsScr: the ") + d.timerName + " discount has no timer; it ends");
+      d.flag = false;
+      continue;
+    }
     float stored = engine::Prefs::GetFloat(kHintFractionKeys[i], 0.0f);
     if (gm->*d.fraction < stored) gm->*d.fraction = stored;
-    core::TimerPtr running = gm->timeManager ? gm->timeManager->Find(d.timerName) : nullptr;
     this->*d.timer = running;
-    if (running && (routines_[i] == 0 || !engine::Routines::IsRunning(routines_[i])))
-      routines_[i] = StartRoutine(HintTimers(i));
+    if (routines_[i] == 0 || !engine::Routines::IsRunning(routines_[i])) routines_[i] = StartRoutine(HintTimers(i));
   }
   RefreshHintButtons();
 }

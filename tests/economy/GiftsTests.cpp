@@ -188,6 +188,13 @@ TEST_F(EconomyTest, ABoughtDiscountKeepsItsSizeAndCountdownAfterARestart) {
   EXPECT_FLOAT_EQ(gm->B_hintDiscountAmount, 0.4f);
   ASSERT_NE(gm->timeManager->Find("B_HintDiscount"), nullptr);
   EXPECT_TRUE(Gifts()->b_hintTimerLbl->gameObject().activeSelf());
+  // A flag left without its timer ends instead of discounting for ever.
+  gm->timeManager->RemoveTimer("B_HintDiscount", true, true);
+  Close();
+  Open();
+  StartToMenu();
+  EXPECT_FALSE(GameManager::has_B_HintDisCount.get());
+  EXPECT_FLOAT_EQ(GameManager::instance->B_hintDiscountAmount, 0.0f);
 }
 
 TEST_F(EconomyTest, InviteAmountsComeFromTheConfigurationUpToTheFirstMissingKey) {
