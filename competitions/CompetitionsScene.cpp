@@ -420,7 +420,7 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   }
   // The special score in the game screen.
   if (ui && ui->gamePagePanel) {
-    GameObject* s = Node(ui->gamePagePanel, "DailyScore", {200, 585});
+    GameObject* s = Node(ui->gamePagePanel, "DailyScore", {-20, 585});  // between the corner buttons and the coins
     daily->scoreRoot = s;
     GameObject* online = Node(s, "Score");
     Pic(online, "star", {50, 50}, Color{1, 0.9f, 0.3f, 1}, 45);
