@@ -87,6 +87,7 @@ class CompetitionsTest : public GameTest {
           letters.push_back(h);
         }
         testing_frames::RunUntil([&] { return wpm.wordType == puzzle::WordType::None; }, 5);
+        testing_frames::RunUntil([&] { return OnTop(&wpm.wordButtons[0]->gameObject()); }, 20);
         testing_frames::EnterWord(wpm, letters);
         engine::App::Advance(0.05);
       }
@@ -97,8 +98,18 @@ class CompetitionsTest : public GameTest {
 
   // From the open panel: the action button, the crossword played, back on the main menu with
   // the panel open again.
+  // Whether a tap on the object would reach it (nothing drawn over it, an ad for one).
+  static bool OnTop(engine::GameObject* o) {
+    engine::GameObject* hit = engine::ui::UI::HitTest(o->position());
+    return hit && (hit == o || hit->IsChildOf(o));
+  }
+  static void TapWhenOnTop(engine::GameObject* o) {
+    testing_frames::RunUntil([o] { return OnTop(o); }, 20);
+    testing_frames::Tap(o);
+  }
+
   bool PlayFromPanel() {
-    testing_frames::Tap(ActionButton());
+    TapWhenOnTop(ActionButton());
     if (!Pump([&] { return ui->currentState == shell::UIState::InGame; })) return Stage("the game screen did not open");
     if (!SolveLevelInPlay()) return Stage("the crossword did not end");
     if (!Pump([&] { return AtMainMenu() && PanelOpen() && panel->dailyPanel == 0; }, 30000))

@@ -19,7 +19,7 @@ TEST_F(CompetitionsTest, TheFiveDailyCrosswordsFillThePotAndTheScoreRanksOnTheBo
   ui->popupManager->CloseAll();
   ASSERT_TRUE(Pump([&] { return ui->popupManager->count() == 0; }));
   // The daily button opens the panel: nothing solved, the play face.
-  testing_frames::Tap(daily->crosswordBtn);
+  TapWhenOnTop(daily->crosswordBtn);
   ASSERT_TRUE(Pump([&] { return PanelOpen(); }));
   EXPECT_EQ(PlayFace(), engine::text::Shape(competitions::texts::kStart));
   const int coinsBefore = GameManager::goldCoin.get();
@@ -39,7 +39,7 @@ TEST_F(CompetitionsTest, TheFiveDailyCrosswordsFillThePotAndTheScoreRanksOnTheBo
   EXPECT_EQ(DailyCrossword::dailyScoreHolder(), 0);
   // The pot is collected on the panel, which then offers an extra crossword for 100.
   EXPECT_EQ(PlayFace(), engine::text::Shape(competitions::texts::kCollectPot));
-  testing_frames::Tap(ActionButton());
+  TapWhenOnTop(ActionButton());
   EXPECT_EQ(GameManager::goldCoin.get(), coinsBefore + 200);
   EXPECT_EQ(DailyCrossword::dailyCrosswordCoin(), 0);
   EXPECT_TRUE(panel->buyFaceShown());
@@ -48,7 +48,7 @@ TEST_F(CompetitionsTest, TheFiveDailyCrosswordsFillThePotAndTheScoreRanksOnTheBo
   // for the main menu, the button's refresh shows the pool.
   ASSERT_TRUE(WaitReady());
   EXPECT_EQ(daily->dailyCrossword->Horoof.size(), 6u);
-  testing_frames::Tap(ActionButton());
+  TapWhenOnTop(ActionButton());
   ASSERT_TRUE(Pump([&] { return ui->currentState == shell::UIState::InGame; }));
   EXPECT_EQ(GameManager::goldCoin.get(), coinsBefore + 200 - 100);
   EXPECT_EQ(GameManager::sink_daily_crossword_count.get(), 1);
@@ -97,7 +97,7 @@ TEST_F(CompetitionsTest, AfterMidnightTheDayRollsOverLocksAWhileAndStartsEasy) {
   // While locked the daily button opens the lock notice, and the day has rolled over.
   ui->popupManager->CloseAll();
   ASSERT_TRUE(Pump([&] { return ui->popupManager->count() == 0; }));
-  testing_frames::Tap(daily->crosswordBtn);
+  TapWhenOnTop(daily->crosswordBtn);
   ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::crosswordLock); }))
       << engine::Prefs::GetString("name", "?") << " page " << ui->pager()->currentPageIndex << " t=" << engine::Time::time();
   EXPECT_EQ(competitions::CompareDays(daily->last_daily_timer_done_online(),
@@ -109,10 +109,10 @@ TEST_F(CompetitionsTest, AfterMidnightTheDayRollsOverLocksAWhileAndStartsEasy) {
   // When the lock ends the panel opens: the old day's pot is collectable.
   ASSERT_TRUE(testing_frames::RunUntil([] { return DailyCrossword::scoreBlocker() == 0; }, lock + 2));
   ASSERT_TRUE(Pump([&] { return ui->popupManager->count() == 0; }));
-  testing_frames::Tap(daily->crosswordBtn);
+  TapWhenOnTop(daily->crosswordBtn);
   ASSERT_TRUE(Pump([&] { return PanelOpen(); }));
   EXPECT_EQ(PlayFace(), engine::text::Shape(competitions::texts::kCollectPot));
-  testing_frames::Tap(ActionButton());
+  TapWhenOnTop(ActionButton());
   EXPECT_EQ(DailyCrossword::dailyCrosswordCoin(), 0);
   EXPECT_EQ(PlayFace(), engine::text::Shape(competitions::texts::kStart));
 }
