@@ -54,6 +54,12 @@ class GameplayHost {
 
   // ---- profile ----
   virtual void SaveOnline() = 0;
+  // Everyone's votes on a key (a season's story): (votes, likes), -1 each when unknown; and
+  // one vote sent. Without a backend nothing is known and nothing is sent.
+  virtual void GetStatisticsData(const std::string& key, std::function<void(int count, int like)> onResult) {
+    if (onResult) onResult(-1, -1);
+  }
+  virtual void SetStatisticsData(const std::string& key, const std::string& value) {}
   // Pays the win coins when `reward` is set (and counts them); refreshes the season book.
   virtual void SetWinRewards(bool reward) = 0;
   virtual void CheckStorySatus() {}

@@ -500,6 +500,7 @@ void BuildGameplayPopups(GameplayScreen& s, const std::function<GameObject*(int 
     // The warning: the give-up button swells until the second press.
     wpm->timeUptween = Grow(giveUp, {1, 1}, {1.15f, 1.15f}, 0.2f);
   }
+  if (GameObject* c = card(10)) BuildStoryBook(c, s.storyManager, wpm->host);
   // The opening hint offer of an online match.
   if (GameObject* c = card(PuzzlePopup::buyOnlineHint)) {
     wpm->onlineHintBuyTimerLbl = MakeLabel(c, "Countdown", "", 64, {0, 120}, 5, Color{0.3f, 0.15f, 0.05f, 1});
@@ -535,6 +536,8 @@ GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost
     season->seasonName = MakeLabel(tile, "Name", name, 40, {60, 0}, 2, Color{0.1f, 0.1f, 0.2f, 1});
     season->seasonLock = &MakeSprite(tile, "Lock", "lock", {70, 70}, {240, 0}, 3)->gameObject();
     season->openLevelsPage = tile->AddComponent<ui::Collider>();
+    // A tap on an open season's tile opens its story book.
+    tile->AddComponent<ui::Button>()->onClick.Add([story, i] { story->OpenInfoPopup(static_cast<int>(i)); });
     season->SeasonDisable();
     story->seasons.push_back(season);
   }

@@ -52,6 +52,9 @@ void BuildGameplayPopups(GameplayScreen& screen, const std::function<engine::Gam
 
 // The season map of the level page: one tile per season in a clipping panel that slides to
 // the player's season. Call before StoryManager::Init.
+// The season's story book in its popup card (kind storyInfo).
+void BuildStoryBook(engine::GameObject* card, StoryManager* storyManager, GameplayHost* host);
+
 engine::GameObject* BuildSeasonMap(engine::GameObject* parent, StoryManager* storyManager, GameplayHost* host);
 
 }  // namespace puzzle

@@ -12,6 +12,7 @@
 #include "engine/ui/TweenClipOffset.h"
 #include "engine/ui/TweenPosition.h"
 #include "puzzle/Season.h"
+#include "puzzle/ShowStory.h"
 #include "puzzle/WordPuzzleManager.h"
 
 namespace puzzle {
@@ -44,6 +45,7 @@ void StoryManager::setStoryLevel(int value) const { core::PlayerData::Save(kStor
 void StoryManager::SetCampaign(const CampaignTable& table) {
   lastLevelInSeason = table.lastLevelInSeason;
   seasonsData = table.seasonsData;
+  bookComingSoon = table.ComingSoon;
 }
 
 void StoryManager::ScrollTo(int season) {
@@ -241,6 +243,39 @@ void StoryManager::ResetStory() {
     if (s >= static_cast<int>(seasons.size()) || !seasons[static_cast<size_t>(s)]) return;
     seasons[static_cast<size_t>(s)]->SeasonDisable();
   }
+}
+
+}  // namespace puzzle
+
+namespace puzzle {
+
+void StoryManager::ShowActiveSeasonStory() {
+  if (seasonsData.empty()) {
+    engine::Log::Error("campaign: no seasons are loaded; no story book opens");
+    return;
+  }
+  int s = std::clamp(lastActiveSeason, 0, static_cast<int>(seasonsData.size()) - 1);
+  const auto& story = seasonsData[static_cast<size_t>(s)].levelWithStory;
+  // Right after a season change only its first part is open: the previous book has more to read.
+  if (s != 0 && (story.size() < 2 || storyLevel() <= story[1])) s -= 1;
+  if (!showStory) {
+    engine::Log::Error("campaign: no story book in this scene");
+    return;
+  }
+  showStory->ShowStoryPages(seasonsData[static_cast<size_t>(s)], s);
+  showStory->GoToLastPart(s);
+}
+
+void StoryManager::OpenInfoPopup(int season) {
+  if (season < 0 || season >= static_cast<int>(seasonsData.size())) {
+    engine::Log::Error("out of range,maybe Coming soon?!");
+    return;
+  }
+  if (!showStory) {
+    engine::Log::Error("campaign: no story book in this scene");
+    return;
+  }
+  showStory->ShowStoryPages(seasonsData[static_cast<size_t>(season)], season);
 }
 
 }  // namespace puzzle

@@ -25,6 +25,7 @@ class TweenClipOffset;
 namespace puzzle {
 
 class Season;
+class ShowStory;
 class WordPuzzleManager;
 
 class StoryManager : public engine::Component {
@@ -38,6 +39,7 @@ class StoryManager : public engine::Component {
   // Scene values.
   std::vector<int> lastLevelInSeason;
   std::vector<SeasonData> seasonsData;
+  std::string bookComingSoon;  // before the unlock level on a locked book page
   std::vector<Season*> seasons;
   engine::ui::Panel* storyScrollPanel = nullptr;
   engine::GameObject* storyScroller = nullptr;
@@ -47,6 +49,7 @@ class StoryManager : public engine::Component {
   float scrollDuration = 0.3f;
   WordPuzzleManager* wordPuzzleManager = nullptr;
   GameplayHost* host = nullptr;
+  ShowStory* showStory = nullptr;  // the season book
   // Makes a generated campaign level: (empty level, difficulty presets, done). Unset: a
   // generated row plays its level file.
   std::function<void(std::shared_ptr<Level>, int minWordSize, int boardSize, int numberOfHoroof, int minValidWord,
@@ -75,6 +78,10 @@ class StoryManager : public engine::Component {
   void SetLevelDifficulties(LevelType levelType);
   void ActivateNewSeason();
   void BuyBookPart(int partAmount);
+  // The book of the player's season (the previous season's while its second part is locked),
+  // open at its last unlocked part; OpenInfoPopup opens a season's book on its first page.
+  void ShowActiveSeasonStory();
+  void OpenInfoPopup(int season);
   static std::string GetLevelName(int levelNo);
   void ResetStory();
 

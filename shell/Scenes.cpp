@@ -851,6 +851,9 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
     l.ResetStory = [story, st] {
       if (!st.expired()) story->ResetStory();
     };
+    l.ShowActiveSeasonStory = [story, st] {
+      if (!st.expired()) story->ShowActiveSeasonStory();
+    };
     l.lastActiveSeason = [story, st] { return st.expired() ? 0 : story->lastActiveSeason; };
     l.levelWithCoin = [story, st](int season) {
       if (st.expired() || season < 0 || season >= static_cast<int>(story->seasonsData.size())) return std::vector<int>{};
@@ -873,6 +876,9 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
     engine::Log::Info("analytics: resource event source " + currency + " " + std::to_string(amount) + " " +
                       itemType + " " + itemId);
   };
+  // Tutorial done flags: whole numbers straight in the store (not in the uploaded profile).
+  l.tutorialDone = [](const std::string& flag) { return engine::Prefs::GetInt(flag, 0) == 1; };
+  l.setTutorialDone = [](const std::string& flag) { engine::Prefs::SetInt(flag, 1); };
   l.InitDAI = [] {
     if (puzzle::ObjectiveController::instance) puzzle::ObjectiveController::instance->InitDAI();
   };

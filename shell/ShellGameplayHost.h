@@ -2,6 +2,7 @@
 // win rewards go to the screen controller and the hub; the rewarded video stays local until
 // the ads land.
 #pragma once
+#include "core/GameManager.h"
 #include "engine/core/Component.h"
 #include "puzzle/GameplayHost.h"
 
@@ -41,6 +42,13 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void GrantGift(const puzzle::Gift& gift) override;
   void ShowGiftCard(const puzzle::Gift& gift) override;
   void OpenPopupKind(int popupKind) override;
+  void GetStatisticsData(const std::string& key, std::function<void(int, int)> onResult) override {
+    if (core::GameManager::instance) core::GameManager::instance->GetStatisticsData(key, std::move(onResult));
+    else if (onResult) onResult(-1, -1);
+  }
+  void SetStatisticsData(const std::string& key, const std::string& value) override {
+    if (core::GameManager::instance) core::GameManager::instance->SetStatisticsData(key, value);
+  }
   void ShowTutorial(int kind) override;
   void OffTutorial() override;
   bool TutorialDone(const std::string& flag) override;

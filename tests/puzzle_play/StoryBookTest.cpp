@@ -1,0 +1,145 @@
+// The season's story book in the real game scene: the home page's book button (its first press
+// only shows the book tutorial), the pages of open and locked parts, turning pages, the rating
+// page once every part is open, a bought part.
+#include "GameSceneCommon.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Label.h"
+#include "puzzle/ShowStory.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/UIStoryPage.h"
+#include "shell/PopupManager.h"
+
+namespace {
+
+using core::GameManager;
+using testing_frames::Tap;
+
+class StoryBookTest : public GameSceneFixture {
+ public:
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    // Season 0: part 0 (two pages) open from the start, part 1 (three pages) after level 2.
+    Write("Campaign/Seasons.json", R"({"lastLevelInSeason":[5,10],"ComingSoon":"Opens at ",
+      "seasonsData":[
+        {"SeasonName":"S0","levelWithCoin":[],"levelWithStory":[0,2],
+         "StoryParts":[{"storyPages":["p1","p2"]},{"storyPages":["p3","p4","p5"]}]},
+        {"SeasonName":"S1","levelWithCoin":[],"levelWithStory":[5,7],
+         "StoryParts":[{"storyPages":["q1"]},{"storyPages":["q2"]}]}]})");
+  }
+  puzzle::ShowStory& book() { return *GameManager::instance->storyManager->showStory; }
+  static bool BookOpen() {
+    auto* pm = shell::UIManager::instance->popupManager;
+    return pm->count() > 0 && pm->topType() == shell::PopupType::storyInfo;
+  }
+  std::string PageText(size_t i) {
+    auto* page = book().pageObjects.at(i)->GetComponent<puzzle::UIStoryPage>();
+    return page->storyLbl->text() + "|" + page->commingSoonLbl->text();
+  }
+  void PressBook() { Tap(FindActive("SeasonBook")); }
+};
+
+TEST_F(StoryBookTest, BookButtonOpensTheSeasonBookWithOpenAndLockedParts) {
+  engine::Prefs::SetInt("lastLevel", 1);
+  ToMainMenu();
+  // The first press only teaches the button; the flag stays across a restart.
+  PressBook();
+  EXPECT_FALSE(BookOpen());
+  PressBook();
+  ASSERT_TRUE(BookOpen());
+  auto& b = book();
+  EXPECT_EQ(b.enablePages, 2);
+  EXPECT_EQ(b.disablePages, 3);
+  EXPECT_EQ(b.lastLeftPageIndex, 4);  // the last locked page; the rating page is out of reach
+  ASSERT_EQ(b.pageObjects.size(), 6u);
+  EXPECT_EQ(PageText(0), engine::text::Shape("p1") + "|");
+  for (size_t i = 2; i < 5; ++i) EXPECT_EQ(PageText(i), "|" + puzzle::UIStoryPage::PageText("Opens at 3 ")) << i;
+  // Seasons 0 and 1 sell no book part.
+  for (auto* o : b.pageObjects)
+    if (auto* p = o->GetComponent<puzzle::UIStoryPage>(); p && p->buyStoryPart) EXPECT_FALSE(p->buyStoryPart->activeSelf());
+  EXPECT_EQ(b.dotObjects.size(), 5u);
+  EXPECT_EQ(b.pageNo->text(), "1");
+  EXPECT_EQ(b.currentPageIndex, 0);  // one open part: its first page is the book's first
+
+  // Turning: four steps reach the last locked page, the fifth does nothing; back to the start.
+  for (int i = 0; i < 5; ++i) {
+    Tap(FindActive("Next"));
+    ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  }
+  EXPECT_EQ(b.currentPageIndex, 4);
+  EXPECT_EQ(b.pageNo->text(), "5");
+  EXPECT_TRUE(FindActive("PageArea"));
+  Tap(FindActive("Previous"));
+  ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  EXPECT_EQ(b.currentPageIndex, 3);
+  // The strip sits one page per step to the right of where it began.
+  EXPECT_FLOAT_EQ(b.storyPagesScroller_Tr->localPosition().x, 3 * b.offset);
+
+  Tap(FindActive("Close"));
+  ASSERT_TRUE(RunUntil([&] { return !BookOpen(); }, 2));
+
+  // After a restart the button opens the book at once.
+  Close();
+  Open();
+  ToMainMenu();
+  PressBook();
+  EXPECT_TRUE(BookOpen());
+}
+
+TEST_F(StoryBookTest, EveryPartOpenReachesTheRatingPageAndARatingIsKept) {
+  engine::Prefs::SetInt("lastLevel", 3);
+  engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  ToMainMenu();
+  PressBook();
+  ASSERT_TRUE(BookOpen());
+  auto& b = book();
+  EXPECT_EQ(b.disablePages, 0);
+  EXPECT_EQ(b.lastLeftPageIndex, 5);
+  EXPECT_EQ(b.dotObjects.size(), 6u);
+  // Opened at the last open part: its first page is page 3 of the book.
+  EXPECT_EQ(b.currentPageIndex, 2);
+  EXPECT_EQ(b.pageNo->text(), "3");
+  ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  for (int i = 0; i < 3; ++i) {
+    b.NextPage();
+    ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  }
+  EXPECT_EQ(b.currentPageIndex, 5);
+  online = true;
+  auto* rating = b.pageObjects.back()->GetComponent<puzzle::UIStoryPage>();
+  ASSERT_TRUE(rating->rateButtens->activeInHierarchy());
+  Tap(FindActive("Like"));
+  EXPECT_FALSE(rating->rateButtens->activeSelf());
+  EXPECT_TRUE(engine::Prefs::HasKey("S0"));
+  b.CloseBook();
+  ASSERT_TRUE(RunUntil([&] { return !BookOpen(); }, 2));
+  PressBook();
+  ASSERT_TRUE(BookOpen());
+  EXPECT_FALSE(book().pageObjects.back()->GetComponent<puzzle::UIStoryPage>()->rateButtens->activeSelf());
+}
+
+TEST_F(StoryBookTest, DragsShorterThanTheThresholdSpringBackLongerOnesTurnPastWholePages) {
+  engine::Prefs::SetInt("lastLevel", 3);
+  engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  ToMainMenu();
+  GameManager::instance->storyManager->OpenInfoPopup(0);
+  ASSERT_TRUE(BookOpen());
+  auto& b = book();
+  ASSERT_EQ(b.currentPageIndex, 0);
+  auto dragTo = [&](float x) {
+    b.storyPagesScroller_Tr->setLocalPosition({x, 0});
+    b.EndDrag();
+    ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  };
+  dragTo(b.threshold - 1);
+  EXPECT_EQ(b.currentPageIndex, 0);
+  EXPECT_FLOAT_EQ(b.storyPagesScroller_Tr->localPosition().x, 0);
+  dragTo(1.5f * b.offset);
+  EXPECT_EQ(b.currentPageIndex, 2);
+  EXPECT_FLOAT_EQ(b.storyPagesScroller_Tr->localPosition().x, 2 * b.offset);
+  EXPECT_EQ(b.pageNo->text(), "3");
+  // Season out of range: nothing opens over the book.
+  GameManager::instance->storyManager->OpenInfoPopup(9);
+  EXPECT_TRUE(BookOpen());
+}
+
+}  // namespace
