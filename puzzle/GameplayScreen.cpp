@@ -204,14 +204,15 @@ constexpr const char* kBuyHint = "خرید کمک";                         // b
 
 // The level clock, the emerald counter and the three item sets.
 void BuildClockAndObjectives(GameObject* inGame, WordPuzzleManager* wpm) {
-  wpm->challengeTimer_obj = Node(inGame, "LevelClock", {20, 600});
+  // Between the header buttons: the clock, and the emerald counter under it.
+  wpm->challengeTimer_obj = Node(inGame, "LevelClock", {-40, 600});
   MakeSprite(wpm->challengeTimer_obj, "Back", "clock_back", {170, 56}, {}, 30, Color{0.1f, 0.12f, 0.2f, 0.75f});
   wpm->challengeTimer = MakeLabel(wpm->challengeTimer_obj, "Time", "00:00:00", 34, {}, 31);
   wpm->normalTimeColor = Color::White();
   wpm->timerScale = Grow(wpm->challengeTimer_obj, {1, 1}, {1.15f, 1.15f}, 0.5f);
   wpm->challengeTimer_obj->SetActive(false);
 
-  wpm->objectiveBoard = Node(inGame, "ObjectiveBoard", {-170, 600});
+  wpm->objectiveBoard = Node(inGame, "ObjectiveBoard", {-40, 540});
   MakeSprite(wpm->objectiveBoard, "Back", "objective_back", {150, 56}, {}, 30, Color{0.1f, 0.2f, 0.15f, 0.75f});
   MakeSprite(wpm->objectiveBoard, "Gem", "gem", {40, 40}, {-45, 0}, 31, Color{0.2f, 0.85f, 0.45f, 1});
   wpm->objectiveBoardLbl = MakeLabel(wpm->objectiveBoard, "Count", "0/0", 32, {20, 0}, 31);
