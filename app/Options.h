@@ -12,6 +12,10 @@ struct Options {
   std::optional<double> seconds;  // headless: run this much game time, then exit
   std::string backend;          // a backend base URL to use instead of the shipped one
   std::string screenshot;       // window: save a screenshot here before exiting
+  std::string realtime;         // the realtime server of the online mode (nats://host:port)
+  std::string onlineBot;        // a mode name: play that online mode unattended
+  int onlineMatches = 1;        // with onlineBot: matches to play before quitting
+  double onlineWordDelay = 1;   // with onlineBot: game seconds between two words
   bool help = false;
 };
 

@@ -22,6 +22,8 @@
 #include "services/NuvekServices.h"
 #include "services/Post.h"
 #include "game/Game.h"
+#include "online/OnlineBot.h"
+#include "online/OnlineScene.h"
 #include "shell/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +50,11 @@ int main(int argc, char** argv) {
   engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
 
   if (!options->backend.empty()) services::NuvekServices::UseBackend(options->backend);
+  if (!options->realtime.empty()) {
+    online::SetRealtimeServer(options->realtime);
+    online::ForceConnection(options->realtime != "local");
+  }
+  if (!options->onlineBot.empty()) online::SetOnlineBot({options->onlineBot, static_cast<float>(options->onlineWordDelay), options->onlineMatches});
   game::RegisterGame();
   engine::SceneManager::LoadScene(shell::kLoaderScene);
 
@@ -86,7 +93,17 @@ int main(int argc, char** argv) {
   engine::App::SetFrontEnd(std::make_unique<engine::render::DumpFrontEnd>());
   engine::ui::UI::Install();
   double seconds = options->seconds.value_or(0);
-  engine::App::Advance(seconds);
+  if (!options->onlineBot.empty()) {
+    // Another game answers through the server in real time: frames keep pace with the clock
+    // (four game frames per real 1/60 s), and the bot may end the run first.
+    auto start = std::chrono::steady_clock::now();
+    for (int64_t i = 0, n = static_cast<int64_t>(seconds * 60); i < n && !engine::App::quitRequested(); ++i) {
+      engine::App::Step();
+      std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000 / 240));
+    }
+  } else {
+    engine::App::Advance(seconds);
+  }
   // Frames fly headless, replies do not: let the requests in flight end (a few seconds of
   // real time at most) so a short run still registers, logs in or uploads.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);

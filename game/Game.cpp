@@ -2,6 +2,7 @@
 
 #include "competitions/CompetitionsScene.h"
 #include "economy/EconomyScene.h"
+#include "online/OnlineScene.h"
 
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
@@ -24,6 +25,7 @@ void RegisterGame() {
 #ifdef WG_DEVELOPER_BUILD
   shell::AddGameScenePart("developer", shell::BuildDeveloperPanel);
 #endif
+  shell::AddGameScenePart("online", online::BuildOnlineScenePart);
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ class GameTest : public ::testing::Test {
     fs::path res = dir.path / "res";
     fs::create_directories(res / "LevelData");
     fs::create_directories(res / "Campaign");
-    for (const char* shipped : {"Sounds", "Dictionary", "KeyWords.json", "NuvekServicesSetting.json", "Economy"})
+    for (const char* shipped : {"Sounds", "Dictionary", "KeyWords.json", "NuvekServicesSetting.json", "Economy", "Online"})
       if (fs::exists(fs::path(WG_RESOURCES_DIR) / shipped)) fs::create_symlink(fs::path(WG_RESOURCES_DIR) / shipped, res / shipped);
     Write("Campaign/Seasons.json",
           R"({"seasons":[{"SeasonName":"S1","lastLevel":5,"levelWithStory":[3]},{"SeasonName":"S2","lastLevel":10}]})");

@@ -1,0 +1,26 @@
+// One mode card of the lobby: its stake and reward, and the button that starts matchmaking.
+#pragma once
+#include "engine/core/Component.h"
+#include "online/GameModeInfo.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace online {
+
+class OnlineWordPuzzleManager;
+
+class GameMode : public engine::Component {
+ public:
+  engine::ui::Label* cost = nullptr;
+  engine::ui::Label* rewardLbl = nullptr;
+  engine::ui::Label* nameLbl = nullptr;
+  GameModeInfo gameModeInfo;
+  OnlineWordPuzzleManager* controller = nullptr;
+
+  void Init(const GameModeInfo& mode);
+  void StartGame();
+};
+
+}  // namespace online

@@ -1,0 +1,142 @@
+#include "online/OnlineBot.h"
+
+#include <cstdio>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/UI.h"
+#include "online/GameMode.h"
+#include "online/OnlineVorlenLuncher.h"
+#include "online/OnlineWordPuzzleManager.h"
+#include "online/UI_OnlineCrosswordPanel.h"
+#include "online/UI_OnlineGame.h"
+#include "puzzle/WordButton.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace online {
+
+namespace {
+OnlineBotSettings gBot;
+}
+
+void SetOnlineBot(const OnlineBotSettings& settings) { gBot = settings; }
+const OnlineBotSettings& OnlineBot() { return gBot; }
+
+void OnlineBotPlayer::Start() { StartRoutine(Play()); }
+
+engine::Routine OnlineBotPlayer::Tap(engine::GameObject* o) {
+  engine::Vec2 p = o->position();
+  engine::ui::UI::InjectPointerDown(p.x, p.y);
+  co_await engine::NextFrame();
+  engine::ui::UI::InjectPointerUp(p.x, p.y);
+  co_await engine::NextFrame();
+}
+
+engine::Routine OnlineBotPlayer::EnterWord(bool& entered) {
+  entered = false;
+  auto* wpm = controller->wpm;
+  if (!wpm || !wpm->currentLevel) co_return;
+  for (const auto& w : wpm->currentLevel->boardWords) {
+    if (w->isOn) continue;
+    std::vector<puzzle::WordButton*> free = wpm->wordButtons, path;
+    for (const auto& t : w->tiles) {
+      puzzle::Harf h;
+      if (!puzzle::TryParseHarf(t->text, h)) co_return;
+      auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
+      if (it == free.end()) co_return;
+      path.push_back(*it);
+      free.erase(it);
+    }
+    engine::Vec2 p = path[0]->gameObject().position();
+    engine::ui::UI::InjectPointerDown(p.x, p.y);
+    co_await engine::NextFrame();
+    for (size_t i = 1; i < path.size(); ++i) {
+      p = path[i]->gameObject().position();
+      engine::ui::UI::InjectPointerMove(p.x, p.y);
+      co_await engine::NextFrame();
+    }
+    engine::ui::UI::InjectPointerUp(p.x, p.y);
+    co_await engine::NextFrame();
+    entered = true;
+    co_return;
+  }
+}
+
+engine::Routine OnlineBotPlayer::Play() {
+  auto* ui = controller->ui;
+  auto& links = shell::ShellLinks::Get();
+  for (int played = 0; played < settings.matches; ++played) {
+    co_await engine::Until([ui] { return ui->currentState == shell::UIState::MainMenu && ui->alreadyMainMenu; });
+    co_await engine::Seconds(1);
+    if (links.setTutorialDone) links.setTutorialDone("onlineGame");
+    if (ui->popupManager) ui->popupManager->CloseAll();
+    co_await engine::Seconds(0.5f);
+    if (!ui->onlineBtnButton || !ui->onlineBtnButton->gameObject().activeInHierarchy()) {
+      std::printf("online-bot: the online button is not offered\n");
+      std::fflush(stdout);
+      engine::App::RequestQuit();
+      co_return;
+    }
+    co_await Tap(&ui->onlineBtnButton->gameObject());
+    auto* panel = controller->ui_onlineCrosswordPanel;
+    co_await engine::Until([panel] { return panel->selectGamePanel && panel->selectGamePanel->activeInHierarchy(); });
+    engine::GameObject* card = nullptr;
+    for (auto* grid : {panel->realTimeGamesParent, panel->turnBaseGamesParent})
+      for (int i = 0; i < grid->childCount(); ++i) {
+        auto* m = grid->child(i)->GetComponent<GameMode>();
+        if (grid->child(i)->activeSelf() && m && m->gameModeInfo.modeName == settings.mode) card = grid->child(i);
+      }
+    if (!card) {
+      std::printf("online-bot: no mode card %s\n", settings.mode.c_str());
+      std::fflush(stdout);
+      engine::App::RequestQuit();
+      co_return;
+    }
+    co_await engine::Seconds(0.3f);
+    co_await Tap(card);
+    std::printf("online-bot: waiting in %s\n", settings.mode.c_str());
+    std::fflush(stdout);
+    int ended = controller->matchesEnded;
+    co_await engine::Until([this] { return controller->inMatch() && controller->conected; });
+    std::printf("online-bot: match started against %s\n",
+                controller->ai_Player ? "the computer" : "a player");
+    std::fflush(stdout);
+    auto* wpm = controller->wpm;
+    int words = 0;
+    while (controller->matchesEnded == ended) {
+      bool mayPlay = controller->inMatch() && !wpm->buyBooster && wpm->wordType == puzzle::WordType::None &&
+                     wpm->ingameBackEnable && !engine::Routines::IsRunning(wpm->collectObjective) &&
+                     !engine::Routines::IsRunning(wpm->calculateScore) &&
+                     (wpm->gameTyp != puzzle::GameTyp::turnBase || wpm->myTurn);
+      if (!mayPlay) {
+        co_await engine::NextFrame();
+        continue;
+      }
+      const double due = engine::Time::time() + settings.wordDelay;
+      co_await engine::Until([this, due, ended] { return engine::Time::time() >= due || controller->matchesEnded != ended; });
+      if (controller->matchesEnded != ended || !controller->inMatch()) continue;
+      if (wpm->gameTyp == puzzle::GameTyp::turnBase && !wpm->myTurn) continue;
+      bool entered = false;
+      co_await EnterWord(entered);
+      if (entered && wpm->wordType == puzzle::WordType::Correct) ++words;
+      co_await engine::Until([wpm] { return wpm->wordType == puzzle::WordType::None; });
+    }
+    std::printf("online-bot: result %s %s p1=%d p2=%d words=%d\n", settings.mode.c_str(), controller->lastResult.c_str(),
+                UI_OnlineGame::p1_score(), UI_OnlineGame::p2_score(), words);
+    std::fflush(stdout);
+    co_await engine::Until([ui] { return ui->currentState == shell::UIState::MainMenu; });
+    co_await engine::Seconds(0.5f);
+    if (played + 1 < settings.matches) controller->ui_onlineCrosswordPanel->LeaveGame();
+  }
+  co_await engine::Seconds(0.5f);
+  engine::App::RequestQuit();
+}
+
+}  // namespace online

@@ -1,0 +1,470 @@
+#include "online/OnlineScene.h"
+
+#include "core/GameManager.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/realtime/RealtimeClient.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "online/AIPlyer.h"
+#include "online/EmojiManager.h"
+#include "online/GameMode.h"
+#include "online/OnlineBot.h"
+#include "online/OnlineNotices.h"
+#include "online/OnlineVorlenLuncher.h"
+#include "online/OnlineWordPuzzleManager.h"
+#include "online/UIEmoji.h"
+#include "online/UI_OnlineCrosswordPanel.h"
+#include "online/UI_OnlineGame.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/GameplayScreen.h"
+#include "puzzle/LevelCreator.h"
+#include "puzzle/OnlineMatch.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/GameSceneParts.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellGameplayHost.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace online {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+namespace {
+
+std::string gServer = "nats://127.0.0.1:4222";
+bool gForceConnection = false;
+
+// ---- small builders ----
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 at = {}) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->setLocalPosition(at);
+  return o;
+}
+ui::Sprite* Sprite(GameObject* o, const std::string& name, Vec2 size, Color c, int depth) {
+  auto* s = o->AddComponent<ui::Sprite>(name, size);
+  s->setColor(c);
+  s->setDepth(depth);
+  return s;
+}
+ui::Label* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vec2 at, int depth,
+                 Color c = Color::White()) {
+  GameObject* o = Node(parent, name, at);
+  auto* l = o->AddComponent<ui::Label>(text, size);
+  l->setDepth(depth);
+  l->setColor(c);
+  l->outlineColor = Color{0, 0, 0, 0.5f};
+  l->setOverflow(ui::Label::Overflow::ResizeFreely);
+  return l;
+}
+GameObject* Button(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 at,
+                   const char* caption, int depth, Color c, std::function<void()> onClick) {
+  GameObject* o = Node(parent, name, at);
+  Sprite(o, sprite, size, c, depth);
+  o->AddComponent<ui::Collider>();
+  auto* b = o->AddComponent<ui::Button>();
+  if (caption) Label(o, "Caption", engine::text::Shape(caption), 30, {}, depth + 1);
+  b->onClick.Add(std::move(onClick));
+  return o;
+}
+
+constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
+constexpr Color kMe{0.3f, 0.7f, 1, 1};
+constexpr Color kThem{1, 0.45f, 0.35f, 1};
+const Color kCharacterColors[] = {{0.95f, 0.75f, 0.3f, 1}, {0.5f, 0.8f, 0.45f, 1}, {0.7f, 0.55f, 0.95f, 1},
+                                  {0.95f, 0.5f, 0.6f, 1}};
+
+// One view per playable character: a coloured face.
+std::vector<GameObject*> CharacterViews(GameObject* parent, Vec2 at, float size, int depth) {
+  std::vector<GameObject*> views;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* v = Node(parent, "Character" + std::to_string(i), at);
+    Sprite(v, "character", {size, size}, kCharacterColors[i], depth);
+    v->SetActive(false);
+    views.push_back(v);
+  }
+  return views;
+}
+
+// What the level controller asks of the match, answered by the controller.
+class OnlineMatchLink : public puzzle::OnlineMatch {
+ public:
+  explicit OnlineMatchLink(OnlineWordPuzzleManager* c) : c_(c) {}
+  bool ai_Player() const override { return c_->ai_Player; }
+  bool connection() const override { return c_->connection; }
+  bool conected() const override { return c_->conected; }
+  bool inRoom() const override { return client() && client()->InRoom(); }
+  bool roomFull() const override { return c_->vorlenLuncher->roomFull(); }
+  bool isMasterClient() const override { return client() && client()->IsMasterClient(); }
+  int turnTime() const override { return c_->gameModeInfo.turnTime; }
+  void TurnPass() override { c_->TurnPass(); }
+  void SendChanges(const std::string& boardword) override { c_->SendChanges(boardword); }
+  void UpdataProgress(bool mine) override {
+    if (c_->ui_onlineGame) c_->ui_onlineGame->UpdataProgress(mine);
+  }
+  void ShowScores() override {
+    if (c_->ui_onlineGame) c_->ui_onlineGame->ShowScores();
+  }
+  void EmojiInGameInitialize() override {
+    if (c_->emojiManager) c_->emojiManager->InGameInitialize();
+  }
+  void BuyOnlineHint() override { c_->BuyOnlineHint(); }
+  void InitOnlineHintUI() override {
+    if (c_->ui_onlineGame) c_->ui_onlineGame->InitOnlineHintUI();
+  }
+  engine::Routine CalculateScore(bool turn, int newlyLit, bool hitObjective, puzzle::WordTilePtr lastTile) override {
+    return c_->ui_onlineGame->CalculateScore(turn, newlyLit, hitObjective, std::move(lastTile));
+  }
+  void AI_Init() override { c_->AI_Player->Init(); }
+  void AI_Turn(bool play) override { c_->AI_Player->AI_Turn(play); }
+  void AI_Hi() override { c_->AI_Player->StartRoutine(c_->AI_Player->AI_Hi()); }
+  void AI_SetEmojiOn() override { c_->AI_Player->emojiOn = true; }
+  void AI_SetHitObjective() override { AIPlyer::setHitObjective(true); }
+
+ private:
+  engine::realtime::RealtimeClient* client() const { return c_->vorlenLuncher->client.get(); }
+  OnlineWordPuzzleManager* c_;
+};
+
+// Owns the link for as long as the scene lives.
+struct OnlineSceneServices : engine::Component {
+  std::unique_ptr<OnlineMatchLink> link;
+  puzzle::WordPuzzleManager* wpm = nullptr;
+  void OnDestroy() override {
+    if (wpm && wpm->onlineMatch == link.get()) wpm->onlineMatch = nullptr;
+  }
+};
+
+std::vector<std::string> LoadAINames() {
+  std::vector<std::string> names;
+  try {
+    const engine::Json list = engine::Json::parse(engine::Resources::LoadText("Online/AINames"));
+    for (const auto& n : list.at("Items"))
+      names.push_back(n.get<std::string>());
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Online/AINames cannot be read: ") + e.what());
+  }
+  if (names.empty()) names.push_back("Guest_7f3a");
+  return names;
+}
+
+// ---- the lobby, the versus panel and the emoji shop, in the OnlineGame popup ----
+void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrosswordPanel* p, EmojiManager* em) {
+  if (auto* s = card->GetComponent<ui::Sprite>()) s->setSize({660, 1000});
+  for (int i = 0; i < card->childCount(); ++i) {  // the shell's title and close button move to the top
+    GameObject* ch = card->child(i);
+    if (ch->name() == "Close") ch->setLocalPosition({290, 460});
+    else if (ch->name() == "Name") ch->setLocalPosition({0, 440});
+  }
+  // The mode list: real-time cards on the right, turn-based on the left.
+  GameObject* select = Node(card, "SelectGame");
+  p->selectGamePanel = select;
+  Label(select, "RealTimeTitle", engine::text::Shape(texts::kRealTime), 34, {155, 360}, 4, kCardText)->outlineColor =
+      Color::Clear();
+  Label(select, "TurnBaseTitle", engine::text::Shape(texts::kTurnBase), 34, {-155, 360}, 4, kCardText)->outlineColor =
+      Color::Clear();
+  for (int side = 0; side < 2; ++side) {
+    GameObject* grid = Node(select, side == 0 ? "RealTimeGames" : "TurnBaseGames", {side == 0 ? 155.0f : -155.0f, 280});
+    auto* g = grid->AddComponent<ui::Grid>();
+    g->arrangement = ui::Grid::Arrangement::Vertical;
+    g->cellHeight = 140;
+    g->cellWidth = 300;
+    (side == 0 ? p->realTimeGamesParent : p->turnBaseGamesParent) = grid;
+  }
+  p->cardTemplate = ui::Template("ModeCard", [c](GameObject& root) {
+    Sprite(&root, "mode_card", {290, 125}, Color{0.95f, 0.8f, 0.55f, 1}, 4);
+    root.AddComponent<ui::Collider>();
+    auto* b = root.AddComponent<ui::Button>();
+    auto* mode = root.AddComponent<GameMode>();
+    mode->controller = c;
+    mode->nameLbl = Label(&root, "Tier", "", 28, {0, 32}, 6, kCardText);
+    mode->nameLbl->outlineColor = Color::Clear();
+    Label(&root, "StakeCaption", engine::text::Shape(texts::kStake), 22, {70, -5}, 6, kCardText)->outlineColor = Color::Clear();
+    mode->cost = Label(&root, "Cost", "", 28, {70, -38}, 6, Color{0.75f, 0.2f, 0.2f, 1});
+    Label(&root, "RewardCaption", engine::text::Shape(texts::kReward), 22, {-70, -5}, 6, kCardText)->outlineColor = Color::Clear();
+    mode->rewardLbl = Label(&root, "Reward", "", 28, {-70, -38}, 6, Color{0.2f, 0.55f, 0.2f, 1});
+    b->onClick.Add([mode] { mode->StartGame(); });
+  });
+  // The emoji shop opens from the lobby.
+  GameObject* shop = Node(card, "EmojiShop");
+  shop->SetActive(false);
+  Button(card, "EmojiShopButton", "button_emoji", {200, 70}, {-200, -440}, texts::kEmojiShop, 5,
+         Color{0.55f, 0.5f, 0.95f, 1}, [shop, select, p] {
+           bool open = !shop->activeSelf();
+           shop->SetActive(open);
+           select->SetActive(!open && !(p->startGamePanel && p->startGamePanel->activeSelf()));
+         });
+  GameObject* shopGrid = Node(shop, "Grid", {-200, 330});
+  auto* sg = shopGrid->AddComponent<ui::Grid>();
+  sg->maxPerLine = 3;
+  sg->cellWidth = 200;
+  sg->cellHeight = 150;
+  em->emojiShopGrid = shopGrid;
+  int nonDefault = 0;
+  for (const auto& e : em->emojis) nonDefault += !e.isDefault;
+  for (int i = 0; i < nonDefault; ++i) {
+    GameObject* slot = Node(shopGrid, "Slot" + std::to_string(i));
+    Sprite(slot, "emoji_slot", {185, 135}, Color{1, 0.97f, 0.85f, 1}, 4);
+    auto* u = slot->AddComponent<UIEmoji>();
+    u->manager = em;
+    auto* face = Label(slot, "Text", "", 26, {0, 35}, 6, kCardText);
+    face->outlineColor = Color::Clear();
+    u->costLbl = Label(slot, "Price", "", 26, {0, -5}, 6, Color{0.5f, 0.3f, 0.9f, 1});
+    u->buyBtn = Button(slot, "Buy", "button_green", {120, 46}, {0, -42}, texts::kStake, 6, Color::White(), [u] { u->Buy(); });
+    u->buyBtn->child(0)->GetComponent<ui::Label>()->setText(engine::text::Shape("خرید"));
+    em->shopEmoji.push_back(u);
+    // The face follows the slot's entry.
+    struct Face : engine::Component {
+      UIEmoji* u = nullptr;
+      ui::Label* l = nullptr;
+      std::string shown;
+      void LateUpdate() override {
+        if (u->emoji.text != shown) l->setText(engine::text::Shape(shown = u->emoji.text));
+      }
+    };
+    auto* f = slot->AddComponent<Face>();
+    f->u = u;
+    f->l = face;
+  }
+
+  // The versus panel.
+  GameObject* vs = Node(card, "StartGame");
+  vs->SetActive(false);
+  p->startGamePanel = vs;
+  struct Tier {
+    GameObject** slot;
+    const char* name;
+    Color color;
+  };
+  const Tier tiers[] = {{&p->WoddenRoom, "چوبی", {0.6f, 0.4f, 0.2f, 1}},
+                        {&p->BrounzeRoom, "برنزی", {0.8f, 0.5f, 0.25f, 1}},
+                        {&p->SilverRoom, "نقره‌ای", {0.75f, 0.78f, 0.82f, 1}},
+                        {&p->GoldRoom, "طلایی", {0.95f, 0.8f, 0.25f, 1}},
+                        {&p->PlatinumRoom, "پلاتینی", {0.6f, 0.85f, 0.9f, 1}}};
+  for (const auto& t : tiers) {
+    GameObject* logo = Node(vs, "Logo", {0, 320});
+    Sprite(logo, "room_logo", {220, 90}, t.color, 4);
+    Label(logo, "Name", engine::text::Shape(t.name), 34, {}, 5);
+    logo->SetActive(false);
+    *t.slot = logo;
+  }
+  Label(vs, "Versus", engine::text::Shape(texts::kVersus), 36, {0, 140}, 5, kCardText)->outlineColor = Color::Clear();
+  for (int side = 0; side < 2; ++side) {
+    float x = side == 0 ? 170.0f : -170.0f;
+    Color col = side == 0 ? kMe : kThem;
+    Sprite(Node(vs, side == 0 ? "P1Card" : "P2Card", {x, 140}), "player_card", {230, 330}, col, 4);
+    auto views = CharacterViews(vs, {x, 170}, 130, 5);
+    (side == 0 ? p->p1Character : p->p2Character) = views;
+    (side == 0 ? p->p1Name : p->p2Name) = Label(vs, side == 0 ? "P1Name" : "P2Name", "", 30, {x, 265}, 6);
+    GameObject* magic = Node(vs, side == 0 ? "P1Magic" : "P2Magic", {x + 55, 20});
+    Sprite(magic, "magic", {40, 40}, Color{0.6f, 0.4f, 1, 1}, 6);
+    (side == 0 ? p->p1_magic : p->p2_magic) = magic;
+    (side == 0 ? p->p1costLbl : p->p2costLbl) = Label(vs, side == 0 ? "P1Cost" : "P2Cost", "", 32, {x - 10, 20}, 6);
+    GameObject* bubble = Node(vs, side == 0 ? "P1Rematch" : "P2Rematch", {x, 350});
+    Sprite(bubble, "bubble", {200, 60}, Color{0.3f, 0.8f, 0.4f, 1}, 7);
+    Label(bubble, "Text", engine::text::Shape(texts::kWantsRematch), 26, {}, 8);
+    bubble->SetActive(false);
+    (side == 0 ? p->p1_rematchObj : p->p2_rematchObj) = bubble;
+  }
+  p->p2_leaveObj = Node(vs, "P2Left", {-170, 350});
+  Sprite(p->p2_leaveObj, "bubble", {200, 60}, Color{0.6f, 0.6f, 0.6f, 1}, 7);
+  Label(p->p2_leaveObj, "Text", engine::text::Shape(texts::kOpponentLeft), 26, {}, 8);
+  p->p2_leaveObj->SetActive(false);
+  GameObject* pot = Node(vs, "Pot", {0, -100});
+  Sprite(pot, "pot", {200, 90}, Color{0.55f, 0.4f, 0.95f, 1}, 4);
+  p->colectMagicsLbl = Label(pot, "Magic", "0", 40, {}, 6);
+  p->waitForPlayerObj = &Label(vs, "Searching", engine::text::Shape(texts::kSearching), 32, {0, -210}, 5, kCardText)->gameObject();
+  p->waitForPlayerObj->GetComponent<ui::Label>()->outlineColor = Color::Clear();
+  p->waitForPlayerSpriteObj = Node(vs, "Spinner", {0, -270});
+  Sprite(p->waitForPlayerSpriteObj, "spinner", {60, 60}, Color{0.9f, 0.55f, 0.2f, 1}, 5);
+  p->leaveBtn = Button(vs, "Leave", "button_red", {220, 80}, {-130, -380}, texts::kLeave, 5, Color::White(),
+                       [p] { p->LeaveGame(); });
+  p->rematchBtn = Button(vs, "Rematch", "button_green", {220, 80}, {130, -380}, texts::kRematch, 5, Color::White(),
+                         [p] { p->RematchGame(); });
+  p->rematchBtn->SetActive(false);
+}
+
+// ---- the match display on the game screen ----
+void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_OnlineGame* g, EmojiManager* em) {
+  for (int side = 0; side < 2; ++side) {
+    float x = side == 0 ? 125.0f : -125.0f;
+    GameObject* badge = Node(online, side == 0 ? "Player1" : "Player2", {x, 595});
+    Sprite(badge, "player_badge", {200, 80}, side == 0 ? kMe : kThem, 30);
+    (side == 0 ? g->player1Color : g->player2Color) = badge;
+    (side == 0 ? g->p1Name : g->p2Name) = Label(badge, "Name", "", 24, {20, 18}, 32);
+    (side == 0 ? g->p1Progress : g->p2Progress) = Label(badge, "Progress", "0", 30, {20, -18}, 32);
+    auto views = CharacterViews(badge, {-70, 0}, 56, 31);
+    (side == 0 ? g->p1Character : g->p2Character) = views;
+  }
+  g->comboTr = Node(online, "Combo");
+  Sprite(g->comboTr, "combo_badge", {80, 50}, Color{1, 0.8f, 0.2f, 1}, 40);
+  g->comboLbl = Label(g->comboTr, "Text", "", 30, {}, 41);
+  g->comboTr->SetActive(false);
+  g->scoreShine = Label(online, "ScoreShine", "", 40, {}, 42, Color{0.3f, 0.85f, 0.4f, 1});
+  g->scoreShine->gameObject().SetActive(false);
+  // The online baby bird: its free uses this match.
+  GameObject* birdPlace = nullptr;
+  for (int i = 0; i < online->childCount(); ++i)
+    if (online->child(i)->name() == "OnlineBabyTuti") birdPlace = online->child(i);
+  if (!birdPlace) birdPlace = Node(online, "OnlineBabyTuti", {280, -150});
+  g->onlineHintBtn = Node(birdPlace, "Bird");
+  Sprite(g->onlineHintBtn, "baby_bird", {90, 90}, Color{0.95f, 0.85f, 0.3f, 1}, 33);
+  g->onlineHintCountLbl = Label(g->onlineHintBtn, "Count", "0", 26, {30, -30}, 34);
+  g->onlineHintBtn->SetActive(false);
+  g->buyOnlineHint = wpm->buyOnlineHint;
+  // End panel captions of a match.
+  GameObject* end = wpm->EndGamePanels ? wpm->EndGamePanels : online;
+  g->onlineText_Obj = &Label(end, "OnlineCaption", engine::text::Shape("رقابت آنلاین"), 40, {0, 300}, 120)->gameObject();
+  g->onlineText_Obj->SetActive(false);
+  g->evenPanelText_obj = &Label(end, "EvenText", engine::text::Shape(texts::kEven), 60, {0, 120}, 121)->gameObject();
+  g->evenPanelText_obj->SetActive(false);
+  g->resultLbl = Label(end, "Result", "", 64, {0, 200}, 121, Color{1, 0.9f, 0.4f, 1});
+  g->resultLbl->gameObject().SetActive(false);
+
+  // Emojis: the button, the picker above it, a balloon beside each player's card, the mute.
+  em->chatObj = Button(online, "EmojiButton", "button_emoji", {90, 90}, {-290, -150}, nullptr, 33,
+                       Color{0.55f, 0.5f, 0.95f, 1}, [em] { em->ToggleAllEmojis(true); });
+  Label(em->chatObj, "Face", engine::text::Shape("؛)"), 36, {}, 34);
+  em->p1_emojiGrid = Node(online, "EmojiPicker", {-200, 280});
+  Sprite(Node(em->p1_emojiGrid, "Back", {0, -150}), "picker_back", {420, 360}, Color{0.15f, 0.12f, 0.3f, 0.9f}, 43)
+      ->gameObject()
+      .AddComponent<ui::Collider>();
+  GameObject* cells = Node(em->p1_emojiGrid, "Cells", {-100, -40});
+  auto* grid = cells->AddComponent<ui::Grid>();
+  grid->maxPerLine = 2;
+  grid->cellWidth = 200;
+  grid->cellHeight = 60;
+  for (size_t i = 0; i < em->emojis.size(); ++i) {
+    int index = static_cast<int>(i);
+    GameObject* b = Button(cells, "Emoji" + std::to_string(i), "emoji_button", {190, 54}, {}, nullptr, 44,
+                           Color{0.3f, 0.25f, 0.55f, 1}, {});
+    Label(b, "Text", engine::text::Shape(em->emojis[i].text), 24, {}, 45);
+    auto* u = b->AddComponent<UIEmoji>();
+    u->manager = em;
+    u->index = index;
+    b->GetComponent<ui::Button>()->onClick.Add([u, index] { u->Select(index); });
+    em->p1_previewEmojis.push_back(u);
+  }
+  em->emptyEmoji = Node(cells, "Empty");
+  em->p1_emojiGrid->SetActive(false);
+  for (int side = 0; side < 2; ++side) {
+    GameObject* balloon = Node(online, side == 0 ? "P1Balloon" : "P2Balloon", {side == 0 ? 125.0f : -125.0f, 505});
+    Sprite(balloon, "balloon", {220, 70}, Color{1, 1, 1, 0.95f}, 46);
+    for (size_t i = 0; i < em->emojis.size(); ++i) {
+      auto* face = Label(balloon, "Emoji" + std::to_string(i), engine::text::Shape(em->emojis[i].text), 28, {}, 47, kCardText);
+      face->outlineColor = Color::Clear();
+      face->gameObject().SetActive(false);
+      (side == 0 ? em->p1_emojis : em->p2_emojis).push_back(&face->gameObject());
+    }
+    balloon->SetActive(false);
+    (side == 0 ? em->p1_balloon : em->p2_balloon) = balloon;
+  }
+  GameObject* mute = Button(g->player2Color, "Mute", "button_mute", {44, 44}, {-110, 30}, nullptr, 33,
+                            Color{0.3f, 0.3f, 0.35f, 1}, [em] { em->MuteOtherPlayer(); });
+  em->p2_mute = Node(mute, "Muted");
+  Label(em->p2_mute, "Mark", "x", 30, {}, 35, Color{1, 0.3f, 0.3f, 1});
+  em->p2_mute->SetActive(false);
+}
+
+}  // namespace
+
+void SetRealtimeServer(const std::string& server) { gServer = server; }
+const std::string& RealtimeServer() { return gServer; }
+void ForceConnection(bool on) { gForceConnection = on; }
+
+void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
+  GameObject* root = Node(ctx.hub, "Online");
+  auto* c = root->AddComponent<OnlineWordPuzzleManager>();
+  auto* vl = root->AddComponent<OnlineVorlenLuncher>();
+  auto* ai = root->AddComponent<AIPlyer>();
+  auto* panel = root->AddComponent<UI_OnlineCrosswordPanel>();
+  auto* hud = root->AddComponent<UI_OnlineGame>();
+  auto* em = root->AddComponent<EmojiManager>();
+  auto* creator = root->AddComponent<puzzle::LevelCreator>();
+  auto* services = root->AddComponent<OnlineSceneServices>();
+  puzzle::WordPuzzleManager* wpm = ctx.screen ? ctx.screen->wordPuzzleManager : nullptr;
+
+  c->AI_Player = ai;
+  c->ui_onlineCrosswordPanel = panel;
+  c->vorlenLuncher = vl;
+  c->ui_onlineGame = hud;
+  c->emojiManager = em;
+  c->levelCreator = creator;
+  c->gm = ctx.gm;
+  c->ui = ctx.ui;
+  c->wpm = wpm;
+  c->host = ctx.host;
+  c->tempGameconfig = engine::Resources::LoadText("Online/GameModes");
+  c->aiNames = LoadAINames();
+  c->connection = gForceConnection;
+  c->serverIsLocal = gServer.empty() || gServer == "local" || gServer.find("//127.") != std::string::npos ||
+                     gServer.find("//localhost") != std::string::npos;
+  vl->controller = c;
+  vl->client = engine::realtime::MakeRealtimeClient(gServer);
+  vl->client->SetListener(vl);
+  ai->controller = c;
+  panel->controller = c;
+  hud->controller = c;
+  em->controller = c;
+  em->emojis = EmojiManager::LoadCatalogue();
+  em->Init();
+
+  if (ctx.ui && ctx.ui->popupManager)
+    if (auto* entry = ctx.ui->popupManager->Entry(shell::PopupType::OnlineGame); entry && entry->popup)
+      BuildLobby(entry->popup->child(0), c, panel, em);
+  em->CreateAndUpdateShop();
+  if (wpm) {
+    services->link = std::make_unique<OnlineMatchLink>(c);
+    services->wpm = wpm;
+    wpm->onlineMatch = services->link.get();
+    if (wpm->onlinePanel) BuildMatchDisplay(wpm->onlinePanel, wpm, hud, em);
+    // Every letter tile gets the opponent's mark: a frame in the opponent's colour around it.
+    if (wpm->board)
+      wpm->board->letterTileTemplate.Adjust([](GameObject& root) {
+        auto* tile = root.GetComponent<puzzle::BoardTile>();
+        if (!tile) return;
+        GameObject* mark = Node(&root, "Online");
+        tile->onlineUIWidget = Sprite(mark, "tile_online", {66, 66}, kThem, 15);
+        mark->SetActive(false);
+        tile->onlineImage = mark;
+      });
+  }
+  em->InGameInitialize();
+
+  if (!OnlineBot().mode.empty()) {
+    auto* bot = root->AddComponent<OnlineBotPlayer>();
+    bot->controller = c;
+    bot->settings = OnlineBot();
+  }
+
+  // The main menu's online button starts the online mode.
+  if (ctx.ui && ctx.ui->onlineBtnButton) {
+    ctx.ui->onlineBtnButton->onClick.Clear();
+    ctx.ui->onlineBtnButton->onClick.Add([c] { c->InitOnlineGame(); });
+  }
+
+  auto& links = shell::ShellLinks::Get();
+  links.onlineConnected = [c] { return c->conected; };
+  links.LeaveRoom = [vl] { vl->LeaveRoom(); };
+  links.realtimeConnected = [vl] { return vl->client && vl->client->IsConnected(); };
+  links.playersInRooms = [vl] { return vl->client ? std::max(0, vl->client->PlayersInRooms()) : 0; };
+  links.Disconnect = [vl] {
+    if (vl->client) vl->client->Disconnect();
+  };
+  links.ClearCollectedMagicLabel = [panel] {
+    if (panel->colectMagicsLbl) panel->colectMagicsLbl->setText("0");
+  };
+}
+
+}  // namespace online

@@ -1,0 +1,154 @@
+// The match controller of the online versus mode: from the online button to a running match
+// (remote switches, tutorial gate, nickname, mode choice and stake check, the shared
+// crossword, the wait for an opponent with the AI fall-back, the stake and its pay-back), the
+// remote calls during a match, its end with rewards, and the rematch. Connection and rooms are
+// OnlineVorlenLuncher's; the lobby and versus panels UI_OnlineCrosswordPanel's; the in-match
+// scoreboard UI_OnlineGame's; the computer opponent AIPlyer's.
+//
+// What a peer sends is checked before use: the crossword must be a playable board of the
+// mode's size whose words the wheel spells, tile coordinates must name a cell of the board,
+// and results are judged from this client's own count. Main thread only.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/StoredProperty.h"
+#include "engine/core/Component.h"
+#include "online/GameModeInfo.h"
+#include "puzzle/BoardWord.h"
+#include "puzzle/Level.h"
+
+namespace core {
+class GameManager;
+}
+namespace shell {
+class UIManager;
+}
+namespace puzzle {
+class WordPuzzleManager;
+class GameplayHost;
+class LevelCreator;
+}  // namespace puzzle
+
+namespace online {
+
+class AIPlyer;
+class EmojiManager;
+class OnlineVorlenLuncher;
+class UI_OnlineCrosswordPanel;
+class UI_OnlineGame;
+
+class OnlineWordPuzzleManager : public engine::Component {
+ public:
+  OnlineWordPuzzleManager();
+  ~OnlineWordPuzzleManager() override;
+  static OnlineWordPuzzleManager* instance;
+
+  // ---- scene references ----
+  AIPlyer* AI_Player = nullptr;
+  UI_OnlineCrosswordPanel* ui_onlineCrosswordPanel = nullptr;
+  OnlineVorlenLuncher* vorlenLuncher = nullptr;
+  UI_OnlineGame* ui_onlineGame = nullptr;
+  EmojiManager* emojiManager = nullptr;
+  puzzle::LevelCreator* levelCreator = nullptr;
+  core::GameManager* gm = nullptr;
+  shell::UIManager* ui = nullptr;
+  puzzle::WordPuzzleManager* wpm = nullptr;
+  puzzle::GameplayHost* host = nullptr;
+
+  float tmeUpPanelTime = 2;
+  std::shared_ptr<puzzle::Level> OnlineCrossword = std::make_shared<puzzle::Level>(-2);
+  float min_findPlayerTimeOut = 8;
+  float max_findPlayerTimeOut = 16;
+  engine::RoutineId aiFallBack = 0;
+  std::vector<std::string> aiNames;
+  std::vector<std::string> used_AI_names;
+  bool disconected = true;
+  bool conected = false;
+  std::string tempGameconfig;
+  bool ai_Player = false;
+  bool ai_win = false;
+  std::string level;  // level JSON of the crossword this client generated last
+  GameModeInfo gameModeInfo;
+  std::string P1Name;
+  engine::RoutineId turnOnBoardWord = 0, readyGame = 0, C_Rematch = 0, joinRoom = 0;
+  engine::RoutineId payBack = 0;  // the running pay-back timer
+  bool connection = false;
+  // The realtime service runs in this process or on this machine: no network check.
+  bool serverIsLocal = true;
+
+  // The stake of every "Coin" mode.
+  static constexpr core::StoredInt onlineCoinFee{"onlineCoinFee", 200};
+  // Longest nickname shown from a peer (characters).
+  static constexpr size_t kMaxNickname = 24;
+
+  // ---- set-up and start ----
+  void InitOnlineGame();
+  void OpenOnlineGamePanel();
+  void SelectGame(const GameModeInfo& mode);
+  void SetPlayerInfo();
+  void CreateGame();
+  engine::Routine WaitForOtherPlayer();
+  void AIFallBack();
+  engine::Routine ReadyGame();
+  void PayBack();
+  void StartGame();
+  void BuyOnlineHint();
+  void AI_NamesReFine(const std::string& name);
+  std::string NickName() const;
+  int Stake() const;  // the coin fee for "Coin" modes, the cost for "Magic" ones
+
+  // ---- messages ----
+  void SendChanges(const std::string& jBoardWord);
+  void TurnPass();
+  void PlayerReady();
+  void UpdateGameStatus(const std::string& jBoardWord);
+  void ChangeTurn();
+  void EndGame();
+  void OpenWinPanel();
+  void OpenLosePanel();
+  void OpenEvenPanel();
+  void RematchChat();
+  void ReciveEmoji(int emojiIndex);
+  void RequestCrossword();
+  engine::Routine TurnOnBoardWord(puzzle::BoardWordPtr word);
+  void SetCosmetic(const std::string& jCosmetic, bool isMe);
+  void OnRemoteCall(const std::string& name, const std::string& argument);
+  void OnPlayerLeftRoom();
+
+  // ---- end and rematch ----
+  void RealTimeDone();
+  void TurnBaseDone();
+  engine::Routine EndTurnBaseGame();
+  engine::Routine LocalVerdict(std::string announced);
+  engine::Routine OpenEndGamePanel(bool win, bool even);
+  engine::Routine Rematch();
+  // The crossword a peer published: a playable board of the mode's size and letter count,
+  // whose words the wheel spells. False (with the reason) for anything else.
+  bool ValidateCrossword(const puzzle::Level& level, std::string& error) const;
+
+  // What the last match ended as ("win", "lose", "even", "" while none), for the log and tests.
+  std::string lastResult;
+  int matchesEnded = 0;
+  // Stops every match routine (LeaveRoom, the left-room and disconnect handlers).
+  void StopMatchRoutines();
+  bool inMatch() const;  // the game screen shows an online puzzle
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // A remote call to the other player (nothing against the AI or outside a room).
+  void Send(const std::string& name, const std::string& argument = "");
+
+ private:
+  void ReportDesign(const std::string& name);
+  void ReportResource(bool source, const std::string& currency, int amount, const std::string& itemType,
+                      const std::string& itemId);
+  void ReportProgression(const std::string& status, const std::string& name);
+  bool charged_ = false;  // the stake of the current match was taken
+  int crosswordRequests_ = 0;
+};
+
+}  // namespace online

@@ -1,0 +1,392 @@
+// The remote calls of a match and their handlers, and the end of a match with its rewards and
+// the rematch (the controller's second half).
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "online/AIPlyer.h"
+#include "online/EmojiManager.h"
+#include "online/OnlineNotices.h"
+#include "online/OnlineVorlenLuncher.h"
+#include "online/OnlineWordPuzzleManager.h"
+#include "online/UI_OnlineCrosswordPanel.h"
+#include "online/UI_OnlineGame.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/BoardWordPayload.h"
+#include "puzzle/GameplayHost.h"
+#include "puzzle/LevelJson.h"
+#include "puzzle/WordPuzzleManager.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+namespace online {
+
+using engine::Log;
+using puzzle::GameTyp;
+
+// ---------------- sending ----------------
+
+void OnlineWordPuzzleManager::SendChanges(const std::string& jBoardWord) {
+  if (ai_Player || !vorlenLuncher->roomFull()) return;
+  Send("UpdateGameStatus", jBoardWord);
+}
+
+void OnlineWordPuzzleManager::TurnPass() {
+  if (!ai_Player) Send("ChangeTurn");
+}
+
+// ---------------- receiving ----------------
+
+void OnlineWordPuzzleManager::OnRemoteCall(const std::string& name, const std::string& argument) {
+  if (name == "PlayerReady") PlayerReady();
+  else if (name == "UpdateGameStatus") UpdateGameStatus(argument);
+  else if (name == "ChangeTurn") ChangeTurn();
+  else if (name == "EndGame") EndGame();
+  else if (name == "OpenWinPanel") OpenWinPanel();
+  else if (name == "OpenLosePanel") OpenLosePanel();
+  else if (name == "OpenEvenPanel") OpenEvenPanel();
+  else if (name == "RematchChat") RematchChat();
+  else if (name == "RequestCrossword") RequestCrossword();
+  else if (name == "ReciveEmoji") {
+    // A whole number only; the catalogue bound is the emoji manager's check.
+    try {
+      size_t used = 0;
+      long long v = std::stoll(argument, &used);
+      if (used != argument.size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument("not a whole number");
+      ReciveEmoji(static_cast<int>(v));
+    } catch (const std::exception&) {
+      Log::Error("ReciveEmoji: refused the emoji index \"" + argument + "\"");
+    }
+  } else {
+    Log::Warning("online: unknown remote call \"" + name + "\" ignored");
+  }
+}
+
+void OnlineWordPuzzleManager::PlayerReady() {
+  if (ui_onlineCrosswordPanel) ui_onlineCrosswordPanel->ShowOpponentStake(Stake());
+  vorlenLuncher->ready_p2 = true;
+}
+
+void OnlineWordPuzzleManager::RequestCrossword() {
+  // The other side refused the published crossword: only the client that makes the crossword
+  // of this match answers.
+  auto* client = vorlenLuncher->client.get();
+  if (!client || !client->InRoom() || client->IsMasterClient()) return;
+  if (++crosswordRequests_ > 5) {
+    Log::Error("online: the other player refused five crosswords in a row; no more are made");
+    return;
+  }
+  CreateGame();
+}
+
+void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
+  if (vorlenLuncher->endGame || !wpm) return;
+  int boardSize = OnlineCrossword ? OnlineCrossword->boardSize : 0;
+  if (wpm->gameTyp == GameTyp::realTime) {
+    std::vector<std::pair<int, int>> cells;
+    std::string error;
+    if (!puzzle::BoardWordPayload::Read(jBoardWord, boardSize, cells, error)) {
+      Log::Error("UpdateGameStatus: otherPlayer boardWord:" + jBoardWord + " gameTyp == GameTyp.realTime my crossword:" +
+                 (OnlineCrossword ? puzzle::LevelJson::Write(*OnlineCrossword) : std::string()) + " (" + error + ")");
+      return;
+    }
+    for (auto [x, y] : cells) {
+      puzzle::BoardTile* tile = wpm->TileAt(x, y);
+      if (!tile || !tile->onlineImage) {
+        Log::Error("UpdateGameStatus: otherPlayer boardWord:" + jBoardWord + " gameTyp == GameTyp.realTime my crossword:" +
+                   (OnlineCrossword ? puzzle::LevelJson::Write(*OnlineCrossword) : std::string()));
+        continue;
+      }
+      tile->onlineImage->SetActive(true);
+    }
+    if (ui_onlineGame) ui_onlineGame->UpdataProgress(false);
+  } else if (wpm->gameTyp == GameTyp::turnBase) {
+    std::vector<std::pair<int, int>> cells;
+    std::string error;
+    if (!puzzle::BoardWordPayload::Read(jBoardWord, boardSize, cells, error)) {
+      Log::Error("UpdateGameStatus: refused the opponent's word " + jBoardWord + " (" + error + ")");
+      return;
+    }
+    std::vector<puzzle::WordTilePtr> tiles;
+    for (auto [x, y] : cells) tiles.push_back(std::make_shared<puzzle::WordTile>(x, y));
+    auto word = std::make_shared<puzzle::BoardWord>(tiles);
+    wpm->ingameBackEnable = false;
+    turnOnBoardWord = StartRoutine(TurnOnBoardWord(word));
+  }
+}
+
+engine::Routine OnlineWordPuzzleManager::TurnOnBoardWord(puzzle::BoardWordPtr word) {
+  co_await wpm->TurnOnWordBoard(word, wpm->tileSpawnPoint, false);
+  auto words = wpm->currentLevel ? wpm->currentLevel->boardWords : std::vector<puzzle::BoardWordPtr>{};
+  if (ai_Player) {
+    wpm->CheckCrosswordCondition(words);
+  } else {
+    std::vector<puzzle::BoardWordPtr> off;
+    wpm->CheckBoardWords(words, off);
+  }
+  turnOnBoardWord = 0;
+  wpm->ingameBackEnable = true;
+}
+
+void OnlineWordPuzzleManager::ChangeTurn() {
+  if (!wpm || wpm->gameTyp != GameTyp::turnBase || vorlenLuncher->endGame) return;
+  // The turn comes after the opponent's last word has been lit and scored here, so both sides
+  // light and score the same tiles in the same order.
+  StartRoutine([](OnlineWordPuzzleManager* self) -> engine::Routine {
+    co_await engine::While([self] {
+      return (self->turnOnBoardWord != 0 && engine::Routines::IsRunning(self->turnOnBoardWord)) ||
+             (self->wpm->calculateScore != 0 && engine::Routines::IsRunning(self->wpm->calculateScore));
+    });
+    if (!self->vorlenLuncher->endGame && self->wpm->gameTyp == GameTyp::turnBase) self->wpm->SetTurn(true);
+  }(this));
+}
+
+// The verdicts of the other side. In a race "you won" holds only when this client did finish
+// (it sent EndGame); in a duel the verdict is this client's own, from its own scores.
+void OnlineWordPuzzleManager::OpenWinPanel() {
+  if (wpm && wpm->gameTyp == GameTyp::turnBase) {
+    StartRoutine(LocalVerdict("win"));
+  } else if (!vorlenLuncher->endGame) {
+    Log::Error("online: a win announced before this client finished was refused");
+  } else {
+    StartRoutine(OpenEndGamePanel(true, false));
+  }
+}
+void OnlineWordPuzzleManager::OpenLosePanel() {
+  if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("lose"));
+  else StartRoutine(OpenEndGamePanel(false, false));
+}
+void OnlineWordPuzzleManager::OpenEvenPanel() {
+  if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("even"));
+  else StartRoutine(OpenEndGamePanel(false, true));
+}
+
+engine::Routine OnlineWordPuzzleManager::LocalVerdict(std::string announced) {
+  co_await engine::While([this] { return turnOnBoardWord != 0 && engine::Routines::IsRunning(turnOnBoardWord); });
+  co_await engine::While([this] { return wpm && wpm->calculateScore != 0 && engine::Routines::IsRunning(wpm->calculateScore); });
+  int p1 = UI_OnlineGame::p1_score(), p2 = UI_OnlineGame::p2_score();
+  std::string mine = p1 > p2 ? "win" : p1 < p2 ? "lose" : "even";
+  if (mine != announced)
+    Log::Error("online: the other side announced " + announced + " but the scores here (" + std::to_string(p1) + " to " +
+               std::to_string(p2) + ") say " + mine);
+  co_await OpenEndGamePanel(mine == "win", mine == "even");
+}
+
+void OnlineWordPuzzleManager::RematchChat() {
+  if (ui_onlineCrosswordPanel) ui_onlineCrosswordPanel->ShowRematchChat(true);
+}
+
+void OnlineWordPuzzleManager::ReciveEmoji(int emojiIndex) {
+  if (emojiManager) emojiManager->ShowEmoji(false, emojiIndex);
+}
+
+void OnlineWordPuzzleManager::OnPlayerLeftRoom() {
+  StopRoutine(readyGame);
+  readyGame = 0;
+  if (wpm) {
+    wpm->StopRoutine(wpm->turnTime);
+    wpm->turnTime = 0;
+    wpm->StopRoutine(wpm->initTurnBaseMode);
+    wpm->initTurnBaseMode = 0;
+  }
+  if (vorlenLuncher->ready_p1 && vorlenLuncher->ready_p2) {
+    // A forfeit: nobody else is coming, so neither the wait nor the AI fall-back may go on.
+    vorlenLuncher->StopRoutine(vorlenLuncher->waitForPlayer);
+    vorlenLuncher->waitForPlayer = 0;
+    StopRoutine(aiFallBack);
+    aiFallBack = 0;
+    if (ui && ui->popupManager) ui->popupManager->CloseAll();
+    if (ui && ui->currentState != shell::UIState::InGame) {
+      ui->Switch(shell::UIState::InGame);
+      if (wpm) wpm->StartGame(GameTyp::realTime, std::make_shared<puzzle::Level>(-2), [] {});
+      ReportDesign(gameModeInfo.modeName + "Start");
+    }
+    StartRoutine(OpenEndGamePanel(true, false));
+  }
+  vorlenLuncher->ready_p2 = false;
+  if (ui_onlineCrosswordPanel) {
+    ui_onlineCrosswordPanel->ShowRematchChat(false);
+    ui_onlineCrosswordPanel->HideRematchButton();
+  }
+}
+
+// ---------------- the end ----------------
+
+void OnlineWordPuzzleManager::RealTimeDone() {
+  if (!vorlenLuncher->endGame) {
+    vorlenLuncher->endGame = true;
+    if (ai_Player) EndGame();
+    else Send("EndGame");
+  }
+  auto* client = vorlenLuncher->client.get();
+  if (connection && client && client->InRoom()) client->SetRoomProperties({{"Crossword", ""}});
+  else OnlineCrossword = std::make_shared<puzzle::Level>(-2);
+}
+
+void OnlineWordPuzzleManager::TurnBaseDone() {
+  if (wpm) {
+    wpm->StopRoutine(wpm->turnTime);
+    wpm->turnTime = 0;
+  }
+  if (!vorlenLuncher->endGame) {
+    vorlenLuncher->endGame = true;
+    if (ai_Player) EndGame();
+    else Send("EndGame");
+  }
+  auto* client = vorlenLuncher->client.get();
+  if (connection && client && client->InRoom()) client->SetRoomProperties({{"Crossword", ""}});
+  else OnlineCrossword = std::make_shared<puzzle::Level>(-2);
+}
+
+void OnlineWordPuzzleManager::EndGame() {
+  if (!wpm) return;
+  const std::string& mode = gameModeInfo.modeName;
+  if (wpm->gameTyp == GameTyp::realTime) {
+    if (ai_Player) {
+      StartRoutine(OpenEndGamePanel(!ai_win, false));
+      if (ai_win) ReportProgression("Complete", "PA_" + mode + "_Win");
+      else ReportProgression("Fail", "PA_" + mode + "_Lose");
+    } else if (vorlenLuncher->endGame) {
+      StartRoutine(OpenEndGamePanel(false, true));
+    } else {
+      // The opponent says it lit every word. Believe it only when this board agrees: the
+      // opponent's own marks cover every board word here too.
+      int total = OnlineCrossword ? static_cast<int>(OnlineCrossword->boardWords.size()) : 0;
+      int theirs = ui_onlineGame ? ui_onlineGame->CountBoardWordsOn(false) : 0;
+      if (total == 0 || theirs < total) {
+        Log::Error("online: the opponent's EndGame refused: it lit " + std::to_string(theirs) + " of " +
+                   std::to_string(total) + " words here");
+        return;
+      }
+      vorlenLuncher->endGame = true;
+      StartRoutine(OpenEndGamePanel(false, false));
+      Send("OpenWinPanel");
+    }
+  } else if (wpm->gameTyp == GameTyp::turnBase) {
+    wpm->StopRoutine(wpm->turnTime);
+    wpm->turnTime = 0;
+    vorlenLuncher->endGame = true;
+    StartRoutine(EndTurnBaseGame());
+  }
+}
+
+engine::Routine OnlineWordPuzzleManager::EndTurnBaseGame() {
+  co_await engine::While([this] { return turnOnBoardWord != 0 && engine::Routines::IsRunning(turnOnBoardWord); });
+  co_await engine::While([this] { return wpm && wpm->calculateScore != 0 && engine::Routines::IsRunning(wpm->calculateScore); });
+  int p1 = UI_OnlineGame::p1_score(), p2 = UI_OnlineGame::p2_score();
+  const std::string& mode = gameModeInfo.modeName;
+  if (p1 > p2) {
+    StartRoutine(OpenEndGamePanel(true, false));
+    if (ai_Player) ReportProgression("Fail", "PA_" + mode + "_Lose");
+    else Send("OpenLosePanel");
+  } else if (p1 < p2) {
+    StartRoutine(OpenEndGamePanel(false, false));
+    if (ai_Player) ReportProgression("Complete", "PA_" + mode + "_Win");
+    else Send("OpenWinPanel");
+  } else {
+    StartRoutine(OpenEndGamePanel(false, true));
+    if (ai_Player) ReportProgression("Undefined", "PA_" + mode + "_Even");
+    else Send("OpenEvenPanel");
+  }
+}
+
+engine::Routine OnlineWordPuzzleManager::OpenEndGamePanel(bool win, bool even) {
+  if (!wpm || (wpm->EndGamePanels && wpm->EndGamePanels->activeSelf())) co_return;
+  if (wpm->EndGamePanels) wpm->EndGamePanels->SetActive(true);
+  if (emojiManager) emojiManager->InGameInitialize();
+  vorlenLuncher->ready_p1 = vorlenLuncher->ready_p2 = false;
+  disconected = true;
+  conected = false;
+  vorlenLuncher->endGame = true;
+  // However the match ended, the stake is settled here: no pay-back afterwards.
+  StopRoutine(payBack);
+  payBack = 0;
+  charged_ = false;
+  const std::string& mode = gameModeInfo.modeName;
+  lastResult = win ? "win" : even ? "even" : "lose";
+  ++matchesEnded;
+  Log::Info("online: match " + mode + " ended: " + lastResult);
+  if (win) {
+    shell::ShellLinks::Call(shell::ShellLinks::Get().CheckChallengeWinConditions, mode, 1);
+    int reward = gameModeInfo.reward();
+    core::GameManager::source_online_win_magic += reward;
+    if (gm) gm->AddMagic(reward);
+    ReportResource(true, "Magic", reward, gameModeInfo.costType == "Coin" ? "Woodden_Online_Vs_Mode" : "Online_Vs_Mode",
+                   gameModeInfo.costType == "Coin" ? "Woodden_Online_Vs_Mode" : "Online_Vs_Mode");
+  } else if (even) {
+    if (gameModeInfo.costType == "Coin") {
+      int fee = onlineCoinFee;
+      core::GameManager::source_online_coin += fee;
+      if (gm) gm->AddGoldCoin(fee);
+      ReportResource(true, "Coin", fee, "Online_Vs_Mode", "Online_Vs_Mode");
+    } else {
+      int cost = gameModeInfo.cost();
+      core::GameManager::source_online_even_magic += cost;
+      if (gm) gm->AddMagic(cost);
+      ReportResource(true, "Magic", cost, "Online_Vs_Mode", "Online_Vs_Mode");
+    }
+  }
+  if (win && !even) wpm->endLevel = true;
+  if (host) host->ReplaceCharacter();
+  auto show = [](engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+  };
+  show(wpm->levelsToSaesonObj, false);
+  show(wpm->levelTextLbl_Obj, false);
+  engine::GameObject* onlineText = ui_onlineGame ? ui_onlineGame->onlineText_Obj : nullptr;
+  engine::GameObject* evenText = ui_onlineGame ? ui_onlineGame->evenPanelText_obj : nullptr;
+  show(onlineText, true);
+  show(wpm->timeupText_obj, false);
+  if (wpm->loseLevel) wpm->loseLevel->setText(texts::kEndedShaped);
+  co_await wpm->ClearBoard();
+  if (host) host->PlaySound(win ? "winPopup" : even ? "evenPopup" : "loosePopup");
+  if (wpm->levelNo) wpm->levelNo->gameObject().SetActive(false);
+  if (ui && ui->popupManager) ui->popupManager->CloseAll();
+  if (win) {
+    show(wpm->winPanel, true);
+    int points = host ? host->GiftHallAddPoint(mode) : -1;
+    bool shown = false;
+    if (host) host->UpdateGiftHallPoint(points, [&shown] { shown = true; });
+    co_await engine::Until([&shown] { return shown; });
+    co_await engine::NextFrame();
+    if (host) host->PlaySound("winVocal");
+  } else {
+    show(even ? evenText : wpm->loosPanelText_obj, true);
+    show(wpm->timeUpPanel, true);
+    co_await engine::NextFrame();
+  }
+  if (ui_onlineGame) ui_onlineGame->ShowResult(lastResult);
+  co_await engine::Seconds(tmeUpPanelTime);
+  if (host) host->HideGiftHallPoint();
+  show(wpm->winPanel, false);
+  show(wpm->timeUpPanel, false);
+  show(onlineText, false);
+  show(wpm->EndGamePanels, false);
+  show(wpm->loosPanelText_obj, false);
+  show(evenText, false);
+  show(wpm->timeupText_obj, true);
+  if (ui_onlineGame) ui_onlineGame->ShowResult("");
+  if (ui) ui->Switch(shell::UIState::MainMenu);
+  if (ui_onlineCrosswordPanel) ui_onlineCrosswordPanel->OpenRematcPanel();
+}
+
+engine::Routine OnlineWordPuzzleManager::Rematch() {
+  co_await engine::Until([this] { return vorlenLuncher->ready_p1 && vorlenLuncher->ready_p2; });
+  ai_win = false;
+  if (ui_onlineCrosswordPanel) {
+    ui_onlineCrosswordPanel->HideRematchButton();
+    ui_onlineCrosswordPanel->ShowOpponentStake(Stake());
+  }
+  auto* client = vorlenLuncher->client.get();
+  if (!(client && client->InRoom() && client->IsMasterClient()) || ai_Player) CreateGame();
+  if (ui_onlineCrosswordPanel) ui_onlineCrosswordPanel->StartFindPlayer();
+  if (ai_Player) ReportProgression("Start", "PA_" + gameModeInfo.modeName + "_Start");
+  StopRoutine(readyGame);
+  readyGame = StartRoutine(ReadyGame());
+  C_Rematch = 0;
+}
+
+}  // namespace online

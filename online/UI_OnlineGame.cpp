@@ -1,0 +1,199 @@
+#include "online/UI_OnlineGame.h"
+
+#include "core/PlayerData.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/text/Shaper.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "online/EmojiManager.h"
+#include "online/OnlineNotices.h"
+#include "online/OnlineWordPuzzleManager.h"
+#include "puzzle/BoardTile.h"
+#include "puzzle/GameplayHost.h"
+#include "puzzle/WordPuzzleManager.h"
+
+namespace online {
+
+using puzzle::GameTyp;
+
+int UI_OnlineGame::p1_score() { return engine::Prefs::GetInt("p1_score", 0); }
+void UI_OnlineGame::setP1_score(int v) { engine::Prefs::SetInt("p1_score", v); }
+int UI_OnlineGame::p2_score() { return engine::Prefs::GetInt("p2_score", 0); }
+void UI_OnlineGame::setP2_score(int v) { engine::Prefs::SetInt("p2_score", v); }
+int UI_OnlineGame::online_tempScore() { return engine::Prefs::GetInt("online_tempScore", 0); }
+
+namespace {
+void SetText(engine::ui::Label* l, const std::string& t) {
+  if (l) l->setText(t);
+}
+int BoardWordCount(const OnlineWordPuzzleManager* c) {
+  return c && c->OnlineCrossword ? static_cast<int>(c->OnlineCrossword->boardWords.size()) : 0;
+}
+}  // namespace
+
+void UI_OnlineGame::SetOnlineVsMode(GameTyp typ) {
+  p1_progress = p2_progress = 0;
+  setP1_score(0);
+  setP2_score(0);
+  if (controller && controller->emojiManager) controller->emojiManager->InGameInitialize();
+  if (typ == GameTyp::realTime) {
+    std::string zero = "0/" + std::to_string(BoardWordCount(controller));
+    SetText(p1Progress, zero);
+    SetText(p2Progress, zero);
+    core::PlayerData::Save(kOnlineBabyHintCount, 2, true, false);
+  } else {
+    SetText(p1Progress, "0");
+    SetText(p2Progress, "0");
+    core::PlayerData::Save(kOnlineBabyHintCount, 0, true, false);
+  }
+  InitOnlineHintUI();
+  if (controller && controller->wpm) {
+    if (auto* s = controller->wpm->p1_timerSprite) s->setFillAmount(1);
+    if (auto* s = controller->wpm->p2_timerSprite) s->setFillAmount(1);
+  }
+  if (comboTr) comboTr->SetActive(false);
+  if (scoreShine) scoreShine->gameObject().SetActive(false);
+  ShowResult("");
+}
+
+int UI_OnlineGame::SelectedCharacter(const std::string& cosmetic, int characters, std::string& error) {
+  if (cosmetic.empty() || cosmetic == "{}") return -1;  // nothing stored yet: no character shown
+  try {
+    auto j = engine::Json::parse(cosmetic);
+    const auto& eq = j.at("equipped");
+    long long n = eq.at("selected_char").get<long long>();
+    if (n < 0 || n >= characters) {
+      error = "selected_char " + std::to_string(n) + " is not a character of this game";
+      return -1;
+    }
+    for (const auto& inner : eq.at("equipped"))
+      if (inner.is_array() && !inner.empty() && inner[0].is_number_integer() && inner[0].get<long long>() == n)
+        return static_cast<int>(n);
+    error = "no equipped list for the selected character";
+    return -1;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return -1;
+  }
+}
+
+void UI_OnlineGame::SetCosmetic(const std::string& cosmetic, bool isMe) {
+  auto& views = isMe ? p1Character : p2Character;
+  std::string error;
+  int n = SelectedCharacter(cosmetic, static_cast<int>(views.size()), error);
+  if (!error.empty()) engine::Log::Error("SetCosmetic: " + error);
+  for (size_t i = 0; i < views.size(); ++i)
+    if (views[i]) views[i]->SetActive(static_cast<int>(i) == n);
+}
+
+int UI_OnlineGame::CountBoardWordsOn(bool self) {
+  if (!controller || !controller->OnlineCrossword || !controller->wpm) return 0;
+  auto words = controller->OnlineCrossword->boardWords;  // a copy of the list, the same words
+  int count = 0;
+  for (const auto& w : words) {
+    if (self && w->isOn) {
+      ++count;
+      continue;
+    }
+    bool all = !w->tiles.empty();
+    for (const auto& t : w->tiles) {
+      puzzle::BoardTile* tile = controller->wpm->TileAt(t->x, t->y);
+      engine::GameObject* layer = tile ? (self ? tile->activeImage : tile->onlineImage) : nullptr;
+      bool on = layer && layer->activeSelf();
+      if (self && on) t->isOn = true;
+      if (!on) all = false;
+    }
+    if (all) {
+      ++count;
+      if (self) w->isOn = true;
+    }
+  }
+  return count;
+}
+
+void UI_OnlineGame::UpdataProgress(bool self) {
+  int n = CountBoardWordsOn(self);
+  (self ? p1_progress : p2_progress) = n;
+  SetText(self ? p1Progress : p2Progress, std::to_string(n) + "/" + std::to_string(BoardWordCount(controller)));
+}
+
+void UI_OnlineGame::ShowScores() {
+  SetText(p1Progress, std::to_string(p1_score()));
+  SetText(p2Progress, std::to_string(p2_score()));
+}
+
+engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hitObjective, puzzle::WordTilePtr wordTile) {
+  auto* wpm = controller ? controller->wpm : nullptr;
+  int combo = self ? puzzle::WordPuzzleManager::myCombo() : puzzle::WordPuzzleManager::p2Combo();
+  int tileScore = puzzle::WordPuzzleManager::tileScore;
+  int bonus = hitObjective ? static_cast<int>(puzzle::WordPuzzleManager::objectiveScore) : 0;
+  int score = (tileScore * tileCount + bonus) * combo;
+  engine::Prefs::SetInt("online_tempScore", score);
+  engine::Log::Info("online: " + std::string(self ? "my" : "their") + " word scored " + std::to_string(score) + " (" +
+                    std::to_string(tileCount) + " tiles" + (hitObjective ? ", the item" : "") + ", combo " +
+                    std::to_string(combo) + ")");
+  if (self) setP1_score(p1_score() + score);
+  else setP2_score(p2_score() + score);
+  // The points show on the word's tile; the combo badge beside it from the second word of a
+  // streak on.
+  puzzle::BoardTile* tile = (wpm && wordTile) ? wpm->TileAt(wordTile->x, wordTile->y) : nullptr;
+  if (scoreShine) {
+    scoreShine->setText("+" + std::to_string(score));
+    scoreShine->setColor(self ? engine::Color{0.3f, 0.85f, 0.4f, 1} : engine::Color{0.95f, 0.45f, 0.35f, 1});
+    scoreShine->gameObject().SetActive(true);
+    if (tile) scoreShine->gameObject().setPosition(tile->gameObject().position());
+  }
+  bool showCombo = self ? combo > 1 : combo >= 2;
+  if (comboTr) {
+    comboTr->SetActive(showCombo);
+    if (showCombo) {
+      SetText(comboLbl, "x" + std::to_string(combo));
+      if (tile) comboTr->setPosition(tile->gameObject().position() +
+                                     engine::Vec2{-static_cast<float>(comboOffset) - 30, static_cast<float>(comboOffset) + 30});
+    }
+  }
+  float shine = wpm ? wpm->specialScoreShineTime : 0.3f;
+  co_await engine::Seconds(shine);
+  if (scoreShine) scoreShine->gameObject().SetActive(false);
+  ShowScores();
+  co_await engine::Seconds(shine);
+  ShowScores();
+  if (comboTr) comboTr->SetActive(false);
+  if (controller && controller->host) controller->host->PlaySound("specialScoreSound");
+}
+
+void UI_OnlineGame::AddOnlineBabyHints(int n) {
+  core::PlayerData::Save(kOnlineBabyHintCount, engine::Prefs::GetInt(kOnlineBabyHintCount, 0) + n, true, false);
+}
+
+void UI_OnlineGame::HideBuyOnlineHint() {
+  if (buyOnlineHint) buyOnlineHint->SetActive(false);
+}
+
+void UI_OnlineGame::InitOnlineHintUI() {
+  int n = engine::Prefs::GetInt(kOnlineBabyHintCount, 0);
+  SetText(onlineHintCountLbl, std::to_string(n));
+  if (onlineHintBtn) onlineHintBtn->SetActive(n > 0);
+}
+
+void UI_OnlineGame::ShowResult(const std::string& result) {
+  if (!resultLbl) return;
+  resultLbl->gameObject().SetActive(!result.empty());
+  const char* text = result == "win" ? texts::kWin : result == "even" ? texts::kEven : texts::kLose;
+  if (!result.empty()) resultLbl->setText(engine::text::Shape(text));
+}
+
+void UI_OnlineGame::SetNames(const std::string& mine, const std::string& theirs) {
+  auto cap = [](const std::string& s) {
+    std::u32string u = engine::text::ToU32(s);
+    if (u.size() > OnlineWordPuzzleManager::kMaxNickname) u.resize(OnlineWordPuzzleManager::kMaxNickname);
+    return engine::text::Shape(engine::text::ToUtf8(u));
+  };
+  SetText(p1Name, cap(mine));
+  SetText(p2Name, cap(theirs));
+}
+
+}  // namespace online

@@ -1,0 +1,168 @@
+// A match against a scripted peer on the in-process realtime service: the room, the shared
+// crossword, the remote calls, and what a peer may send that the game must refuse.
+#include "OnlineFixture.h"
+#include "puzzle/BoardWordPayload.h"
+
+namespace {
+
+using online::GameModeInfo;
+
+class PeerMatchTest : public OnlineFixture {
+ protected:
+  GameModeInfo mode;
+  // The game waits in its room, the peer joins and announces itself, the game answers.
+  void Meet(const std::string& tier = "WoddenRoom", const std::string& config = "") {
+    ToLobby(true);
+    if (!config.empty()) core::GameManager::instance->appConfig.data = config;
+    mode = Mode(tier);
+    TapModeCard(tier);
+    PeerJoins(mode);
+    peer->SendToOthers("PlayerReady", "");
+    ASSERT_TRUE(PumpUntil([this] { return ears.Count("PlayerReady") == 1; }));
+  }
+  // A crossword of the mode's letter count from the fixture's level: بار and باد.
+  std::string Crossword(int letters = 4) {
+    auto level = puzzle::LevelJson::Read(LevelOne());
+    level->levelNumber = -2;
+    level->Horoof.resize(static_cast<size_t>(letters), puzzle::Harf::Dal);
+    return puzzle::LevelJson::Write(*level);
+  }
+  void Publish(const std::string& crossword) { peer->SetRoomProperties({{"Crossword", crossword}}); }
+  // The peer's word as the game would send it.
+  static std::string Word(std::vector<std::pair<int, int>> cells) {
+    std::string s = R"({"boardword":[)";
+    for (size_t i = 0; i < cells.size(); ++i)
+      s += (i ? "," : "") + std::string("[") + std::to_string(cells[i].first) + "," + std::to_string(cells[i].second) + "]";
+    return s + "]}";
+  }
+  bool OpponentMark(int x, int y) {
+    auto* t = wpm().TileAt(x, y);
+    return t && t->onlineImage && t->onlineImage->activeSelf();
+  }
+};
+
+TEST_F(PeerMatchTest, ARaceAgainstAPeerWithEveryBadMessageRefused) {
+  Meet();
+  EXPECT_TRUE(vl().client->IsMasterClient());
+  ASSERT_TRUE(PumpUntil([&] { return peer->RoomProperties().count("Crossword") == 1; }));
+  EXPECT_EQ(peer->RoomProperties().at("Crossword"), "");
+  const int coins = 5000;
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(core::GameManager::goldCoin, coins - online::OnlineWordPuzzleManager::onlineCoinFee);
+  ASSERT_TRUE(PumpUntil([this] { return !wpm().buyBooster; }, std::chrono::seconds(20)));
+
+  // Tiles outside the board, garbage, half pairs: refused whole, nothing marked.
+  for (const std::string& bad : {Word({{4, 1}, {99, 1}}), Word({{-1, 0}}), std::string("{\"boardword\":[[4,\"x\"]]}"),
+                                 std::string("not json"), std::string("{\"boardword\":[[4]]}"),
+                                 Word({{2147483647, 2147483647}})}) {
+    peer->SendToOthers("UpdateGameStatus", bad);
+    engine::App::Step();
+    engine::App::Step();
+    EXPECT_FALSE(OpponentMark(4, 1)) << bad;
+  }
+  // Emoji indices outside the catalogue and texts that are no number are refused.
+  int shown = emojis().shownTimes;
+  for (const std::string& bad : {"-1", "16", "999999999999", "abc", "", "3.5"}) {
+    peer->SendToOthers("ReciveEmoji", bad);
+    engine::App::Step();
+    engine::App::Step();
+  }
+  EXPECT_EQ(emojis().shownTimes, shown);
+  peer->SendToOthers("ReciveEmoji", "10");
+  ASSERT_TRUE(PumpUntil([&] { return emojis().shownTimes == shown + 1; }));
+  EXPECT_TRUE(emojis().p2_balloon->activeSelf());
+
+  // A finish the board here does not show is not believed.
+  peer->SendToOthers("EndGame", "");
+  engine::App::Advance(1);
+  EXPECT_TRUE(InMatch());
+  EXPECT_TRUE(c().lastResult.empty());
+
+  // The peer's real words: marked, counted; then its finish ends the race as a loss.
+  peer->SendToOthers("UpdateGameStatus", Word({{4, 1}, {3, 1}, {2, 1}}));
+  peer->SendToOthers("UpdateGameStatus", Word({{4, 1}, {4, 2}, {4, 3}}));
+  ASSERT_TRUE(PumpUntil([&] { return hud().p2_progress == 2; }));
+  EXPECT_TRUE(OpponentMark(4, 3));
+  peer->SendToOthers("EndGame", "");
+  ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "lose"; }));
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("OpenWinPanel") == 1; }));
+  EXPECT_EQ(core::GameManager::goldCoin, coins - online::OnlineWordPuzzleManager::onlineCoinFee);
+}
+
+TEST_F(PeerMatchTest, TheLocalPlayerWinsTheRaceAndTheWinNeedsTheLocalFinish) {
+  Meet();
+  const int magic = 1000;
+  // A win announced before this client finished is refused.
+  peer->SendToOthers("OpenWinPanel", "");
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch() && !wpm().buyBooster; }, std::chrono::seconds(20)));
+  EXPECT_TRUE(c().lastResult.empty());
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return wpm().wordType == puzzle::WordType::None; }));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("EndGame") == 1; }));
+  // Each lit word went to the peer as tile pairs.
+  int words = 0;
+  for (const auto& call : ears.calls) words += call.rfind("UpdateGameStatus:", 0) == 0;
+  EXPECT_EQ(words, 2);
+  EXPECT_EQ(peer->RoomProperties().at("Crossword"), "");
+  peer->SendToOthers("OpenWinPanel", "");
+  ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "win"; }));
+  EXPECT_EQ(core::GameManager::magic, magic + Mode("WoddenRoom").reward());
+  // Then the rematch panel: the peer is still there.
+  ASSERT_TRUE(PumpUntil([&] { return LobbyOpen() && panel().rematchBtn->activeSelf(); }, std::chrono::seconds(10)));
+}
+
+TEST_F(PeerMatchTest, AnUnplayableCrosswordIsRefusedAndANewOneAskedFor) {
+  Meet();
+  // A word the wheel cannot spell (the wheel lost its Reh), and a wrong letter count.
+  auto level = puzzle::LevelJson::Read(LevelOne());
+  level->Horoof = {puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal, puzzle::Harf::Dal};
+  Publish(puzzle::LevelJson::Write(*level));
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("RequestCrossword") == 1; }));
+  EXPECT_FALSE(InMatch());
+  Publish(Crossword(5));
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("RequestCrossword") == 2; }));
+  EXPECT_FALSE(InMatch());
+  Publish("{\"levelNumber\":");
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("RequestCrossword") == 3; }));
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+}
+
+TEST_F(PeerMatchTest, APeerLeavingMidMatchGivesTheWinAndNoPayBack) {
+  Meet("SilverRoom", R"({"pay_back":1})");
+  const int magic = 1000;
+  Publish(Crossword(5));  // Silver has five letters
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+  ASSERT_EQ(core::GameManager::magic, magic - mode.cost());
+  peer->LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "win"; }));
+  engine::App::Advance(30);
+  EXPECT_EQ(core::GameManager::magic, magic - mode.cost() + mode.reward());
+  EXPECT_EQ(c().matchesEnded, 1);
+}
+
+TEST_F(PeerMatchTest, ADuelJudgedByTheLocalScores) {
+  ToLobby(true);
+  mode = Mode("TurnBaseWoodenRoom");
+  TapModeCard("TurnBaseWoodenRoom");
+  PeerJoins(mode);
+  peer->SendToOthers("PlayerReady", "");
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+  // The game is the master: it draws who begins; if the peer begins, it gets ChangeTurn.
+  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn || ears.Count("ChangeTurn") >= 1; }, std::chrono::seconds(20)));
+  if (!wpm().myTurn) peer->SendToOthers("ChangeTurn", "");
+  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p1_score() > 0 && !wpm().myTurn; }, std::chrono::seconds(10)));
+  int mine = online::UI_OnlineGame::p1_score();
+  // The peer claims this client lost: this client's own count says otherwise.
+  peer->SendToOthers("OpenLosePanel", "");
+  ASSERT_TRUE(PumpUntil([&] { return !c().lastResult.empty(); }));
+  EXPECT_EQ(c().lastResult, mine > online::UI_OnlineGame::p2_score() ? "win" : "lose");
+}
+
+}  // namespace
