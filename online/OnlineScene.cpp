@@ -22,6 +22,7 @@
 #include "online/UIEmoji.h"
 #include "online/UI_OnlineCrosswordPanel.h"
 #include "online/UI_OnlineGame.h"
+#include "puzzle/BabyTuti.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
 #include "puzzle/GameplayScreen.h"
@@ -120,9 +121,6 @@ class OnlineMatchLink : public puzzle::OnlineMatch {
     if (c_->emojiManager) c_->emojiManager->InGameInitialize();
   }
   void BuyOnlineHint() override { c_->BuyOnlineHint(); }
-  void InitOnlineHintUI() override {
-    if (c_->ui_onlineGame) c_->ui_onlineGame->InitOnlineHintUI();
-  }
   engine::Routine CalculateScore(bool turn, int newlyLit, bool hitObjective, puzzle::WordTilePtr lastTile) override {
     return c_->ui_onlineGame->CalculateScore(turn, newlyLit, hitObjective, std::move(lastTile));
   }
@@ -318,10 +316,17 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
   for (int i = 0; i < online->childCount(); ++i)
     if (online->child(i)->name() == "OnlineBabyTuti") birdPlace = online->child(i);
   if (!birdPlace) birdPlace = Node(online, "OnlineBabyTuti", {280, -150});
-  g->onlineHintBtn = Node(birdPlace, "Bird");
-  Sprite(g->onlineHintBtn, "baby_bird", {90, 90}, Color{0.95f, 0.85f, 0.3f, 1}, 33);
+  g->onlineHintBtn = Button(birdPlace, "Bird", "baby_bird", {90, 90}, {}, nullptr, 33, Color{0.95f, 0.85f, 0.3f, 1}, {});
   g->onlineHintCountLbl = Label(g->onlineHintBtn, "Count", "0", 26, {30, -30}, 34);
   g->onlineHintBtn->SetActive(false);
+  // The match's own baby bird: its free uses reveal the cell the player taps.
+  auto* bird = g->onlineHintBtn->AddComponent<puzzle::BabyTuti>();
+  bird->online = true;
+  bird->wordPuzzleManager = wpm;
+  bird->host = wpm->host;
+  bird->onlineB_hintCount = g->onlineHintCountLbl;
+  wpm->onlineBabyTuti = bird;
+  g->onlineHintBtn->GetComponent<ui::Button>()->onClick.Add([bird] { bird->ActiveDeactive_Online_BabyHint(); });
   g->buyOnlineHint = wpm->buyOnlineHint;
   // End panel captions of a match.
   GameObject* end = wpm->EndGamePanels ? wpm->EndGamePanels : online;

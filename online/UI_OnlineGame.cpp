@@ -11,6 +11,7 @@
 #include "online/EmojiManager.h"
 #include "online/OnlineNotices.h"
 #include "online/OnlineWordPuzzleManager.h"
+#include "puzzle/BabyTuti.h"
 #include "puzzle/BoardTile.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/WordPuzzleManager.h"
@@ -43,11 +44,11 @@ void UI_OnlineGame::SetOnlineVsMode(GameTyp typ) {
     std::string zero = "0/" + std::to_string(BoardWordCount(controller));
     SetText(p1Progress, zero);
     SetText(p2Progress, zero);
-    core::PlayerData::Save(kOnlineBabyHintCount, 2, true, false);
+    puzzle::BabyTuti::setOnlineBabyHintCount(2);
   } else {
     SetText(p1Progress, "0");
     SetText(p2Progress, "0");
-    core::PlayerData::Save(kOnlineBabyHintCount, 0, true, false);
+    puzzle::BabyTuti::setOnlineBabyHintCount(0);
   }
   InitOnlineHintUI();
   if (controller && controller->wpm) {
@@ -166,7 +167,7 @@ engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hit
 }
 
 void UI_OnlineGame::AddOnlineBabyHints(int n) {
-  core::PlayerData::Save(kOnlineBabyHintCount, engine::Prefs::GetInt(kOnlineBabyHintCount, 0) + n, true, false);
+  puzzle::BabyTuti::setOnlineBabyHintCount(puzzle::BabyTuti::onlineBabyHintCount() + n);
 }
 
 void UI_OnlineGame::HideBuyOnlineHint() {
@@ -174,9 +175,10 @@ void UI_OnlineGame::HideBuyOnlineHint() {
 }
 
 void UI_OnlineGame::InitOnlineHintUI() {
-  int n = engine::Prefs::GetInt(kOnlineBabyHintCount, 0);
+  int n = puzzle::BabyTuti::onlineBabyHintCount();
   SetText(onlineHintCountLbl, std::to_string(n));
   if (onlineHintBtn) onlineHintBtn->SetActive(n > 0);
+  if (controller && controller->wpm && controller->wpm->onlineBabyTuti) controller->wpm->onlineBabyTuti->InitOnlineHintUI();
 }
 
 void UI_OnlineGame::ShowResult(const std::string& result) {

@@ -28,8 +28,6 @@ class UI_OnlineGame : public engine::Component {
   static int p2_score();
   static void setP2_score(int v);
   static int online_tempScore();
-  // The online baby-bird hints of a match (the key ends in a blank).
-  static constexpr const char* kOnlineBabyHintCount = "onlineBabyHintCount ";
 
   OnlineWordPuzzleManager* controller = nullptr;
   int p1_progress = 0;

@@ -55,12 +55,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"ShellLinks.CheckGiftHallCondition", "competitions"},
     {"ShellLinks.UpdateGiftHallPoint", "competitions"},
     {"ShellLinks.HideGiftHallPoint", "competitions"},
-    {"ShellLinks.onlineConnected", "online"},
-    {"ShellLinks.LeaveRoom", "online"},
-    {"ShellLinks.realtimeConnected", "online"},
-    {"ShellLinks.playersInRooms", "online"},
-    {"ShellLinks.Disconnect", "online"},
-    {"ShellLinks.ClearCollectedMagicLabel", "online"},
 };
 
 // ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
