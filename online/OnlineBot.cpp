@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/UI.h"
+#include "online/AIPlyer.h"
+#include "online/EmojiManager.h"
 #include "online/GameMode.h"
+#include "online/UIEmoji.h"
 #include "online/OnlineVorlenLuncher.h"
 #include "online/OnlineWordPuzzleManager.h"
 #include "online/UI_OnlineCrosswordPanel.h"
@@ -54,15 +57,16 @@ engine::Routine OnlineBotPlayer::EnterWord(bool& entered) {
       path.push_back(*it);
       free.erase(it);
     }
-    engine::Vec2 p = path[0]->gameObject().position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
+    // Where the letters are now (the buttons may go with the board while the word is drawn).
+    std::vector<engine::Vec2> at;
+    for (auto* b : path) at.push_back(b->gameObject().position());
+    engine::ui::UI::InjectPointerDown(at[0].x, at[0].y);
     co_await engine::NextFrame();
-    for (size_t i = 1; i < path.size(); ++i) {
-      p = path[i]->gameObject().position();
-      engine::ui::UI::InjectPointerMove(p.x, p.y);
+    for (size_t i = 1; i < at.size(); ++i) {
+      engine::ui::UI::InjectPointerMove(at[i].x, at[i].y);
       co_await engine::NextFrame();
     }
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
+    engine::ui::UI::InjectPointerUp(at.back().x, at.back().y);
     co_await engine::NextFrame();
     entered = true;
     co_return;
@@ -110,9 +114,17 @@ engine::Routine OnlineBotPlayer::Play() {
     std::fflush(stdout);
     auto* wpm = controller->wpm;
     int words = 0;
+    // A greeting first: the emoji button, then the greeting in the picker.
+    co_await engine::Until([wpm] { return !wpm->buyBooster; });
+    if (auto* em = controller->emojiManager; em && em->chatObj && em->chatObj->activeInHierarchy()) {
+      co_await Tap(em->chatObj);
+      int hi = controller->AI_Player ? controller->AI_Player->hiEmojiIndex : 10;
+      if (hi < static_cast<int>(em->p1_previewEmojis.size()) && em->p1_previewEmojis[hi]->gameObject().activeInHierarchy())
+        co_await Tap(&em->p1_previewEmojis[hi]->gameObject());
+    }
     while (controller->matchesEnded == ended) {
       bool mayPlay = controller->inMatch() && !wpm->buyBooster && wpm->wordType == puzzle::WordType::None &&
-                     wpm->ingameBackEnable && !engine::Routines::IsRunning(wpm->collectObjective) &&
+                     wpm->ingameBackEnable && wpm->collectObjective == 0 &&
                      !engine::Routines::IsRunning(wpm->calculateScore) &&
                      (wpm->gameTyp != puzzle::GameTyp::turnBase || wpm->myTurn);
       if (!mayPlay) {
@@ -126,7 +138,9 @@ engine::Routine OnlineBotPlayer::Play() {
       bool entered = false;
       co_await EnterWord(entered);
       if (entered && wpm->wordType == puzzle::WordType::Correct) ++words;
-      co_await engine::Until([wpm] { return wpm->wordType == puzzle::WordType::None; });
+      co_await engine::Until([this, wpm, ended] {
+        return wpm->wordType == puzzle::WordType::None || controller->matchesEnded != ended;
+      });
     }
     std::printf("online-bot: result %s %s p1=%d p2=%d words=%d\n", settings.mode.c_str(), controller->lastResult.c_str(),
                 UI_OnlineGame::p1_score(), UI_OnlineGame::p2_score(), words);

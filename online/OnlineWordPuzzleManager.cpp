@@ -331,6 +331,10 @@ void OnlineWordPuzzleManager::StartGame() {
   disconected = false;
   conected = true;
   lastResult.clear();
+  incomingWords_.clear();
+  StopRoutine(incomingRoutine_);
+  incomingRoutine_ = 0;
+  turnOnBoardWord = 0;
   if (ui && ui->popupManager) ui->popupManager->ClosePopup(true);
   if (ui) ui->Switch(shell::UIState::InGame);
   auto* client = vorlenLuncher->client.get();

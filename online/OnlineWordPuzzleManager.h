@@ -9,6 +9,7 @@
 // mode's size whose words the wheel spells, tile coordinates must name a cell of the board,
 // and results are judged from this client's own count. Main thread only.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,6 +124,7 @@ class OnlineWordPuzzleManager : public engine::Component {
   void TurnBaseDone();
   engine::Routine EndTurnBaseGame();
   engine::Routine LocalVerdict(std::string announced);
+  bool VerdictExpected(const char* verdict);
   engine::Routine OpenEndGamePanel(bool win, bool even);
   engine::Routine Rematch();
   // The crossword a peer published: a playable board of the mode's size and letter count,
@@ -147,6 +149,9 @@ class OnlineWordPuzzleManager : public engine::Component {
   void ReportResource(bool source, const std::string& currency, int amount, const std::string& itemType,
                       const std::string& itemId);
   void ReportProgression(const std::string& status, const std::string& name);
+  engine::Routine LightIncomingWords();
+  std::deque<puzzle::BoardWordPtr> incomingWords_;
+  engine::RoutineId incomingRoutine_ = 0;
   bool charged_ = false;  // the stake of the current match was taken
   int crosswordRequests_ = 0;
 };

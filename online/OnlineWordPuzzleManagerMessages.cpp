@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "online/AIPlyer.h"
 #include "online/EmojiManager.h"
@@ -114,8 +115,31 @@ void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
     for (auto [x, y] : cells) tiles.push_back(std::make_shared<puzzle::WordTile>(x, y));
     auto word = std::make_shared<puzzle::BoardWord>(tiles);
     wpm->ingameBackEnable = false;
-    turnOnBoardWord = StartRoutine(TurnOnBoardWord(word));
+    // The opponent's words are lit one after the other, each with the item placed anew before
+    // the next, as they were on the opponent's board: both boards then score the same.
+    incomingWords_.push_back(word);
+    if (!engine::Routines::IsRunning(incomingRoutine_)) {
+      incomingRoutine_ = StartRoutine(LightIncomingWords());
+      turnOnBoardWord = incomingRoutine_;
+    }
   }
+}
+
+engine::Routine OnlineWordPuzzleManager::LightIncomingWords() {
+  while (!incomingWords_.empty()) {
+    puzzle::BoardWordPtr word = incomingWords_.front();
+    incomingWords_.pop_front();
+    wpm->ingameBackEnable = false;
+    co_await TurnOnBoardWord(word);
+    turnOnBoardWord = incomingRoutine_;
+    // The item's collection ends when it has shrunk away (its handle is cleared then).
+    const double until = engine::Time::time() + 5;
+    co_await engine::While([this, until] { return wpm->collectObjective != 0 && conected && engine::Time::time() < until; });
+    // The item's new place is chosen a few frames after the board is free again.
+    for (int i = 0; i < 3; ++i) co_await engine::NextFrame();
+  }
+  turnOnBoardWord = 0;
+  incomingRoutine_ = 0;
 }
 
 engine::Routine OnlineWordPuzzleManager::TurnOnBoardWord(puzzle::BoardWordPtr word) {
@@ -137,29 +161,35 @@ void OnlineWordPuzzleManager::ChangeTurn() {
   // light and score the same tiles in the same order.
   StartRoutine([](OnlineWordPuzzleManager* self) -> engine::Routine {
     co_await engine::While([self] {
-      return (self->turnOnBoardWord != 0 && engine::Routines::IsRunning(self->turnOnBoardWord)) ||
+      return engine::Routines::IsRunning(self->incomingRoutine_) ||
+             (self->turnOnBoardWord != 0 && engine::Routines::IsRunning(self->turnOnBoardWord)) ||
              (self->wpm->calculateScore != 0 && engine::Routines::IsRunning(self->wpm->calculateScore));
     });
     if (!self->vorlenLuncher->endGame && self->wpm->gameTyp == GameTyp::turnBase) self->wpm->SetTurn(true);
   }(this));
 }
 
-// The verdicts of the other side. In a race "you won" holds only when this client did finish
-// (it sent EndGame); in a duel the verdict is this client's own, from its own scores.
+// The verdicts of the other side come only as the answer to this client's finish (it lit the
+// last word and sent EndGame): one that arrives before is refused, so a peer cannot end a
+// running match with a result of its own. In a duel the judge's verdict is taken once this
+// client's own reveal and scoring are done, and a disagreement with this client's count is logged.
+bool OnlineWordPuzzleManager::VerdictExpected(const char* verdict) {
+  if (vorlenLuncher->endGame) return true;
+  Log::Error(std::string("online: a verdict (") + verdict + ") before this client finished was refused");
+  return false;
+}
 void OnlineWordPuzzleManager::OpenWinPanel() {
-  if (wpm && wpm->gameTyp == GameTyp::turnBase) {
-    StartRoutine(LocalVerdict("win"));
-  } else if (!vorlenLuncher->endGame) {
-    Log::Error("online: a win announced before this client finished was refused");
-  } else {
-    StartRoutine(OpenEndGamePanel(true, false));
-  }
+  if (!VerdictExpected("win")) return;
+  if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("win"));
+  else StartRoutine(OpenEndGamePanel(true, false));
 }
 void OnlineWordPuzzleManager::OpenLosePanel() {
+  if (!VerdictExpected("lose")) return;
   if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("lose"));
   else StartRoutine(OpenEndGamePanel(false, false));
 }
 void OnlineWordPuzzleManager::OpenEvenPanel() {
+  if (!VerdictExpected("even")) return;
   if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("even"));
   else StartRoutine(OpenEndGamePanel(false, true));
 }
@@ -170,9 +200,9 @@ engine::Routine OnlineWordPuzzleManager::LocalVerdict(std::string announced) {
   int p1 = UI_OnlineGame::p1_score(), p2 = UI_OnlineGame::p2_score();
   std::string mine = p1 > p2 ? "win" : p1 < p2 ? "lose" : "even";
   if (mine != announced)
-    Log::Error("online: the other side announced " + announced + " but the scores here (" + std::to_string(p1) + " to " +
+    Log::Error("online: the judge announced " + announced + " but the scores here (" + std::to_string(p1) + " to " +
                std::to_string(p2) + ") say " + mine);
-  co_await OpenEndGamePanel(mine == "win", mine == "even");
+  co_await OpenEndGamePanel(announced == "win", announced == "even");
 }
 
 void OnlineWordPuzzleManager::RematchChat() {

@@ -288,8 +288,10 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
       calculateScore = StartRoutine(ScoreCount(onlineMatch->CalculateScore(turn, newlyLit, hitObjective, lastLit), scoring));
       if (hitObjective && !turn && onlineMatch->ai_Player()) onlineMatch->AI_SetHitObjective();
     }
-    // The player keeps the letters only for a word that collected the item on their turn.
-    if (turn) EnableDisableHoroofCollider(hitObjective && myTurn, false);
+    // The player keeps the letters only for a word that collected the item on their turn, and
+    // gets them back once the item has its new place (FindObjectiveNewPlace): a word entered
+    // before would move the item elsewhere here than on the other player's board.
+    if (turn) EnableDisableHoroofCollider(false, false);
   }
   co_await engine::Seconds(activeTileMoveTime + activeTileInstantiateDelatTime);
   if (stopped()) co_return;

@@ -145,6 +145,8 @@ engine::Routine WordPuzzleManager::FindObjectiveNewPlace() {
     --candidate;
   const WordTilePtr& place = chosen->tiles[static_cast<size_t>(candidate)];
   woodPlace = {static_cast<float>(place->x), static_cast<float>(place->y)};
+  // A duel's player who collected the item plays on with it placed anew.
+  if (gameTyp == GameTyp::turnBase && myTurn) EnableDisableHoroofCollider(true, false);
   BoardTile* tile = TileAt(place->x, place->y);
 
   ItemSet* set = nullptr;

@@ -144,7 +144,7 @@ TEST_F(PeerMatchTest, APeerLeavingMidMatchGivesTheWinAndNoPayBack) {
   EXPECT_EQ(c().matchesEnded, 1);
 }
 
-TEST_F(PeerMatchTest, ADuelJudgedByTheLocalScores) {
+TEST_F(PeerMatchTest, ADuelScoresEachWordAndAVerdictBeforeTheEndIsRefused) {
   ToLobby(true);
   mode = Mode("TurnBaseWoodenRoom");
   TapModeCard("TurnBaseWoodenRoom");
@@ -158,11 +158,18 @@ TEST_F(PeerMatchTest, ADuelJudgedByTheLocalScores) {
   ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
   ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
   ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p1_score() > 0 && !wpm().myTurn; }, std::chrono::seconds(10)));
-  int mine = online::UI_OnlineGame::p1_score();
-  // The peer claims this client lost: this client's own count says otherwise.
-  peer->SendToOthers("OpenLosePanel", "");
-  ASSERT_TRUE(PumpUntil([&] { return !c().lastResult.empty(); }));
-  EXPECT_EQ(c().lastResult, mine > online::UI_OnlineGame::p2_score() ? "win" : "lose");
+  const int first = online::UI_OnlineGame::p1_score();
+  EXPECT_TRUE(first == 15 || first == 25) << first;  // three new tiles, first of a streak (+10 on the item)
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("ChangeTurn") >= 1; }));
+  // The peer's word on the other cells: scored for the opponent here.
+  peer->SendToOthers("UpdateGameStatus", Word({{4, 1}, {4, 2}, {4, 3}}));
+  ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p2_score() > 0; }, std::chrono::seconds(10)));
+  EXPECT_EQ(online::UI_OnlineGame::p2_score() % 5, 0);
+  // A verdict out of turn (this client did not finish) ends nothing.
+  for (const char* v : {"OpenLosePanel", "OpenWinPanel", "OpenEvenPanel"}) peer->SendToOthers(v, "");
+  engine::App::Advance(1);
+  EXPECT_TRUE(c().lastResult.empty());
+  EXPECT_TRUE(InMatch());
 }
 
 }  // namespace
