@@ -17,7 +17,8 @@ const char* Usage() {
          "                   and play through it whatever the remote switch says\n"
          "  --online-bot M   play the online mode M unattended (prints one result line per match)\n"
          "  --online-matches N   with --online-bot: matches before quitting (default 1)\n"
-         "  --online-word-delay S   with --online-bot: game seconds between two words (default 1)\n";
+         "  --online-word-delay S   with --online-bot: game seconds between two words (default 1)\n"
+         "  --online-quit-at-end    with --online-bot: quit while the first end panel shows\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -83,6 +84,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.onlineMatches = static_cast<int>(n);
+    } else if (a == "--online-quit-at-end") {
+      o.onlineQuitAtEnd = true;
     } else if (a == "--online-word-delay") {
       auto v = value("a number of seconds");
       if (!v) return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
   std::string onlineBot;        // a mode name: play that online mode unattended
   int onlineMatches = 1;        // with onlineBot: matches to play before quitting
   double onlineWordDelay = 1;   // with onlineBot: game seconds between two words
+  bool onlineQuitAtEnd = false; // with onlineBot: quit while the end panel shows
   bool help = false;
 };
 

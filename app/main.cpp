@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     online::SetRealtimeServer(options->realtime);
     online::ForceConnection(options->realtime != "local");
   }
-  if (!options->onlineBot.empty()) online::SetOnlineBot({options->onlineBot, static_cast<float>(options->onlineWordDelay), options->onlineMatches});
+  if (!options->onlineBot.empty()) online::SetOnlineBot({options->onlineBot, static_cast<float>(options->onlineWordDelay), options->onlineMatches,
+                          options->onlineQuitAtEnd});
   game::RegisterGame();
   engine::SceneManager::LoadScene(shell::kLoaderScene);
 

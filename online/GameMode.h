@@ -1,5 +1,7 @@
 // One mode card of the lobby: its stake and reward, and the button that starts matchmaking.
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "online/GameModeInfo.h"
 
@@ -21,6 +23,8 @@ class GameMode : public engine::Component {
 
   void Init(const GameModeInfo& mode);
   void StartGame();
+  // The tier's name shown on the card ("" for a mode outside the five tiers).
+  static const char* TierName(const std::string& modeName);
 };
 
 }  // namespace online

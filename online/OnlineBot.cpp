@@ -145,6 +145,11 @@ engine::Routine OnlineBotPlayer::Play() {
     std::printf("online-bot: result %s %s p1=%d p2=%d words=%d\n", settings.mode.c_str(), controller->lastResult.c_str(),
                 UI_OnlineGame::p1_score(), UI_OnlineGame::p2_score(), words);
     std::fflush(stdout);
+    if (settings.quitAtEnd) {
+      co_await engine::Seconds(1.2f);
+      engine::App::RequestQuit();
+      co_return;
+    }
     co_await engine::Until([ui] { return ui->currentState == shell::UIState::MainMenu; });
     co_await engine::Seconds(0.5f);
     if (played + 1 < settings.matches) controller->ui_onlineCrosswordPanel->LeaveGame();

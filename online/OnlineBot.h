@@ -17,6 +17,7 @@ struct OnlineBotSettings {
   std::string mode;          // empty: no bot
   float wordDelay = 1.0f;    // game seconds between two words
   int matches = 1;
+  bool quitAtEnd = false;    // quit while the end panel shows (pictures of it)
 };
 void SetOnlineBot(const OnlineBotSettings& settings);
 const OnlineBotSettings& OnlineBot();

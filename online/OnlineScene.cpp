@@ -197,7 +197,7 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
   // The emoji shop opens from the lobby.
   GameObject* shop = Node(card, "EmojiShop");
   shop->SetActive(false);
-  Button(card, "EmojiShopButton", "button_emoji", {200, 70}, {-200, -440}, texts::kEmojiShop, 5,
+  Button(card, "EmojiShopButton", "button_emoji", {170, 64}, {-225, 440}, texts::kEmojiShop, 5,
          Color{0.55f, 0.5f, 0.95f, 1}, [shop, select, p] {
            bool open = !shop->activeSelf();
            shop->SetActive(open);
@@ -251,7 +251,7 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
                         {&p->GoldRoom, "طلایی", {0.95f, 0.8f, 0.25f, 1}},
                         {&p->PlatinumRoom, "پلاتینی", {0.6f, 0.85f, 0.9f, 1}}};
   for (const auto& t : tiers) {
-    GameObject* logo = Node(vs, "Logo", {0, 320});
+    GameObject* logo = Node(vs, "Logo", {0, 360});
     Sprite(logo, "room_logo", {220, 90}, t.color, 4);
     Label(logo, "Name", engine::text::Shape(t.name), 34, {}, 5);
     logo->SetActive(false);
@@ -261,30 +261,30 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
   for (int side = 0; side < 2; ++side) {
     float x = side == 0 ? 170.0f : -170.0f;
     Color col = side == 0 ? kMe : kThem;
-    Sprite(Node(vs, side == 0 ? "P1Card" : "P2Card", {x, 140}), "player_card", {230, 330}, col, 4);
-    auto views = CharacterViews(vs, {x, 170}, 130, 5);
+    Sprite(Node(vs, side == 0 ? "P1Card" : "P2Card", {x, 120}), "player_card", {230, 320}, col, 4);
+    auto views = CharacterViews(vs, {x, 150}, 130, 5);
     (side == 0 ? p->p1Character : p->p2Character) = views;
-    (side == 0 ? p->p1Name : p->p2Name) = Label(vs, side == 0 ? "P1Name" : "P2Name", "", 30, {x, 265}, 6);
+    (side == 0 ? p->p1Name : p->p2Name) = Label(vs, side == 0 ? "P1Name" : "P2Name", "", 30, {x, 245}, 6);
     GameObject* magic = Node(vs, side == 0 ? "P1Magic" : "P2Magic", {x + 55, 20});
     Sprite(magic, "magic", {40, 40}, Color{0.6f, 0.4f, 1, 1}, 6);
     (side == 0 ? p->p1_magic : p->p2_magic) = magic;
     (side == 0 ? p->p1costLbl : p->p2costLbl) = Label(vs, side == 0 ? "P1Cost" : "P2Cost", "", 32, {x - 10, 20}, 6);
-    GameObject* bubble = Node(vs, side == 0 ? "P1Rematch" : "P2Rematch", {x, 350});
+    GameObject* bubble = Node(vs, side == 0 ? "P1Rematch" : "P2Rematch", {x, -80});
     Sprite(bubble, "bubble", {200, 60}, Color{0.3f, 0.8f, 0.4f, 1}, 7);
     Label(bubble, "Text", engine::text::Shape(texts::kWantsRematch), 26, {}, 8);
     bubble->SetActive(false);
     (side == 0 ? p->p1_rematchObj : p->p2_rematchObj) = bubble;
   }
-  p->p2_leaveObj = Node(vs, "P2Left", {-170, 350});
+  p->p2_leaveObj = Node(vs, "P2Left", {-170, -80});
   Sprite(p->p2_leaveObj, "bubble", {200, 60}, Color{0.6f, 0.6f, 0.6f, 1}, 7);
   Label(p->p2_leaveObj, "Text", engine::text::Shape(texts::kOpponentLeft), 26, {}, 8);
   p->p2_leaveObj->SetActive(false);
-  GameObject* pot = Node(vs, "Pot", {0, -100});
+  GameObject* pot = Node(vs, "Pot", {0, -160});
   Sprite(pot, "pot", {200, 90}, Color{0.55f, 0.4f, 0.95f, 1}, 4);
   p->colectMagicsLbl = Label(pot, "Magic", "0", 40, {}, 6);
-  p->waitForPlayerObj = &Label(vs, "Searching", engine::text::Shape(texts::kSearching), 32, {0, -210}, 5, kCardText)->gameObject();
+  p->waitForPlayerObj = &Label(vs, "Searching", engine::text::Shape(texts::kSearching), 32, {0, -250}, 5, kCardText)->gameObject();
   p->waitForPlayerObj->GetComponent<ui::Label>()->outlineColor = Color::Clear();
-  p->waitForPlayerSpriteObj = Node(vs, "Spinner", {0, -270});
+  p->waitForPlayerSpriteObj = Node(vs, "Spinner", {0, -310});
   Sprite(p->waitForPlayerSpriteObj, "spinner", {60, 60}, Color{0.9f, 0.55f, 0.2f, 1}, 5);
   p->leaveBtn = Button(vs, "Leave", "button_red", {220, 80}, {-130, -380}, texts::kLeave, 5, Color::White(),
                        [p] { p->LeaveGame(); });
@@ -296,13 +296,14 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
 // ---- the match display on the game screen ----
 void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_OnlineGame* g, EmojiManager* em) {
   for (int side = 0; side < 2; ++side) {
-    float x = side == 0 ? 125.0f : -125.0f;
-    GameObject* badge = Node(online, side == 0 ? "Player1" : "Player2", {x, 595});
-    Sprite(badge, "player_badge", {200, 80}, side == 0 ? kMe : kThem, 30);
+    // Beside the turn banner, each card ends under its player's clock.
+    float x = side == 0 ? 200.0f : -200.0f;
+    GameObject* badge = Node(online, side == 0 ? "Player1" : "Player2", {x, 520});
+    Sprite(badge, "player_badge", {140, 76}, side == 0 ? kMe : kThem, 29);
     (side == 0 ? g->player1Color : g->player2Color) = badge;
-    (side == 0 ? g->p1Name : g->p2Name) = Label(badge, "Name", "", 24, {20, 18}, 32);
-    (side == 0 ? g->p1Progress : g->p2Progress) = Label(badge, "Progress", "0", 30, {20, -18}, 32);
-    auto views = CharacterViews(badge, {-70, 0}, 56, 31);
+    (side == 0 ? g->p1Name : g->p2Name) = Label(badge, "Name", "", 20, {-10, 17}, 32);
+    (side == 0 ? g->p1Progress : g->p2Progress) = Label(badge, "Progress", "0", 28, {-10, -16}, 32);
+    auto views = CharacterViews(badge, {side == 0 ? -52.0f : 52.0f, 0}, 40, 31);
     (side == 0 ? g->p1Character : g->p2Character) = views;
   }
   g->comboTr = Node(online, "Combo");
@@ -364,7 +365,7 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
   em->emptyEmoji = Node(cells, "Empty");
   em->p1_emojiGrid->SetActive(false);
   for (int side = 0; side < 2; ++side) {
-    GameObject* balloon = Node(online, side == 0 ? "P1Balloon" : "P2Balloon", {side == 0 ? 125.0f : -125.0f, 505});
+    GameObject* balloon = Node(online, side == 0 ? "P1Balloon" : "P2Balloon", {side == 0 ? 200.0f : -200.0f, 445});
     Sprite(balloon, "balloon", {220, 70}, Color{1, 1, 1, 0.95f}, 46);
     for (size_t i = 0; i < em->emojis.size(); ++i) {
       auto* face = Label(balloon, "Emoji" + std::to_string(i), engine::text::Shape(em->emojis[i].text), 28, {}, 47, kCardText);
@@ -375,7 +376,7 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
     balloon->SetActive(false);
     (side == 0 ? em->p1_balloon : em->p2_balloon) = balloon;
   }
-  GameObject* mute = Button(g->player2Color, "Mute", "button_mute", {44, 44}, {-110, 30}, nullptr, 33,
+  GameObject* mute = Button(g->player2Color, "Mute", "button_mute", {40, 40}, {-70, 50}, nullptr, 33,
                             Color{0.3f, 0.3f, 0.35f, 1}, [em] { em->MuteOtherPlayer(); });
   em->p2_mute = Node(mute, "Muted");
   Label(em->p2_mute, "Mark", "x", 30, {}, 35, Color{1, 0.3f, 0.3f, 1});
