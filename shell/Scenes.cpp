@@ -539,6 +539,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
     b->onClick.Add([pager, page] { pager->SwitchToPage({static_cast<float>(page), -1}); });
     if (page == -1) {
       ui->shopBtn = &b->gameObject();
+      AddSprite(Node(&b->gameObject(), "Icon", {-72, 0}), "icon_shop", {40, 40}, Color::White(), 23);
       ui->shopLock = Node(&b->gameObject(), "Lock", {60, 30});
       AddSprite(ui->shopLock, "lock", {40, 40}, Color::White(), 24);
     }
@@ -558,7 +559,7 @@ void BuildLevelPage(GameObject* uiRoot, UIManager* ui, puzzle::StoryManager* sto
     ui->storiesBack.push_back(b);
   }
   if (story) puzzle::BuildSeasonMap(ui->storyPagePanel, story, host);
-  Button* back = MakeButton(ui->storyPagePanel, "Back", "button_back", {110, 110}, {-290, 570}, "<", 30);
+  Button* back = MakeButton(ui->storyPagePanel, "Back", "button_back", {110, 110}, {-290, 570}, "", 30);
   back->onClick.Add([ui] { ui->Back(); });
   Button* play = MakeButton(ui->storyPagePanel, "Play", "button_play", {300, 120}, {0, -540},
                             engine::text::Shape(texts::kPlay), 30, Color{0.35f, 0.8f, 0.35f, 1});
@@ -599,7 +600,7 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   int depth = 100;
   auto card = [&](PopupType kind, const std::string& name, bool blur = true) {
     GameObject* root = MakePopupCard(layer, name, depth++, {600, 700}, texts::PopupTitle(kind));
-    Button* x = MakeButton(root->child(0), "Close", "button_close", {80, 80}, {260, 310}, "X", 4,
+    Button* x = MakeButton(root->child(0), "Close", "button_close", {80, 80}, {260, 310}, "", 4,
                            Color{0.85f, 0.3f, 0.3f, 1});
     x->onClick.Add(close);
     stack->Add(kind, root, blur, true, true);
@@ -651,9 +652,9 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   });
   if (gm->audioManager) {
     gm->audioManager->gameMusicEnableDisableTexture = Node(&music->gameObject(), "Off");
-    AddSprite(gm->audioManager->gameMusicEnableDisableTexture, "off_mark", {120, 12}, Color{1, 0.2f, 0.2f, 1}, 6);
+    AddSprite(gm->audioManager->gameMusicEnableDisableTexture, "button_music_off", {120, 120}, Color::White(), 6);
     gm->audioManager->gameSoundEnableDisableTexture = Node(&sound->gameObject(), "Off");
-    AddSprite(gm->audioManager->gameSoundEnableDisableTexture, "off_mark", {120, 12}, Color{1, 0.2f, 0.2f, 1}, 6);
+    AddSprite(gm->audioManager->gameSoundEnableDisableTexture, "button_sound_off", {120, 120}, Color::White(), 6);
   }
 
   // The in-game settings: four rows slide in, the panel opens by its own play-tween.
@@ -695,13 +696,13 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
     const bool musicRow = r.tween == &settings->music;
     if (gm->audioManager && (musicRow || r.tween == &settings->sound)) {
       GameObject* off = Node(&b->gameObject(), "Off", {150, 0});
-      AddSprite(off, "off_mark", {90, 12}, Color{1, 0.2f, 0.2f, 1}, 6);
+      AddSprite(off, musicRow ? "icon_music_off" : "icon_sound_off", {56, 56}, Color::White(), 6);
       (musicRow ? gm->audioManager->ingame_MusicEnableDisableTexture
                 : gm->audioManager->ingame_SoundEnableDisableTexture) = off;
       off->SetActive(false);
     }
   }
-  Button* closeSettings = MakeButton(ingame->child(0), "Close", "button_close", {80, 80}, {220, 280}, "X", 4);
+  Button* closeSettings = MakeButton(ingame->child(0), "Close", "button_close", {80, 80}, {220, 280}, "", 4);
   closeSettings->onClick.Add([settings] { settings->settingOn_Off(false); });
   stack->Add(PopupType::ingameSetting, ingame, true, true, true);
 

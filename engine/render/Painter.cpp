@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
@@ -126,6 +127,36 @@ void Painter::SetClip(bool clipped, const ui::Rect& clip) {
 }
 
 void Painter::DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
+  if (style.shape != SpriteStyle::Shape::None) DrawShapeBody(w, style, tint, alpha);
+  if (style.icon) DrawIcon(w, style, tint, alpha);
+}
+
+void Painter::DrawIcon(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
+  if (!icons_ || !icons_->ok()) return;
+  ui::Rect r = w.localRect();
+  if (r.empty()) return;
+  const GameObject& g = w.gameObject();
+  // The glyph's pixel size from the sprite's smaller side as drawn (scale and parents included).
+  SDL_FPoint c = ToPixel(g.TransformPoint(r.center()));
+  SDL_FPoint top = ToPixel(g.TransformPoint({r.center().x, r.yMax}));
+  SDL_FPoint right = ToPixel(g.TransformPoint({r.xMax, r.center().y}));
+  float halfH = std::hypot(top.x - c.x, top.y - c.y), halfW = std::hypot(right.x - c.x, right.y - c.y);
+  int px = static_cast<int>(std::lround(2 * std::min(halfH, halfW) * style.iconSize));
+  if (px < 4) return;
+  int tw = 0, th = 0;
+  SDL_Texture* tex = icons_->Line(renderer_, text::ToUtf8(std::u32string(1, style.icon)), px, tw, th);
+  if (!tex) return;
+  Color ic = Grey(Color{style.iconColor.r, style.iconColor.g, style.iconColor.b, style.iconColor.a * tint.a * alpha},
+                  w.greyAmount());
+  SDL_Color sc = ToSdl(ic);
+  SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(tex, sc.a);
+  SDL_FRect dst{c.x - tw * 0.5f, c.y - th * 0.5f, static_cast<float>(tw), static_cast<float>(th)};
+  bool mirror = style.mirrorRtl && Theme::rightToLeft();
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -g.rotation(), nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
   ui::Rect r = w.localRect();
   if (r.empty()) return;
   const GameObject& g = w.gameObject();

@@ -26,6 +26,8 @@ class FontSet;
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, FontSet* fonts) : renderer_(renderer), fonts_(fonts) {}
+  // The face theme icons are drawn with (none: icons are not drawn, the shapes still are).
+  void SetIconFont(FontSet* icons) { icons_ = icons; }
 
   // Output size in pixels; sets the design-to-pixel mapping.
   void SetOutputSize(int width, int height);
@@ -45,6 +47,8 @@ class Painter {
  private:
   void Draw(const std::vector<ui::DrawItem>& items);
   void DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
+  void DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
+  void DrawIcon(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawLabel(const ui::Label& l, float alpha);
   void DrawParticles(const ui::ParticleEffect& p, float alpha);
   void DrawGui();
@@ -57,6 +61,7 @@ class Painter {
 
   SDL_Renderer* renderer_;
   FontSet* fonts_;
+  FontSet* icons_ = nullptr;
   int outW_ = 0, outH_ = 0;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   bool haveLast_ = false;

@@ -15,6 +15,7 @@ struct Table {
   std::map<std::string, SpriteStyle> styles;
   std::set<std::string> reported;
   SpriteStyle fallback;
+  bool rightToLeft = false;
 };
 Table& T() {
   static Table t = [] {
@@ -38,6 +39,22 @@ int Hex(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// The icons the game's buttons use, by their names in the icon font's own index.
+const std::map<std::string, char32_t>& Icons() {
+  static const std::map<std::string, char32_t> icons{
+      {"add", 0xe145},           {"arrow_back", 0xe5c4},   {"arrow_forward", 0xe5c8}, {"bolt", 0xea0b},
+      {"calendar_today", 0xe935}, {"card_giftcard", 0xe8f6}, {"chat", 0xe0b7},         {"check", 0xe5ca},
+      {"close", 0xe5cd},         {"emoji_events", 0xea23}, {"event", 0xe878},         {"forum", 0xe0bf},
+      {"help", 0xe887},          {"home", 0xe88a},         {"inbox", 0xe156},         {"info", 0xe88e},
+      {"leaderboard", 0xf20c},   {"lightbulb", 0xe0f0},    {"lock", 0xe897},          {"lock_open", 0xe898},
+      {"mail", 0xe158},          {"menu_book", 0xea19},    {"music_note", 0xe405},    {"music_off", 0xe440},
+      {"notifications", 0xe7f4}, {"person", 0xe7fd},       {"play_arrow", 0xe037},    {"redeem", 0xe8b1},
+      {"refresh", 0xe5d5},       {"settings", 0xe8b8},     {"share", 0xe80d},         {"shopping_cart", 0xe8cc},
+      {"shuffle", 0xe043},       {"star", 0xe838},         {"storefront", 0xea12},    {"volume_off", 0xe04f},
+      {"volume_up", 0xe050}};
+  return icons;
 }
 }  // namespace
 
@@ -84,6 +101,7 @@ bool Theme::LoadJsonText(const std::string& text, const std::string& what) {
     else if (shape == "rounded") s.shape = SpriteStyle::Shape::Rounded;
     else if (shape == "circle") s.shape = SpriteStyle::Shape::Circle;
     else if (shape == "ring") s.shape = SpriteStyle::Shape::Ring;
+    else if (shape == "none") s.shape = SpriteStyle::Shape::None;
     else {
       Log::Error("render: theme entry '" + name + "' has unknown shape '" + shape + "'; drawn rounded");
       allGood = false;
@@ -104,8 +122,25 @@ bool Theme::LoadJsonText(const std::string& text, const std::string& what) {
     if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2 && entry["size"][0].is_number() &&
         entry["size"][1].is_number())
       s.size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()};
+    std::string icon = JsonText(entry, "icon", "");
+    if (!icon.empty()) {
+      s.icon = IconCodePoint(icon);
+      if (!s.icon) {
+        Log::Error("render: theme entry '" + name + "' names an unknown icon '" + icon + "'; no icon");
+        allGood = false;
+      }
+      std::string iconColor = JsonText(entry, "iconColor", "#FFFFFF");
+      if (!ParseColor(iconColor, s.iconColor)) {
+        Log::Error("render: theme entry '" + name + "' has a bad icon colour; white used");
+        s.iconColor = Color::White();
+        allGood = false;
+      }
+      s.iconSize = static_cast<float>(JsonNumber(entry, "iconSize", s.iconSize));
+      s.mirrorRtl = entry.contains("mirrorRtl") && entry["mirrorRtl"].is_boolean() && entry["mirrorRtl"].get<bool>();
+    }
     T().styles[name] = s;
   }
+  if (json->contains("rightToLeft") && (*json)["rightToLeft"].is_boolean()) T().rightToLeft = (*json)["rightToLeft"].get<bool>();
   return allGood;
 }
 
@@ -129,9 +164,18 @@ void Theme::InstallSizeProvider() {
   });
 }
 
+char32_t Theme::IconCodePoint(const std::string& name) {
+  auto it = Icons().find(name);
+  return it == Icons().end() ? 0 : it->second;
+}
+
+bool Theme::rightToLeft() { return T().rightToLeft; }
+void Theme::SetRightToLeft(bool rtl) { T().rightToLeft = rtl; }
+
 void Theme::Clear() {
   T().styles.clear();
   T().reported.clear();
+  T().rightToLeft = false;
 }
 
 }  // namespace engine::render

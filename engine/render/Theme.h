@@ -7,7 +7,13 @@
 // "UI/Theme" (resources/UI/Theme.json), which the window front-end loads when it opens:
 //   {"sprites": {"coin": {"shape": "circle", "color": "#F5C542", "outline": "#A07818",
 //                         "outlineWidth": 4, "size": [64, 64]},
-//                "panel_bg": {"shape": "rounded", "radius": 24, "color": "#203040E0"}}}
+//                "panel_bg": {"shape": "rounded", "radius": 24, "color": "#203040E0"},
+//                "button_close": {"shape": "circle", "color": "#F07A6E", "icon": "close",
+//                                 "iconColor": "#FFFFFF", "iconSize": 0.6}}}
+// An entry with an "icon" draws that glyph of the Material icon font
+// (fonts-material-design-icons-iconfont) centred over its shape; "shape": "none" draws the
+// glyph alone. Icons marked "mirrorRtl" (arrows) are flipped left-right while the table's
+// top-level "rightToLeft" is true, so "back" points the way a right-to-left reader goes back.
 #pragma once
 #include <map>
 #include <string>
@@ -17,13 +23,17 @@
 namespace engine::render {
 
 struct SpriteStyle {
-  enum class Shape { Rect, Rounded, Circle, Ring };
+  enum class Shape { Rect, Rounded, Circle, Ring, None };
   Shape shape = Shape::Rounded;
   Color color = Color::White();
   float radius = 12;          // corner radius of Rounded (design units), ring width of Ring
   Color outline = Color::Clear();
   float outlineWidth = 0;
   Vec2 size{};                // natural size; (0,0): none
+  char32_t icon = 0;          // code point in the icon font; 0: no icon
+  Color iconColor = Color::White();
+  float iconSize = 0.6f;      // glyph height as a share of the sprite's smaller side
+  bool mirrorRtl = false;     // flipped left-right on a right-to-left screen
 };
 
 class Theme {
@@ -39,6 +49,11 @@ class Theme {
   static bool ParseColor(const std::string& text, Color& out);
   // Lets Sprite::MakePixelPerfect use the natural sizes.
   static void InstallSizeProvider();
+  // The icon font's code point of an icon name ("close", "settings", ...); 0 when unknown.
+  static char32_t IconCodePoint(const std::string& name);
+  // Whether the screens read right to left (mirrors the icons marked so).
+  static bool rightToLeft();
+  static void SetRightToLeft(bool rtl);
   static void Clear();
 };
 

@@ -35,6 +35,7 @@ namespace engine::render {
 
 namespace {
 const char* kNoto = "/usr/share/fonts/truetype/noto/";
+const char* kIconFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 std::vector<std::string> Existing(const std::vector<std::string>& paths) {
   std::vector<std::string> out;
@@ -56,6 +57,7 @@ struct WindowFrontEnd::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontSet> fonts;
+  std::unique_ptr<FontSet> icons;
   std::unique_ptr<Painter> painter;
   bool quit = false;
   bool textInput = false;
@@ -118,6 +120,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   ui::Label::SetMeasurer(nullptr);
   impl_->painter.reset();
   impl_->fonts.reset();
+  impl_->icons.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (TTF_WasInit()) TTF_Quit();
@@ -177,6 +180,13 @@ bool WindowFrontEnd::Open(std::string* error) {
   if (arabic.empty()) Log::Error("render: no Persian font found (fonts-noto-core); Persian text will show as boxes");
   m.fonts = std::make_unique<FontSet>(arabic, latin);
   m.painter = std::make_unique<Painter>(m.renderer, m.fonts.get());
+  // The theme's icons (fonts-material-design-icons-iconfont); without it buttons show their shapes.
+  auto iconFaces = Existing({kIconFont});
+  if (iconFaces.empty()) Log::Error(std::string("render: no icon font at ") + kIconFont + "; buttons show no icons");
+  else {
+    m.icons = std::make_unique<FontSet>(iconFaces, std::vector<std::string>{});
+    m.painter->SetIconFont(m.icons.get());
+  }
   m.UpdateSize();
 
   // Labels measure with the real font from now on (design units = pixels at scale 1).

@@ -107,6 +107,26 @@ TEST_F(RenderTest, ThemeLoadsEntriesAndReportsBrokenOnes) {
   EXPECT_EQ(s->size(), (Vec2{64, 48}));
 }
 
+TEST_F(RenderTest, ThemeIconsResolveTheirGlyphsAndMirrorOnlyRightToLeft) {
+  Theme::Clear();
+  LogCapture log;
+  EXPECT_FALSE(Theme::LoadJsonText(R"({"rightToLeft": true, "sprites": {
+      "close": {"shape": "circle", "icon": "close", "iconColor": "#102030", "iconSize": 0.5},
+      "back": {"shape": "none", "icon": "arrow_back", "mirrorRtl": true},
+      "nameless": {"icon": "no_such_icon"}}})"));
+  EXPECT_EQ(Theme::Get("close").icon, U'\ue5cd');
+  EXPECT_NEAR(Theme::Get("close").iconColor.b, 0x30 / 255.0, 1e-6);
+  EXPECT_FLOAT_EQ(Theme::Get("close").iconSize, 0.5f);
+  EXPECT_FALSE(Theme::Get("close").mirrorRtl);
+  EXPECT_EQ(Theme::Get("back").shape, SpriteStyle::Shape::None);
+  EXPECT_TRUE(Theme::Get("back").mirrorRtl);
+  EXPECT_TRUE(Theme::rightToLeft());
+  EXPECT_EQ(Theme::Get("nameless").icon, 0u);  // drawn as its shape alone
+  EXPECT_TRUE(log.Contains("unknown icon 'no_such_icon'", LogLevel::Error));
+  Theme::Clear();
+  EXPECT_FALSE(Theme::rightToLeft());
+}
+
 TEST_F(RenderTest, PngRoundTripAndBrokenFiles) {
   Image img;
   img.width = 3;
