@@ -53,7 +53,6 @@ constexpr const char* kWinTitle = "\u0622\u0641\u0631\u06cc\u0646";             
 constexpr const char* kLevelsToSeasonEnd =
     "\u0645\u0631\u062d\u0644\u0647 \u062a\u0627 \u067e\u0627\u06cc\u0627\u0646 \u0641\u0635\u0644";
 constexpr const char* kLevel = "\u0645\u0631\u062d\u0644\u0647";                       // level
-constexpr const char* kShuffleIcon = "\u21bb";  // a turning arrow
 
 ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
   ui::Sprite* body = MakeSprite(parent, "Bird", "bird", {120, 120}, at, 8, Color{0.35f, 0.75f, 0.45f, 1});
@@ -99,7 +98,7 @@ void LetterTileTemplate(GameObject& root) {
   auto* activeWidget = active->AddComponent<ui::Sprite>("tile_on", Vec2{56, 56});
   activeWidget->setDepth(21);
   activeWidget->setColor(Color{0.98f, 0.78f, 0.3f, 1});
-  ui::Label* letter = MakeLabel(active, "Letter", "", 36, {}, 22, Color{0.2f, 0.12f, 0.05f, 1});
+  ui::Label* letter = MakeLabel(active, "Letter", "", 44, {}, 22, Color{0.2f, 0.12f, 0.05f, 1});
   auto* tp = active->AddComponent<ui::TweenPosition>();
   auto* ta = active->AddComponent<ui::TweenAlpha>();
   auto* tc = active->AddComponent<ui::TweenColor>();
@@ -349,7 +348,6 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->centerPosition = Node(wpm->wordButtonParent, "Centre");
   wpm->wordButton = ui::Template("LetterButton", LetterButtonTemplate);
   s.shuffleButton = MakeButton(s.inGame, "Shuffle", "shuffle", {90, 90}, {290, -575}, 14, [wpm] { wpm->GetNewPlaces(); });
-  MakeLabel(s.shuffleButton, "Icon", kShuffleIcon, 54, {0, 2}, 15);
   wpm->rotationHandle = s.shuffleButton;
 
   // Hint lamp, repeat panel, the character, the coin counter, the level number.
@@ -366,6 +364,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->coindistination = Node(s.inGame, "CoinCounter", {250, 600});
   MakeSprite(wpm->coindistination, "CoinIcon", "coin", {44, 44}, {-50, 0}, 30, Color{1, 0.85f, 0.1f, 1});
   wpm->coinLbl = MakeLabel(wpm->coindistination, "Coins", "0", 36, {20, 0}, 30);
+  wpm->coinLbl->bold = true;
   wpm->coinBaba = Node(wpm->coindistination, "CoinBaba", {-50, 0});
   auto* sparkle = Node(wpm->coinBaba, "Sparkle")->AddComponent<ui::ParticleEffect>();
   sparkle->playOnEnable = false;
@@ -398,10 +397,11 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->EndGamePanels = s.endPanels;
   wpm->levelTextLbl_Obj = Node(s.endPanels, "LevelText", {0, 420});
   wpm->levelNo = MakeLabel(wpm->levelTextLbl_Obj, "LevelNo", "", 64, {}, 5);
+  wpm->levelNo->bold = true;
   MakeLabel(wpm->levelTextLbl_Obj, "Caption", engine::text::Shape(kLevel), 36, {0, 58}, 5, Color{0.85f, 0.88f, 0.95f, 1});
 
   wpm->winPanel = &MakeSprite(s.endPanels, "WinPanel", "win_panel", {560, 620}, {0, 40}, 2, Color{0.98f, 0.94f, 0.85f, 1})->gameObject();
-  MakeLabel(wpm->winPanel, "Title", engine::text::Shape(kWinTitle), 56, {0, 245}, 4, Color{0.45f, 0.28f, 0.05f, 1});
+  MakeLabel(wpm->winPanel, "Title", engine::text::Shape(kWinTitle), 56, {0, 245}, 4, Color{0.45f, 0.28f, 0.05f, 1})->bold = true;
   for (int i = 0; i < 3; ++i)
     MakeSprite(wpm->winPanel, "Star", "star", {90, 90}, {static_cast<float>(-110 + 110 * i), 140}, 3, Color{1, 0.8f, 0.15f, 1});
   wpm->levelsToSaesonObj = Node(wpm->winPanel, "LevelsToSeason", {0, 20});

@@ -150,8 +150,7 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   // The paid hint.
   wpm->hintTileSpawnPoint = Node(screenRoot, "HintSpawnPoint", {300, -200});
   GameObject* hint = MakeButton(screenRoot, "HintButton", "hint_button", {96, 96}, {300, -200}, 14, [wpm] { wpm->Hint(); });
-  GameObject* bulb = &MakeSprite(hint, "Bulb", "lamp_on", {44, 44}, {0, 12}, 15, Color{1, 0.93f, 0.4f, 1})->gameObject();
-  MakeSprite(bulb, "Base", "lamp_base", {18, 10}, {0, -25}, 15, Color{0.45f, 0.47f, 0.52f, 1});
+  GameObject* bulb = &MakeSprite(hint, "Bulb", "hint_bulb", {64, 64}, {0, 4}, 15, Color{1, 0.93f, 0.4f, 1})->gameObject();
   GameObject* freeCoins = &MakeSprite(hint, "FreeCoins", "coin", {44, 44}, {0, 12}, 15, Color{1, 0.85f, 0.1f, 1})->gameObject();
   MakeLabel(freeCoins, "Plus", "+", 36, {0, 2}, 16, Color{0.45f, 0.28f, 0.05f, 1});
   freeCoins->setLocalScale({0, 0});

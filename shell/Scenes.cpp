@@ -146,7 +146,7 @@ GameObject* MakePopupCard(GameObject* parent, const std::string& name, int depth
   GameObject* card = Node(root, "Card");
   AddSprite(card, "popup_card", size, Color{0.98f, 0.94f, 0.86f, 1}, 0);
   card->AddComponent<Collider>();  // swallows taps on the card
-  if (title && *title) AddCaption(card, title, 42, {0, size.y * 0.5f - 75}, 3, kCardText, Color::Clear());
+  if (title && *title) AddCaption(card, title, 42, {0, size.y * 0.5f - 75}, 3, kCardText, Color::Clear())->bold = true;
   return root;
 }
 
@@ -292,6 +292,7 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
   GameObject* coinIcon = Node(ui->coinHeader, "Icon", {95, 0});
   AddSprite(coinIcon, "coin", {56, 56}, Color{1, 0.85f, 0.1f, 1}, 1);
   ui->coinLbl = AddLabel(ui->coinHeader, "Coins", "0", 36, {-10, 0}, 2);
+  ui->coinLbl->bold = true;
   ui->coindistination = coinIcon;
   ui->coinColl = ui->coinHeader->AddComponent<Collider>();
   auto* plus = MakeButton(ui->coinHeader, "Plus", "button_plus", {50, 50}, {-115, 0}, "+", 2);
@@ -313,6 +314,7 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
   GameObject* magicIcon = Node(ui->magicHeader, "Icon", {95, 0});
   AddSprite(magicIcon, "magic", {56, 56}, Color{0.65f, 0.4f, 1, 1}, 1);
   ui->magicLbl = AddLabel(ui->magicHeader, "Magic", "0", 36, {-10, 0}, 2);
+  ui->magicLbl->bold = true;
   ui->magicDistination = magicIcon;
   ui->magicHeaderPanel = ui->magicHeader->AddComponent<Panel>(61);
 
@@ -385,11 +387,11 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   pager->offset = 720;
 
   GameObject* shopPage = Node(strip, "ShopPage", {-720, 0});
-  AddSprite(shopPage, "page_shop", {700, 1060}, Color{0.3f, 0.3f, 0.45f, 0.6f}, 0)->gameObject().AddComponent<DragScrollView>(view);
+  AddSprite(shopPage, "page_shop", {700, 1060}, Color{0.15f, 0.19f, 0.28f, 1}, 0)->gameObject().AddComponent<DragScrollView>(view);
   shopPage->AddComponent<Collider>();
   AddCaption(shopPage, texts::kShop, 44, {0, 470}, 3);  // the pages name themselves until they are filled
   ui->shopCommingSoonPage = Node(shopPage, "Locked");
-  AddSprite(ui->shopCommingSoonPage, "lock_cover", {700, 1060}, Color{0, 0, 0, 0.6f}, 5);
+  AddSprite(ui->shopCommingSoonPage, "lock_cover", {700, 1060}, Color::White(), 5);  // see-through in the theme: a widget's alpha fades the text on it
   ui->shopLockLbl = AddLabel(ui->shopCommingSoonPage, "LockText", "", 34, {0, 0}, 6);
   // From the shop or the leaderboard straight to the season map (the pager turns home first).
   auto levelsButton = [ui](GameObject* page) {
@@ -415,6 +417,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   playAnim->AddTransition("", "Next", "Next");
   playAnim->AddExitTransition("Next", "Idle");
   ui->gameLevel = AddLabel(ui->playButton, "Level", "1", 56, {0, 0}, 6);
+  ui->gameLevel->bold = true;
   ui->playButtonCoin = Node(ui->playButton, "CoinMarker", {140, 55});
   AddSprite(ui->playButtonCoin, "coin", {48, 48}, Color{1, 0.85f, 0.1f, 1}, 7);
   ui->playButtonCoin->SetActive(false);
@@ -755,6 +758,9 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
       {PopupType::waitGiftHall, "WaitGiftHall"}, {PopupType::giftHall, "GiftHall"},
       {PopupType::onlineBack, "OnlineBack"}, {PopupType::wheelFixture, "WheelFixture"}};
   for (auto& [kind, name] : others) card(kind, name);
+  // Lists with nothing in them yet say so (whoever fills one hides its note).
+  for (auto [kind, note] : {std::pair{PopupType::message, texts::kNoMessages}, std::pair{PopupType::events, texts::kNoEvents}})
+    AddLabel(stack->Entry(kind)->popup->child(0), "EmptyNote", engine::text::Shape(note), 34, {0, 0}, 4, kCardText);
   // The waiting overlay and the reconnection notice are not closed by the back key.
   stack->Entry(PopupType::ads)->popupProperties.manualClose = false;
   stack->Entry(PopupType::ads)->manualCloseActive = false;

@@ -252,8 +252,10 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
     if (printed.x > l.width() && printed.x > 0) fit = std::min(fit, l.width() / printed.x);
     if (printed.y > l.height() && printed.y > 0) fit = std::min(fit, l.height() / printed.y);
   }
-  int px = std::max(4, static_cast<int>(std::lround(l.fontSize() * fit * scale_ * objScale)));
-  float lineH = static_cast<float>(fonts_->LineHeight(px)) / (scale_ * objScale);  // local units
+  FontSet* fonts = l.bold && bold_ && bold_->ok() ? bold_ : fonts_;
+  int size = std::max(l.fontSize(), Theme::minFontSize());
+  int px = std::max(4, static_cast<int>(std::lround(size * fit * scale_ * objScale)));
+  float lineH = static_cast<float>(fonts->LineHeight(px)) / (scale_ * objScale);  // local units
   ui::Rect r = l.localRect();
   float top = r.center().y + lineH * lines.size() * 0.5f;
   Color c = Grey(l.color(), l.greyAmount());
@@ -261,7 +263,7 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
   float angle = -g.rotation();
   for (size_t i = 0; i < lines.size(); ++i) {
     int tw = 0, th = 0;
-    SDL_Texture* tex = fonts_->Line(renderer_, lines[i], px, tw, th);
+    SDL_Texture* tex = fonts->Line(renderer_, lines[i], px, tw, th);
     if (!tex) continue;
     float wLocal = tw / (scale_ * objScale);
     float cx = r.center().x;
@@ -286,7 +288,7 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
     SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
     SDL_SetTextureAlphaMod(tex, sc.a);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-    if (l.bold) {  // a second pass a pixel over thickens the strokes
+    if (l.bold && fonts == fonts_) {  // no bold face: a second pass a pixel over thickens the strokes
       SDL_FRect bd = dst;
       bd.x += std::max(1.0f, px / 28.0f);
       SDL_RenderCopyExF(renderer_, tex, nullptr, &bd, angle, nullptr, SDL_FLIP_NONE);

@@ -28,6 +28,8 @@ class Painter {
   Painter(SDL_Renderer* renderer, FontSet* fonts) : renderer_(renderer), fonts_(fonts) {}
   // The face theme icons are drawn with (none: icons are not drawn, the shapes still are).
   void SetIconFont(FontSet* icons) { icons_ = icons; }
+  // The bold faces of labels marked bold (none: a second pass thickens the regular face).
+  void SetBoldFont(FontSet* bold) { bold_ = bold; }
 
   // Output size in pixels; sets the design-to-pixel mapping.
   void SetOutputSize(int width, int height);
@@ -62,6 +64,7 @@ class Painter {
   SDL_Renderer* renderer_;
   FontSet* fonts_;
   FontSet* icons_ = nullptr;
+  FontSet* bold_ = nullptr;
   int outW_ = 0, outH_ = 0;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   bool haveLast_ = false;

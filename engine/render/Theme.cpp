@@ -1,5 +1,6 @@
 #include "engine/render/Theme.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -16,6 +17,7 @@ struct Table {
   std::set<std::string> reported;
   SpriteStyle fallback;
   bool rightToLeft = false;
+  int minFontSize = 0;
 };
 Table& T() {
   static Table t = [] {
@@ -140,6 +142,8 @@ bool Theme::LoadJsonText(const std::string& text, const std::string& what) {
     }
     T().styles[name] = s;
   }
+  if (json->contains("minFontSize") && (*json)["minFontSize"].is_number_integer())
+    T().minFontSize = std::max(0, (*json)["minFontSize"].get<int>());
   if (json->contains("rightToLeft") && (*json)["rightToLeft"].is_boolean()) T().rightToLeft = (*json)["rightToLeft"].get<bool>();
   return allGood;
 }
@@ -171,11 +175,14 @@ char32_t Theme::IconCodePoint(const std::string& name) {
 
 bool Theme::rightToLeft() { return T().rightToLeft; }
 void Theme::SetRightToLeft(bool rtl) { T().rightToLeft = rtl; }
+int Theme::minFontSize() { return T().minFontSize; }
+void Theme::SetMinFontSize(int size) { T().minFontSize = std::max(0, size); }
 
 void Theme::Clear() {
   T().styles.clear();
   T().reported.clear();
   T().rightToLeft = false;
+  T().minFontSize = 0;
 }
 
 }  // namespace engine::render

@@ -54,6 +54,10 @@ class Theme {
   // Whether the screens read right to left (mirrors the icons marked so).
   static bool rightToLeft();
   static void SetRightToLeft(bool rtl);
+  // The smallest font size (design units) a label is drawn and measured at; 0: no floor. The
+  // table's top-level "minFontSize" sets it, so no caption ends up too small to read.
+  static int minFontSize();
+  static void SetMinFontSize(int size);
   static void Clear();
 };
 

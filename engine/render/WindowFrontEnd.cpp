@@ -58,6 +58,7 @@ struct WindowFrontEnd::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontSet> fonts;
   std::unique_ptr<FontSet> icons;
+  std::unique_ptr<FontSet> bold;
   std::unique_ptr<Painter> painter;
   bool quit = false;
   bool textInput = false;
@@ -121,6 +122,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   impl_->painter.reset();
   impl_->fonts.reset();
   impl_->icons.reset();
+  impl_->bold.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (TTF_WasInit()) TTF_Quit();
@@ -180,6 +182,13 @@ bool WindowFrontEnd::Open(std::string* error) {
   if (arabic.empty()) Log::Error("render: no Persian font found (fonts-noto-core); Persian text will show as boxes");
   m.fonts = std::make_unique<FontSet>(arabic, latin);
   m.painter = std::make_unique<Painter>(m.renderer, m.fonts.get());
+  // Titles and counters in the bold faces of the same families (fonts-noto-core).
+  auto boldArabic = Existing({std::string(kNoto) + "NotoNaskhArabic-Bold.ttf", std::string(kNoto) + "NotoSansArabic-Bold.ttf"});
+  auto boldLatin = Existing({std::string(kNoto) + "NotoSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+  if (m.options.arabicFonts.empty() && !boldArabic.empty()) {
+    m.bold = std::make_unique<FontSet>(boldArabic, boldLatin);
+    m.painter->SetBoldFont(m.bold.get());
+  }
   // The theme's icons (fonts-material-design-icons-iconfont); without it buttons show their shapes.
   auto iconFaces = Existing({kIconFont});
   if (iconFaces.empty()) Log::Error(std::string("render: no icon font at ") + kIconFont + "; buttons show no icons");
@@ -193,6 +202,7 @@ bool WindowFrontEnd::Open(std::string* error) {
   FontSet* fonts = m.fonts.get();
   if (fonts->ok())
     ui::Label::SetMeasurer([fonts](const std::string& text, int size) {
+      size = std::max(size, Theme::minFontSize());  // as the painter draws it
       Vec2 out{0, 0};
       size_t start = 0;
       int lines = 0;
