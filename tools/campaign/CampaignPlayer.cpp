@@ -109,50 +109,53 @@ Result PlayOne(int level, double budget) {
     } else if (ui->currentState == shell::UIState::InGame && core::GameManager::lastLevel < level) {
       puzzle::WordPuzzleManager* wpm = core::GameManager::instance ? core::GameManager::instance->wordPuzzleManager : nullptr;
       if (wpm && wpm->board && !wpm->board->creatBoardDone) acted = true;  // the board is still being laid out
+      if (wpm && wpm->board && wpm->board->creatBoardDone && boardSince < 0) boardSince = engine::Time::time();
+      // A moment for what opens with the level (its objectives panel) to come up first.
+      const bool settled = boardSince >= 0 && engine::Time::time() - boardSince > 1.0;
+      const bool ready = settled && engine::Time::time() >= nextWordAt && wpm && wpm->currentLevel &&
+                         wpm->wordType == puzzle::WordType::None && wpm->currentLevel->levelNumber == level;
+      // The next word to enter: an item on the board (a gem to collect) goes first, the word
+      // through its tile. Items appear one at a time on unlit tiles, so then each word waits
+      // for the last one to light; other levels go word after word.
+      std::shared_ptr<puzzle::BoardWord> next;
+      if (ready) {
+        bool items = false;
+        if (wpm->levelObjective.objectives)
+          for (const auto& o : *wpm->levelObjective.objectives) items = items || o.objectiveType == puzzle::ObjectiveType::CollectGem;
+        const bool lastLit = !items || !lastSpelled || lastSpelled->isOn || engine::Time::time() > nextWordAt + 3;
+        const engine::Vec2 item = wpm->woodPlace;
+        auto open = [&](const std::shared_ptr<puzzle::BoardWord>& w) {
+          return w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end();
+        };
+        for (const auto& w : wpm->currentLevel->boardWords)
+          if (lastLit && !next && open(w) && std::any_of(w->tiles.begin(), w->tiles.end(), [&](const auto& t) {
+                return t && !t->isOn && t->x == static_cast<int>(item.x) && t->y == static_cast<int>(item.y);
+              }))
+            next = w;
+        for (const auto& w : wpm->currentLevel->boardWords)
+          if (lastLit && !next && open(w)) next = w;
+      }
+      // Hit tests walk the whole screen: only when a word is about to be entered. A panel in
+      // front of the wheel (the level's objectives, a notice) gets its button pressed.
       engine::GameObject* blocker = nullptr;
-      const bool blocked = wpm && wpm->board && wpm->board->creatBoardDone && driver::WheelBlocked(*wpm, &blocker);
-      // A panel in front of the wheel (the level's objectives, a notice): its button.
-      if (blocker && std::getenv("WG_CAMPAIGN_TRACE") && engine::Time::frameCount() % 30 == 0) {
+      const bool blocked = next && driver::WheelBlocked(*wpm, &blocker);
+      if (blocker && std::getenv("WG_CAMPAIGN_TRACE")) {
         std::string chain;
         for (engine::GameObject* o = blocker; o; o = o->parent()) chain = o->name() + (chain.empty() ? "" : "/" + chain);
         std::printf("  in front of the wheel: %s\n", chain.c_str());
       }
       if (blocker && blocker->GetComponent<engine::ui::Button>()) acted = Tap(blocker);
       else if (blocked) acted = Tap(FindActive("Start"));  // the objectives card's own button
-      if (wpm && wpm->board && wpm->board->creatBoardDone && boardSince < 0) boardSince = engine::Time::time();
-      // A moment for what opens with the level (its objectives panel) to come up first.
-      const bool settled = boardSince >= 0 && engine::Time::time() - boardSince > 1.0;
-      if (!blocked && settled && engine::Time::time() >= nextWordAt && wpm && wpm->currentLevel && wpm->board && wpm->board->creatBoardDone &&
-          wpm->wordType == puzzle::WordType::None && wpm->currentLevel->levelNumber == level) {
-        // An item on the board (a gem to collect) goes first: the word through its tile;
-        // then each word only once the last one has lit, so the next item has its place.
-        std::vector<std::shared_ptr<puzzle::BoardWord>> order;
-        const engine::Vec2 item = wpm->woodPlace;
-        for (const auto& w : wpm->currentLevel->boardWords)
-          if (w && std::any_of(w->tiles.begin(), w->tiles.end(), [&](const auto& t) {
-                return t && !t->isOn && t->x == static_cast<int>(item.x) && t->y == static_cast<int>(item.y);
-              }))
-            order.push_back(w);
-        for (const auto& w : wpm->currentLevel->boardWords) order.push_back(w);
-        // Items to collect appear one at a time on unlit tiles: then each word waits for the
-        // last one to light, so the next item has its place. Other levels go word after word.
-        bool items = false;
-        if (wpm->levelObjective.objectives)
-          for (const auto& o : *wpm->levelObjective.objectives) items = items || o.objectiveType == puzzle::ObjectiveType::CollectGem;
-        const bool lastLit = !items || !lastSpelled || lastSpelled->isOn || engine::Time::time() > nextWordAt + 3;
-        for (const auto& w : order)
-          if (lastLit && w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end()) {
-            spelled.push_back(w.get());
-            lastSpelled = w.get();
-            if (!Spell(*wpm, *w)) {
-              r.why = "the wheel cannot spell \"" + w->word + "\"";
-              return r;
-            }
-            // A verdict other than correct plays its look first, holding the wheel.
-            nextWordAt = engine::Time::time() + (wpm->wordType == puzzle::WordType::Correct ? 0.05 : 0.5);
-            acted = true;
-            break;
-          }
+      if (next && !blocked) {
+        spelled.push_back(next.get());
+        lastSpelled = next.get();
+        if (!Spell(*wpm, *next)) {
+          r.why = "the wheel cannot spell \"" + next->word + "\"";
+          return r;
+        }
+        // A verdict other than correct plays its look first, holding the wheel.
+        nextWordAt = engine::Time::time() + (wpm->wordType == puzzle::WordType::Correct ? 0.05 : 0.5);
+        acted = true;
       }
     }
     // Past the end panels: a next button when the panel offers one.
