@@ -52,6 +52,11 @@ void BuildGameplayPopups(GameplayScreen& screen, const std::function<engine::Gam
 
 // The season map of the level page: one tile per season in a clipping panel that slides to
 // the player's season. Call before StoryManager::Init.
+// The tutorial overlay over the whole game, pointing at the season book and the play button.
+class TutorialManager;
+TutorialManager* BuildTutorials(engine::GameObject* uiRoot, GameplayScreen& screen, GameplayHost* host,
+                                engine::GameObject* seasonBook, engine::GameObject* playButton);
+
 // The season's story book in its popup card (kind storyInfo).
 void BuildStoryBook(engine::GameObject* card, StoryManager* storyManager, GameplayHost* host);
 

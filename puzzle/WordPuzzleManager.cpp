@@ -340,6 +340,7 @@ void WordPuzzleManager::StartLevel() {
   HintAndHiddenWordButton();
   if (rotationHandle) rotationHandle->SetActive(true);
   CheckLevel();
+  TutorialInit();
 }
 
 void WordPuzzleManager::CheckLevel() {

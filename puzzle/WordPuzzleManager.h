@@ -206,6 +206,8 @@ class WordPuzzleManager : public engine::Component {
   bool ShowHint();
   engine::Routine ShowDuplicatePanelPanel(engine::GameObject* panel);
   bool CheckWord(int wordIndex) const;
+  bool IsNextCampaignLevel() const;
+  bool HasBoardWord(const std::string& word) const;
   void AddWordToFindHideWord(const std::string& word);
 
   // ---- lighting ----
@@ -267,6 +269,15 @@ class WordPuzzleManager : public engine::Component {
   // Tutorial steps these features start (the tutorials themselves are the tutorial system's).
   void HiddenWordTutorial();
   void ShowMeaningTutorial();
+  // The level's tutorials at its start (as the player's next campaign level), the create-word
+  // prompts of the create-word level and the hint tutorial when the lamp lights.
+  void TutorialInit();
+  void ShowCreatWordTutorial();
+  void CreateWordTutorialWordLit();
+  void ShowHintTutorial();
+  // While the create-word tutorial runs, the one word the judge listens to ("" otherwise).
+  std::string ExpectedTutorialWord() const;
+  bool creatWordTutorial = false;  // a create-word prompt is asked for
 
   // ---- hint-help reminder ----
   void CreateHintHelp();

@@ -35,7 +35,14 @@ void WordPuzzleManager::CheckWordInBoard() {
   const std::string word = BuildWordFromHoroof(builtWord);
   if (gameTyp == GameTyp::turnBase && !myTurn) return;  // not the player's turn: no verdict
   if (!currentLevel) return;
-  CheckBuiltWord(currentLevel->boardWords, word, [this] {
+  // The create-word tutorial listens to its one word: any other is let go without a verdict.
+  if (createWordTutorial && word != ExpectedTutorialWord()) {
+    wordType = WordType::Unvalid;
+    return;
+  }
+  const bool tutorialWord = createWordTutorial;
+  CheckBuiltWord(currentLevel->boardWords, word, [this, tutorialWord] {
+    if (tutorialWord) CreateWordTutorialWordLit();
     if (currentLevel) CheckCrosswordCondition(currentLevel->boardWords);
   });
 }
@@ -117,6 +124,7 @@ bool WordPuzzleManager::ShowHint() {
   if (wrongOrDuplicateWord < WrongOrDuplicateWordToShowHint) return false;
   wrongOrDuplicateWord = 0;
   ++hintLampShown;
+  ShowHintTutorial();
   if (hintLampOn) hintLampOn->SetActive(true);
   if (hintLampOff) hintLampOff->SetActive(false);
   StartRoutine(HintLampRoutine());

@@ -46,6 +46,7 @@
 #include "puzzle/PuzzleLevelStates.h"
 #include "puzzle/SeasonData.h"
 #include "puzzle/StoryManager.h"
+#include "puzzle/TutorialManager.h"
 #include "puzzle/Board.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "services/AndroidServices.h"
@@ -883,12 +884,25 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
     engine::Log::Info("analytics: resource event source " + currency + " " + std::to_string(amount) + " " +
                       itemType + " " + itemId);
   };
-  // Tutorial done flags: whole numbers straight in the store (not in the uploaded profile).
-  l.tutorialDone = [](const std::string& flag) { return engine::Prefs::GetInt(flag, 0) == 1; };
-  l.setTutorialDone = [](const std::string& flag) { engine::Prefs::SetInt(flag, 1); };
   l.InitDAI = [] {
     if (puzzle::ObjectiveController::instance) puzzle::ObjectiveController::instance->InitDAI();
   };
+}
+
+void FillTutorialLinks(puzzle::TutorialManager* tm, core::GameManager* gm) {
+  gm->tutorialManager = tm;
+  auto& l = ShellLinks::Get();
+  auto alive = tm->lifetime();
+  l.tutorialShowing = [tm, alive] { return !alive.expired() && tm->showing(); };
+  l.tutorialBackgroundActive = [tm, alive] { return !alive.expired() && tm->backgroundOn(); };
+  l.OffTutorial = [tm, alive] {
+    if (!alive.expired()) tm->OffTutorial();
+  };
+  l.ShowTutorial = [tm, alive](int kind) {
+    if (!alive.expired()) tm->Request(static_cast<puzzle::TutorialType>(kind));
+  };
+  l.tutorialDone = [](const std::string& flag) { return puzzle::TutorialManager::Done(flag); };
+  l.setTutorialDone = [](const std::string& flag) { puzzle::TutorialManager::SetDone(flag); };
 }
 
 }  // namespace
@@ -1001,6 +1015,10 @@ void BuildGameScene(engine::Scene&) {
   BuildOverlays(uiRoot, ui);
   FillLinks(screen, ui);
   WireGameplayHints(screen, ui);
+  FillTutorialLinks(puzzle::BuildTutorials(uiRoot, screen, services->host.get(),
+                                           ui->levelPageButtonCollider ? &ui->levelPageButtonCollider->gameObject() : nullptr,
+                                           ui->playButton),
+                    gm);
   // The later subsystems' objects (economy, competitions, online), in the game's order.
   GameSceneContext context{hub, uiRoot, ui, gm, tm, &screen, services->host.get()};
   for (const GameScenePart& part : GameSceneParts()) {

@@ -24,6 +24,7 @@
 #include "engine/ui/UI.h"
 #include "puzzle/Harf.h"
 #include "puzzle/Level.h"
+#include "puzzle/TutorialManager.h"
 #include "services/AndroidServices.h"
 #include "services/AppIdentity.h"
 #include "services/LinuxBridge.h"
@@ -71,6 +72,8 @@ class GameTest : public ::testing::Test {
     // A player past the first run's invite prompt (offline it starts the first level by
     // itself); a test of the first run deletes the key.
     engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
+    // Past the guided tutorials too; a test of them switches them back on.
+    puzzle::TutorialManager::enabled = false;
   }
 
   bool tearingDown = false;

@@ -23,12 +23,7 @@ namespace {
 // and fails for an empty name that is not listed.
 // ============================================================================================
 const std::map<std::string, std::string> kWaiting = {
-    {"ShellLinks.tutorialShowing", "puzzle"},
-    {"ShellLinks.tutorialBackgroundActive", "puzzle"},
-    {"ShellLinks.OffTutorial", "puzzle"},
-    {"ShellLinks.ShowTutorial", "puzzle"},
     {"UIManager.ingamefooterTweenPos", "puzzle"},
-    {"GameManager.tutorialManager", "puzzle"},
     {"ShellLinks.ShopInit", "economy"},
     {"ShellLinks.ChangeShop", "economy"},
     {"ShellLinks.bookShop", "economy"},

@@ -1,0 +1,92 @@
+// The level's tutorial triggers: the set-up at a level's start, the create-word prompts of the
+// first level and the free hint of the hint tutorial. The tutorials themselves show through
+// the host (the game's tutorial overlay).
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "engine/ui/Label.h"
+#include "puzzle/TutorialManager.h"
+#include "puzzle/WordButton.h"
+#include "puzzle/WordPuzzleManager.h"
+
+namespace puzzle {
+
+using core::GameManager;
+
+namespace {
+constexpr int kTutorialCreateWord = 3;
+constexpr int kTutorialHint = 4;
+constexpr int kTutorialEncourage = 16;
+}  // namespace
+
+bool WordPuzzleManager::IsNextCampaignLevel() const {
+  return currentLevel && gameTyp == GameTyp::designed && currentLevel->levelNumber == GameManager::lastLevel + 1;
+}
+
+bool WordPuzzleManager::HasBoardWord(const std::string& word) const {
+  if (!currentLevel || word.empty()) return false;
+  return std::any_of(currentLevel->boardWords.begin(), currentLevel->boardWords.end(),
+                     [&word](const BoardWordPtr& w) { return w && w->word == word; });
+}
+
+void WordPuzzleManager::TutorialInit() {
+  if (!TutorialManager::enabled || !IsNextCampaignLevel() || !host) return;
+  const int level = currentLevel->levelNumber;
+  if (level >= 1 && level < hintTutorialLevel && !host->TutorialDone("hintTutorialIsDon") && hintParent)
+    hintParent->SetActive(false);
+  if (!host->TutorialDone("hiddenWordButtonTutorialIsDone") && GameManager::allFindHidenWord == 1 && hidenWordButton)
+    hidenWordButton->SetActive(false);
+  if (level <= createWordTutorialLevel && rotationHandle) rotationHandle->SetActive(false);
+  ShowCreatWordTutorial();
+  if (level == 2) host->ShowTutorial(kTutorialEncourage);
+}
+
+std::string WordPuzzleManager::ExpectedTutorialWord() const {
+  if (!createWordTutorial) return std::string();
+  return CheckWord(1) ? secondeWordTutorial : firstWordTutorial;
+}
+
+void WordPuzzleManager::ShowCreatWordTutorial() {
+  if (!TutorialManager::enabled || !IsNextCampaignLevel() || currentLevel->levelNumber != createWordTutorialLevel ||
+      creatWordTutorial || !host)
+    return;
+  // A level without the tutorial's words on its board (a changed level file) cannot teach
+  // them: it plays as any other level rather than refusing every word.
+  if (!HasBoardWord(firstWordTutorial) || !HasBoardWord(secondeWordTutorial)) {
+    createWordTutorial = false;
+    return;
+  }
+  const bool first = CheckWord(1), second = CheckWord(2);
+  if (first) host->SetTutorialDone("creatWord1TutorialIsDon");
+  if (second) host->SetTutorialDone("creatWord2TutorialIsDon");
+  if (!first && !second) EnableDisableHoroofCollider(true, false);
+  if (!(first && second)) {
+    createWordTutorial = true;
+    creatWordTutorial = true;
+    host->ShowTutorial(kTutorialCreateWord);
+  } else {
+    createWordTutorial = false;
+  }
+}
+
+void WordPuzzleManager::CreateWordTutorialWordLit() {
+  if (!createWordTutorial) return;
+  createWordTutorial = false;
+  creatWordTutorial = false;
+  if (host) host->OffTutorial();
+  ShowCreatWordTutorial();
+}
+
+void WordPuzzleManager::ShowHintTutorial() {
+  if (!TutorialManager::enabled || !host || host->TutorialDone("hintTutorialIsDon") || !currentLevel) return;
+  if (currentLevel->levelNumber < hintTutorialLevel || GameManager::sink_hint_count != -1) return;
+  hintTutorial = true;
+  // The tutorial's hint is free.
+  GameManager::hasHintDisCount = true;
+  if (GameManager::instance) GameManager::instance->hintDiscountAmount = 1.0f;
+  if (hintPriceCost) hintPriceCost->setText(PriceText(GameManager::hintPrice, true, 1.0f));
+  if (hintParent) hintParent->SetActive(true);
+  host->ShowTutorial(kTutorialHint);
+}
+
+}  // namespace puzzle
