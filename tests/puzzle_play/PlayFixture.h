@@ -15,6 +15,7 @@
 #include "FrameDriver.h"
 #include "TempDir.h"
 #include "core/GameManager.h"
+#include "puzzle/TutorialManager.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -137,6 +138,7 @@ class PlayFixture : public ::testing::Test {
 
   // Builds the scene; call after adjusting `seasons`.
   void Build() {
+    puzzle::TutorialManager::enabled = false;  // the level's own behaviour, without the guided tutorials
     engine::Json seasonsJson = engine::Json::object();
     seasonsJson["lastLevelInSeason"] = seasons;
     seasonsJson["seasonsData"] = engine::Json::array();
