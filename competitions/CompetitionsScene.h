@@ -10,5 +10,7 @@ namespace competitions {
 
 // Registered by the game as the scene part "competitions.daily".
 void BuildDailyAndLeaderboards(shell::GameSceneContext& context);
+// Registered as "competitions.events": challenges, the gift hall, the events board, the inbox.
+void BuildChallengesAndGiftHall(shell::GameSceneContext& context);
 
 }  // namespace competitions

@@ -20,6 +20,7 @@ void RegisterGame() {
   shell::AddGameScenePart("economy.wheel", economy::BuildWheelPart);
   shell::AddGameScenePart("economy.freecoin", economy::BuildFreeCoinPart);
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
+  shell::AddGameScenePart("competitions.events", competitions::BuildChallengesAndGiftHall);
   // After the economy's wheel: its ticks.
   shell::AddGameScenePart("shell.wheelTicks", shell::BuildWheelTicks);
 #ifdef WG_DEVELOPER_BUILD

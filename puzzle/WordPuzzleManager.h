@@ -523,6 +523,7 @@ class WordPuzzleManager : public engine::Component {
   engine::GameObject* levelTextLbl_Obj = nullptr;
   engine::ui::Label* levelNo = nullptr;
   engine::GameObject* levelsToSaesonObj = nullptr;
+  engine::GameObject* ChallengeText_Obj = nullptr;  // the end panel's caption of a challenge crossword
   engine::ui::Label* levelsToSaeson = nullptr;
   engine::ui::Label* adsBtnLbl = nullptr;
   engine::ui::TweenGroup* firstPlay = nullptr;

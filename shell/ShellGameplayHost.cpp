@@ -143,6 +143,10 @@ int ShellGameplayHost::TopPopup() const {
 
 void ShellGameplayHost::SetAdsBtnUI(bool shown) { ShellLinks::Call(ShellLinks::Get().SetAdButtonsActive, shown); }
 
+int ShellGameplayHost::GiftHallAddPoint(const std::string& id) {
+  return ShellLinks::Ask<int>(ShellLinks::Get().GiftHallAddPoint, -1, id);
+}
+
 void ShellGameplayHost::UpdateGiftHallPoint(int points, std::function<void()> done) {
   auto& slot = ShellLinks::Get().UpdateGiftHallPoint;
   if (slot) slot(points, std::move(done));

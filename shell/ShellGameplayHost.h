@@ -60,6 +60,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void ClosePopup(bool remove) override;
   int TopPopup() const override;
   void SetAdsBtnUI(bool shown) override;
+  int GiftHallAddPoint(const std::string& id) override;
   void UpdateGiftHallPoint(int points, std::function<void()> done) override;
   void HideGiftHallPoint() override;
   void DesignEvent(const std::string& name) override;

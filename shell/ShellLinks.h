@@ -107,6 +107,7 @@ struct ShellLinks {
   std::function<void()> clearBookReward;
   std::function<void(const std::string& key, int amount)> CheckChallengeWinConditions;
   std::function<void(int points)> CheckGiftHallCondition;
+  std::function<int(const std::string& activity)> GiftHallAddPoint;  // points awarded, -1: none
   // The win panel's gift-hall points: shown (`done` when they have been; unset: at once), hidden.
   std::function<void(int points, std::function<void()> done)> UpdateGiftHallPoint;
   std::function<void()> HideGiftHallPoint;

@@ -38,18 +38,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"UIManager.tweenScrollOffset", "economy"},
     {"UIManager.shopPanel", "economy"},
     {"GameManager.shopManager", "economy"},
-    {"ShellLinks.ChallengeInit", "competitions"},
-    {"ShellLinks.CheckChallenges", "competitions"},
-    {"ShellLinks.challengeIndex", "competitions"},
-    {"ShellLinks.giftHullIndex", "competitions"},
-    {"ShellLinks.vipPanelOpen", "competitions"},
-    {"ShellLinks.CloseVIP", "competitions"},
-    {"ShellLinks.bookReward", "competitions"},
-    {"ShellLinks.clearBookReward", "competitions"},
-    {"ShellLinks.CheckChallengeWinConditions", "competitions"},
-    {"ShellLinks.CheckGiftHallCondition", "competitions"},
-    {"ShellLinks.UpdateGiftHallPoint", "competitions"},
-    {"ShellLinks.HideGiftHallPoint", "competitions"},
 };
 
 // ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
@@ -124,6 +112,7 @@ const std::map<std::string, std::string> kWaiting = {
   X(clearBookReward) \
   X(CheckChallengeWinConditions) \
   X(CheckGiftHallCondition) \
+  X(GiftHallAddPoint) \
   X(UpdateGiftHallPoint) \
   X(HideGiftHallPoint) \
   X(UpdateCrosswordButtonUI) \

@@ -1,0 +1,86 @@
+// The screen of the current challenge: the step ladder, the countdown to its start or end, the
+// main menu's challenge button, the action of the current step, and the completion sequence
+// that plays the rows and grants the step's rewards.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "competitions/ChallengeManager.h"
+#include "core/Utils.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Label;
+class Button;
+class Grid;
+class ProgressBar;
+}  // namespace ui
+}  // namespace engine
+
+namespace competitions {
+
+class UIChallengeLevel;
+
+// Countdown text: days:hh:mm:ss from a day up, else hh:mm:ss.
+std::string CountdownText(long long seconds);
+// Whole seconds from a to b (local calendar times).
+long long SecondsBetween(const core::DateTime& a, const core::DateTime& b);
+core::DateTime Midnight(const core::DateTime& t);
+
+class UIChallenge : public engine::Component {
+ public:
+  engine::ui::Label *challengeNameLbl = nullptr, *challengePageNameLbl = nullptr,
+                    *challengeDescriptionNameLbl = nullptr, *challengeDescriptionLbl = nullptr;
+  engine::GameObject* challenge_btn = nullptr;
+  engine::GameObject* grid = nullptr;  // the rows, last step on top
+  float cellHeight = 150;
+  engine::ui::ProgressBar* progressbar = nullptr;
+  float progressbarTime = 0.3f;
+  std::function<UIChallengeLevel*(int step, bool mirrored)> makeRow;
+  engine::GameObject* challengeCompletePanel = nullptr;
+  engine::ui::Label* challengeCompleteLbl = nullptr;
+  float completeNoticeTime = 1.5f;
+  std::map<std::string, engine::GameObject*> rewardIcons;  // the reward display, by item
+  std::vector<UIChallengeLevel*> chalenges;
+  engine::GameObject* challengeBtn = nullptr;
+  engine::GameObject* challengeBtn_Wordlbl = nullptr;
+  engine::ui::Label *challengeBtn_Numlbl = nullptr, *challengeBtn_Timerlbl = nullptr, *challengeUntillStart = nullptr;
+  engine::ui::Button* startChallenge_btn = nullptr;
+  engine::ui::Label* startChallenge_lbl = nullptr;
+  engine::ui::Label* untillEnd = nullptr;
+  ChallengeManager* challengeManager = nullptr;
+  std::function<void()> closeTopPopup, shareInvite, openChallenge, openWaitChallenge;
+  std::function<void(int seconds)> scheduleStartNotification;
+
+  core::DateTime ServerDate, startDate, endDate;
+  double setupClock = 0;
+  long long startTime = 0, endTime = 0;
+  std::vector<ChallengeManager::Step> challenge;
+  std::string uid;
+  engine::RoutineId countdown = 0;
+
+  void Init(const std::string& name, const std::string& description, const std::vector<ChallengeManager::Step>& steps,
+            long long startStamp, long long endStamp);
+  void SetTimes(long long startStamp, long long endStamp);
+  core::DateTime CurrentServerTime() const;
+  bool HasStarted() const;
+  void SetChallengetimer();
+  void SetChallengeBtnUI();
+  void SetStartChallengeBtn(int challengLevel);
+  engine::Routine LevelComplete(std::function<void()> onComplete);
+  void GetReward(int step);
+  engine::Routine UpdateProgressbar(int k);
+  engine::Routine ShowChallengeCompleteNotif();
+  void UI_UpdateChallengeStepCondition(int step, int progress, int winCondition);
+  engine::Routine SetChallengeStartTimer(std::function<void()> onComplete);
+  engine::Routine SetChallengeEndTimer(std::function<void()> onComplete);
+};
+
+// Grants one step or gift reward ("coin", "magic", bird hints, discount, spins, points, book);
+// returns whether it shows an icon and plays the reward tween.
+bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool giftHall);
+
+}  // namespace competitions

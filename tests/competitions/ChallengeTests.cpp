@@ -1,0 +1,263 @@
+// Challenges and the gift hall through the real game scene: the events come from the local
+// backend's remote configuration, the player plays levels and presses the screens' widgets.
+#include <ctime>
+
+#include "CompetitionsFixture.h"
+#include "competitions/ChallengeManager.h"
+#include "competitions/GiftHallManager.h"
+#include "competitions/UIChallenge.h"
+#include "competitions/UIChallengeLevel.h"
+#include "competitions/UIGiftHall.h"
+#include "competitions/UIGiftHallLevel.h"
+#include "core/GameManager.h"
+#include "engine/core/Prefs.h"
+#include "engine/text/Shaper.h"
+#include "engine/ui/Button.h"
+
+using competitions::ChallengeManager;
+using core::GameManager;
+using engine::Json;
+
+namespace {
+
+long long Day(int days) { return static_cast<long long>(std::time(nullptr)) + days * 86400LL; }
+
+Json Step(std::vector<std::pair<std::string, std::string>> conditions,
+          std::vector<std::pair<std::string, std::string>> rewards) {
+  Json s = {{"name", "step"}, {"description", "do it"}, {"price", ""}, {"rewards", Json::array()},
+            {"win_conditions", Json::array()}};
+  for (auto& [item, count] : conditions) s["win_conditions"].push_back({{"item", item}, {"item_count", count}});
+  for (auto& [item, count] : rewards) s["rewards"].push_back({{"item", item}, {"item_count", count}});
+  return s;
+}
+
+Json Event(const std::string& type, const std::string& uid, long long start, long long end, Json steps,
+           const std::string& price = "") {
+  return {{"type", type},   {"uid", uid},     {"name", "event " + uid}, {"description", "an event"},
+          {"price", price}, {"start_date", start}, {"end_date", end},     {"steps", std::move(steps)}};
+}
+
+const Json kGiftHall = Event("gift_hall", "gh1", Day(-1), Day(3),
+                             Json::array({Step({{"point", "5"}}, {{"coin", "20"}, {"magic", "7"}}),
+                                          Step({{"point", "50"}}, {{"coin", "30"}, {"b_hint", "1"}})}),
+                             "100");
+
+}  // namespace
+
+class ChallengeTest : public CompetitionsTest {
+ public:
+  ChallengeManager* cm = nullptr;
+
+  void SetUp() override {
+    CompetitionsTest::SetUp();
+    Write("Campaign/Seasons.json", R"({"seasons":[{"SeasonName":"S1","lastLevel":20},{"SeasonName":"S2","lastLevel":80}]})");
+    Json level = Json::parse(LevelOne());
+    level["levelNumber"] = 46;
+    Write("LevelData/46.json", level.dump());
+  }
+
+  void Serve(const Json& events, const Json& points = Json::array()) {
+    if (!backendStore) UseLocalBackend();
+    backendStore->SetConfig("data", Json{{"challenges", {{"challenges", events}}}, {"points", points}}.dump());
+  }
+
+  void BootEvents(int level) {
+    Boot(level);
+    cm = ChallengeManager::instance;
+    ASSERT_NE(cm, nullptr);
+    cm->tmeUpPanelTime = 0.3f;
+  }
+
+  bool TapOn(engine::GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    testing_frames::Tap(o);
+    return true;
+  }
+
+  // From the main menu's play button to the end of the next campaign level.
+  bool WinCampaignLevel() {
+    engine::GameObject* play = testing_frames::FindActive("PlayButton");
+    if (!play) return Stage("no play button");
+    if (!Pump([play] { return engine::ui::UI::HitTest(play->position()) == play; })) return Stage("play is covered");
+    testing_frames::Tap(play);
+    if (!Pump([&] { return ui->currentState == shell::UIState::InGame; })) return Stage("the level did not start");
+    return SolveLevelInPlay();
+  }
+
+  competitions::UIGiftHallLevel* Row(int i) { return cm->uIGiftHall->halls.at(static_cast<size_t>(i)); }
+};
+
+TEST_F(ChallengeTest, AChallengeCrosswordCompletesTheStepAndPaysItsReward) {
+  Serve(Json::array({Event("challenge", "c1", Day(-1), Day(3),
+                           Json::array({Step({{"e_win_game", "1"}, {"time", "600"}}, {{"coin", "50"}}),
+                                        Step({{"hint", "2"}}, {{"magic", "5"}})}))}));
+  BootEvents(30);
+  ASSERT_EQ(cm->challengeIndex, 0);
+  ASSERT_TRUE(ui->ChallengeBtn->activeInHierarchy());
+  auto* screen = cm->challengeUI;
+  ASSERT_EQ(screen->chalenges.size(), 2u);
+  EXPECT_EQ(screen->chalenges[0]->levelProgressLbl->text(), "0/1");
+  EXPECT_EQ(screen->chalenges[1]->levelProgressLbl->text(), "0/2");
+  // The ladder opens from the main menu's button, counting down to the end.
+  ASSERT_TRUE(TapOn(ui->ChallengeBtn));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::challenge); }));
+  EXPECT_FALSE(screen->untillEnd->text().empty());
+  EXPECT_NE(screen->untillEnd->text(), "00:00:00");
+  EXPECT_EQ(screen->startChallenge_lbl->text(), engine::text::Shape("شروع مرحله"));
+  // An action the step does not list moves nothing.
+  cm->CheckChallengeWinConditions("hint", 1);
+  EXPECT_EQ(engine::Prefs::GetInt("hint", 0), 0);
+  const int coins = GameManager::goldCoin.get();
+  testing_frames::Tap(&screen->startChallenge_btn->gameObject());
+  ASSERT_TRUE(Pump([&] { return ui->currentState == shell::UIState::InGame; }, 60000));
+  EXPECT_EQ(cm->challenge_time, 600);
+  EXPECT_TRUE(gm->wordPuzzleManager->challengeTimer_obj->activeInHierarchy());
+  ASSERT_TRUE(SolveLevelInPlay());
+  // Back on the main menu the ladder plays the step and pays it.
+  ASSERT_TRUE(Pump([&] { return AtMainMenu() && ChallengeManager::challeng_level() == 1; }, 30000));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 50);
+  EXPECT_EQ(ChallengeManager::challenge_timer(), 0);
+  EXPECT_TRUE(ui->popupManager->IsOpen(shell::PopupType::challenge));
+  EXPECT_TRUE(screen->chalenges[0]->levelDone->activeSelf());
+  EXPECT_EQ(screen->challengeBtn_Numlbl->text(), "1/2");
+  EXPECT_EQ(cm->winConditions, std::vector<std::string>{"hint"});
+  // The second step counts paid hints; its reward is paid once, then the ladder closes.
+  const int magic = GameManager::magic.get();
+  cm->CheckChallengeWinConditions("hint", 1);
+  EXPECT_EQ(screen->chalenges[1]->levelProgressLbl->text(), "1/2");
+  cm->CheckChallengeWinConditions("hint", 1);
+  ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 2; }));
+  EXPECT_EQ(GameManager::magic.get(), magic + 5);
+  EXPECT_EQ(screen->startChallenge_lbl->text(), engine::text::Shape("بستن"));
+  EXPECT_FALSE(ui->ChallengeBtn->activeSelf());
+}
+
+TEST_F(ChallengeTest, GiftHallPointsFromAWonLevelOpenGiftsAndTheVipPassOpensGoldenOnesAcrossARestart) {
+  Serve(Json::array({kGiftHall}), Json::array({Json{{"id", "win_level"}, {"amount", 5}}}));
+  BootEvents(45);
+  ASSERT_EQ(cm->giftHullIndex, 0);
+  ASSERT_TRUE(ui->giftHallBtn->activeInHierarchy());
+  auto* hall = cm->uIGiftHall;
+  ASSERT_EQ(hall->halls.size(), 2u);
+  EXPECT_EQ(cm->giftHallManager->GH_PointPlaces.front().pointLbl->text(), "5");  // the remote table's worth
+  // A won campaign level earns the table's points, shown on the win panel.
+  ASSERT_TRUE(WinCampaignLevel());
+  ASSERT_TRUE(Pump([&] { return AtMainMenu(); }, 30000));
+  EXPECT_EQ(ChallengeManager::gh_point(), 5);
+  EXPECT_EQ(ChallengeManager::gift_hall_level(), 1);
+  EXPECT_EQ(cm->giftHallManager->pointPlaceLbl->text(), "0/50");
+  EXPECT_TRUE(hall->shine1->activeSelf());  // a level the player has not seen yet
+  // The hall opens: level 0's normal gift can be taken, its golden one is locked.
+  ASSERT_TRUE(TapOn(ui->giftHallBtn));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::giftHall) && !hall->shine1->activeSelf(); }));
+  hall->CloseVIP();  // the offer may come up; it is tested below
+  auto& normalCoin = Row(0)->normal.at("coin");
+  auto& goldenMagic = Row(0)->golden.at("magic");
+  EXPECT_TRUE(normalCoin.button->isEnabled());
+  EXPECT_FALSE(goldenMagic.button->isEnabled());
+  EXPECT_TRUE(goldenMagic.lock->activeSelf());
+  EXPECT_FALSE(Row(1)->normal.at("coin").button->isEnabled());
+  // Without the pass a golden gift is refused by the row itself, not only by its button.
+  const int magic = GameManager::magic.get();
+  Row(0)->CollectGoldenGift("magic");
+  Row(1)->CollectGift("coin");  // a level not reached
+  EXPECT_TRUE(cm->collectedGifts.empty());
+  const int coins = GameManager::goldCoin.get();
+  testing_frames::Tap(&normalCoin.button->gameObject());
+  EXPECT_NE(engine::Prefs::GetString("g_h_gifts", "").find("N_coin_0"), std::string::npos);
+  ASSERT_TRUE(Pump([&] { return GameManager::goldCoin.get() == coins + 20; }));
+  Row(0)->CollectGift("coin");  // once only
+  engine::App::Advance(1.0);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 20);
+  // The pass is the "Gift_Hall" pack at the hall's price.
+  ASSERT_TRUE(TapOn(hall->buyVIP_btn));
+  ASSERT_TRUE(hall->vipPanel->activeSelf());
+  EXPECT_TRUE(cm->vipPanelOpen);
+  EXPECT_EQ(hall->vipCost->text(), "100");
+  testing_frames::Tap(hall->vipPanel->Find("Buy"));
+  ASSERT_EQ(ChallengeManager::gift_hall_VIP(), 1);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 20 - 100);
+  EXPECT_FALSE(hall->buyVIP_btn->activeSelf());
+  ASSERT_TRUE(Pump([&] { return goldenMagic.button->isEnabled() && !goldenMagic.lock->activeSelf(); }));
+  // The golden gift is pressed and the game is killed during its animation: the next start
+  // pays it, once.
+  testing_frames::Tap(&goldenMagic.button->gameObject());
+  EXPECT_EQ(GameManager::magic.get(), magic);
+  Close();
+  Open();
+  BootEvents(45);
+  EXPECT_EQ(GameManager::magic.get(), magic + 7);
+  EXPECT_EQ(cm->collectedGifts, (std::vector<std::string>{"N_coin_0", "G_magic_0"}));
+  EXPECT_TRUE(ChallengeManager::PendingGifts().empty());
+  EXPECT_FALSE(cm->uIGiftHall->halls.at(0)->golden.at("magic").button->isEnabled());
+  EXPECT_EQ(ChallengeManager::gift_hall_VIP(), 1);
+}
+
+// Selection, counting and points on the real scene's manager with events set in code.
+TEST_F(ChallengeTest, SelectionAndCountingRules) {
+  BootEvents(30);
+  auto ev = [](const std::string& type, const std::string& uid, int from, int to, Json steps = Json::array()) {
+    return ChallengeManager::ParseChallenges(Json::array({Event(type, uid, Day(from), Day(to), std::move(steps))})).front();
+  };
+  // An event ending today has ended; one starting tomorrow is selected but not started.
+  cm->challenges = {ev("challenge", "a", -3, 0, Json::array({Step({{"hint", "1"}}, {})}))};
+  cm->CheckChallenges();
+  EXPECT_EQ(cm->challengeIndex, -1);
+  cm->challenges = {ev("challenge", "b", 1, 4, Json::array({Step({{"hint", "3"}, {"objective", "2"}}, {})}))};
+  cm->CheckChallenges();
+  EXPECT_EQ(cm->challengeIndex, 0);
+  EXPECT_FALSE(cm->challengeActive);
+  cm->SetChallengeWinConditions(true);
+  cm->CheckChallengeWinConditions("hint", 1);
+  EXPECT_EQ(ChallengeManager::Counter("hint"), 0);
+  // Started: three hints complete nothing; the second objective completes the step.
+  cm->challenges = {ev("challenge", "b", 0, 4, Json::array({Step({{"hint", "3"}, {"objective", "2"}}, {}), Step({{"gem", "1"}}, {})}))};
+  for (int i = 0; i < 3; ++i) cm->CheckChallengeWinConditions("hint", 1);
+  EXPECT_EQ(ChallengeManager::Counter("hint"), 3);
+  cm->CheckChallengeWinConditions("objective", 1);
+  EXPECT_EQ(cm->lastCompleteChallenge, -1);
+  cm->CheckChallengeWinConditions("objective", 1);
+  EXPECT_EQ(cm->lastCompleteChallenge, 0);
+  EXPECT_EQ(ChallengeManager::Counter("hint"), 0);
+  ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 1; }));
+  // A remote condition naming a store key is never counted nor stored.
+  cm->challenges = {ev("challenge", "c", 0, 4, Json::array({Step({{"coin", "1"}, {"../../prefs", "1"}}, {})}))};
+  cm->CheckChallenges();
+  cm->SetChallengeWinConditions(true);
+  const int coins = GameManager::goldCoin.get();
+  cm->CheckChallengeWinConditions("coin", 1000);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+  EXPECT_EQ(engine::Prefs::GetInt("../../prefs", -7), -7);
+  // Gift-hall thresholds 10, 20, 30: 35 points reach level 2, 25 more reach the last level.
+  cm->challenges = {ev("gift_hall", "g", -1, 4,
+                       Json::array({Step({{"point", "10"}}, {}), Step({{"point", "20"}}, {}), Step({{"point", "30"}}, {})}))};
+  cm->CheckChallenges();
+  cm->CheckGiftHallCondition(35);
+  EXPECT_EQ(ChallengeManager::gift_hall_level(), 2);
+  cm->CheckGiftHallCondition(25);
+  EXPECT_EQ(ChallengeManager::gift_hall_level(), 3);
+  EXPECT_FALSE(cm->CheckGiftHallActive());
+  cm->CheckGiftHallCondition(5);
+  EXPECT_EQ(ChallengeManager::gh_point(), 65);
+  // An ended entry of another type leaves a bought pass alone.
+  cm->ActivateGiftHallVIP();
+  cm->challenges.push_back(ev("tournament", "t", -5, -1));
+  cm->CheckChallenges();
+  EXPECT_EQ(ChallengeManager::gift_hall_VIP(), 1);
+  EXPECT_EQ(cm->giftHullIndex, 0);
+}
+
+TEST_F(ChallengeTest, CountdownTexts) {
+  const std::pair<long long, const char*> cases[] = {
+      {93784, "1:02:03:04"}, {3725, "01:02:05"}, {0, "00:00:00"}, {86400, "1:00:00:00"}, {86399, "23:59:59"}, {-50, "00:00:00"}};
+  for (auto& [s, text] : cases) EXPECT_EQ(competitions::CountdownText(s), text) << s;
+}
+
+TEST_F(ChallengeTest, AnEndedChallengeCountsDownFromZero) {
+  BootEvents(30);
+  auto* screen = cm->challengeUI;
+  screen->challenge = {};
+  screen->SetTimes(Day(-5), Day(-2));
+  screen->SetChallengetimer();
+  EXPECT_EQ(screen->endTime, 0);
+}
