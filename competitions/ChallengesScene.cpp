@@ -85,8 +85,8 @@ GameObject* CardOf(shell::UIManager* ui, shell::PopupType kind) {
 UIChallengeLevel* MakeChallengeRow(GameObject* grid, UIChallenge* screen, int step, bool mirrored) {
   const float side = mirrored ? -1.0f : 1.0f;
   const int n = static_cast<int>(screen->challenge.size());
-  const float spacing = n > 1 ? std::min(100.0f, 300.0f / static_cast<float>(n - 1)) : 0;
-  GameObject* r = Node(grid, "Step" + std::to_string(step), {0, -150.0f + spacing * static_cast<float>(step)});
+  const float spacing = n > 1 ? std::min(90.0f, 270.0f / static_cast<float>(n - 1)) : 0;
+  GameObject* r = Node(grid, "Step" + std::to_string(step), {0, -165.0f + spacing * static_cast<float>(step)});
   auto* row = r->AddComponent<UIChallengeLevel>();
   Pic(r, "challenge_row", {520, 86}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
   r->AddComponent<Collider>();
@@ -149,8 +149,8 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
     screen->challengeDescriptionLbl = Text(card, "Description", "", 22, {0, 190}, 4, kCardText);
     Text(card, "UntilEndCaption", engine::text::Shape(kUntilEnd), 22, {90, 155}, 4, kCardText);
     screen->untillEnd = Text(card, "UntilEnd", "", 26, {-90, 155}, 4, Color{0.7f, 0.2f, 0.1f, 1});
-    screen->grid = Node(card, "Ladder", {0, -10});
-    GameObject* bar = Node(card, "Progress", {-250, -235});
+    screen->grid = Node(card, "Ladder", {0, -30});
+    GameObject* bar = Node(card, "Progress", {-250, -248});
     Pic(bar, "bar_frame", {500, 16}, Color{0.2f, 0.15f, 0.1f, 0.5f}, 3)->setPivot(Pivot::Left);
     auto* fill = Pic(Node(bar, "Fill"), "bar_fill", {500, 12}, Color{0.95f, 0.6f, 0.2f, 1}, 4);
     fill->setPivot(Pivot::Left);
@@ -395,6 +395,7 @@ void BuildChallengesAndGiftHall(shell::GameSceneContext& ctx) {
   points->challengeManager = cm;
   BuildChallenge(ctx, cm, screen);
   BuildGiftHall(ctx, cm, hall, points);
+  BuildEventsAndInbox(ctx);
   puzzle::WordPuzzleManager* wpm = cm->wordPuzzleManager;
   if (wpm) {
     wpm->challengeTime = [cm] { return cm->challenge_time; };

@@ -12,5 +12,7 @@ namespace competitions {
 void BuildDailyAndLeaderboards(shell::GameSceneContext& context);
 // Registered as "competitions.events": challenges, the gift hall, the events board, the inbox.
 void BuildChallengesAndGiftHall(shell::GameSceneContext& context);
+// Part of "competitions.events": the events board and the inbox.
+void BuildEventsAndInbox(shell::GameSceneContext& context);
 
 }  // namespace competitions

@@ -498,10 +498,18 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       if (Has(fields, "client_id")) {
         json list = json::array();
         int index = 0;
+        // A private message goes only to the players it names (the signed-in player, else
+        // the client the request names).
+        const std::string asker = player ? player->clientId : Field(fields, "client_id");
         for (const auto& text : store_.Messages()) {
           ++index;
           json m = ObjectOrEmpty(text);
           if (!m.contains("id")) m["id"] = std::to_string(index);
+          if (m.contains("clients") && m["clients"].is_array() && !m["clients"].empty()) {
+            bool named = false;
+            for (const auto& c : m["clients"]) named = named || (c.is_string() && c.get<std::string>() == asker);
+            if (!named) continue;
+          }
           list.push_back(m);
         }
         return Ok(json{{"messages", list}}.dump());

@@ -1,0 +1,146 @@
+// The events board and the inbox in their popups, opened from the main menu's side buttons.
+#include "competitions/CompetitionsScene.h"
+#include "competitions/EventManager.h"
+#include "competitions/MessageManager.h"
+#include "competitions/SceneWidgets.h"
+#include "competitions/UIEventItem.h"
+#include "competitions/UIMessageItem.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/InputField.h"
+#include "shell/GameSceneParts.h"
+#include "shell/PopupManager.h"
+#include "shell/UIManager.h"
+
+namespace competitions {
+
+using engine::Color;
+using engine::GameObject;
+using namespace engine::ui;
+using namespace widgets;
+
+namespace {
+
+constexpr const char* kNoEvents = "فعلا رویدادی در جریان نیست";
+constexpr const char* kNoMessages = "پیامی ندارید";
+constexpr const char* kNoPrivateMessages = "پیام شخصی ندارید";
+constexpr const char* kPublic = "همگانی";
+constexpr const char* kPrivate = "شخصی";
+constexpr const char* kJoin = "ثبت نام";
+constexpr const char* kEnter = "ورود";
+constexpr const char* kEntered = "وارد شدید";
+constexpr const char* kFee = "ورودی";
+constexpr const char* kPlayers = "بازیکن";
+constexpr const char* kGetGift = "دریافت";
+constexpr const char* kOpenLink = "باز کردن پیوند";
+
+constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
+
+GameObject* CardOf(shell::UIManager* ui, shell::PopupType kind) {
+  if (!ui || !ui->popupManager) return nullptr;
+  auto* e = ui->popupManager->Entry(kind);
+  return e && e->popup && e->popup->childCount() > 0 ? e->popup->child(0) : nullptr;
+}
+
+UIEventItem* MakeEventRow(GameObject* list, int index) {
+  GameObject* r = Node(list, "Event" + std::to_string(index), {0, 150.0f - 175.0f * static_cast<float>(index)});
+  Pic(r, "event_row", {540, 165}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
+  auto* row = r->AddComponent<UIEventItem>();
+  row->titleLbl = Text(r, "Title", "", 28, {120, 55}, 4, kCardText);
+  row->stateLbl = Text(r, "State", "", 20, {-200, 55}, 4, Color{0.2f, 0.45f, 0.2f, 1});
+  row->infoLbl = Text(r, "Info", "", 20, {80, 18}, 4, kCardText);
+  row->startLbl = Text(r, "Start", "", 18, {150, -18}, 4, kCardText);
+  row->endLbl = Text(r, "End", "", 18, {10, -18}, 4, kCardText);
+  Text(r, "FeeCaption", engine::text::Shape(kFee), 18, {-150, 18}, 4, kCardText);
+  row->feeLbl = Text(r, "Fee", "", 22, {-210, 18}, 4, kCardText);
+  Text(r, "PlayersCaption", engine::text::Shape(kPlayers), 18, {-150, -18}, 4, kCardText);
+  row->playersCountLbl = Text(r, "Players", "", 22, {-210, -18}, 4, kCardText);
+  row->startEventPanel = Node(r, "Before", {0, -58});
+  MakeButton(row->startEventPanel, "Join", "button_blue", {150, 44}, {110, 0}, kJoin, 5, Color{0.4f, 0.65f, 0.95f, 1},
+             [row] { row->OnOpen(); });
+  MakeButton(row->startEventPanel, "Enter", "button_green", {150, 44}, {-110, 0}, kEnter, 5,
+             Color{0.35f, 0.8f, 0.35f, 1}, [row] { row->PeyEventFeeAndEnter(); });
+  row->eventPanel = Node(r, "Entered", {0, -58});
+  MakeButton(row->eventPanel, "Play", "button_green", {200, 44}, {0, 0}, kEntered, 5, Color{0.35f, 0.8f, 0.35f, 1},
+             [row] { row->StartEventLevel(); });
+  row->eventLeaderboardPanel = Node(r, "Leaderboard", {0, -58});
+  return row;
+}
+
+UIMessageItem* MakeMessageRow(GameObject* list, bool client, int index) {
+  GameObject* r = Node(list, std::string(client ? "Private" : "Public") + std::to_string(index));
+  Pic(r, "message_row", {540, 140}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
+  r->AddComponent<Collider>();
+  auto* row = r->AddComponent<UIMessageItem>();
+  r->AddComponent<Button>()->onClick.Add([row] { row->SetMessageShowd(); });
+  row->msgRoot = r;
+  row->titleLbl = Text(r, "Title", "", 26, {110, 45}, 4, kCardText);
+  row->msgResiveTimeLbl = Text(r, "Date", "", 18, {-190, 45}, 4, kCardText);
+  row->msgLbl = Text(r, "Text", "", 20, {0, 8}, 4, kCardText);
+  row->newMsg = Node(r, "Unread", {255, 55});
+  Pic(row->newMsg, "new_mark", {24, 24}, Color{0.95f, 0.3f, 0.3f, 1}, 5);
+  row->giftGo = Node(r, "Gift", {-140, -42});
+  GameObject* code = Node(row->giftGo, "Code", {60, 0});
+  Pic(code, "input_field", {150, 40}, Color::White(), 4);
+  row->giveGiftLbl = code->AddComponent<InputField>();
+  row->giveGiftLbl->label = Text(code, "Text", "", 20, {}, 5, Color{0.1f, 0.1f, 0.1f, 1});
+  MakeButton(row->giftGo, "Get", "button_green", {100, 40}, {-60, 0}, kGetGift, 5, Color{0.35f, 0.8f, 0.35f, 1},
+             [row] { row->GiveGift(); });
+  row->uirGo = Node(r, "Link", {130, -42});
+  MakeButton(row->uirGo, "Open", "button_blue", {220, 40}, {0, 0}, kOpenLink, 5, Color{0.4f, 0.65f, 0.95f, 1},
+             [row] {
+               row->SetMessageShowd();
+               row->OpenLink();
+             });
+  row->uri = Text(row->uirGo, "Address", "", 14, {0, -26}, 5, Color{0.2f, 0.3f, 0.7f, 1});
+  return row;
+}
+
+}  // namespace
+
+void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
+  shell::UIManager* ui = ctx.ui;
+  GameObject* root = Node(ctx.hub, "EventsAndInbox");
+  auto* events = root->AddComponent<EventManager>();
+  auto* inbox = root->AddComponent<MessageManager>();
+  events->ui = ui;
+  inbox->ui = ui;
+  if (GameObject* card = CardOf(ui, shell::PopupType::events)) {
+    GameObject* list = Node(card, "Events");
+    events->makeRow = [list](int i) { return MakeEventRow(list, i); };
+    events->emptyNotice = &Text(card, "Empty", engine::text::Shape(kNoEvents), 30, {0, 0}, 4, kCardText)->gameObject();
+    events->emptyNotice->SetActive(false);  // until a list is read
+  }
+  if (GameObject* card = CardOf(ui, shell::PopupType::message)) {
+    inbox->messagePanel = Node(card, "PublicList", {0, 120});
+    inbox->clientMessagePanel = Node(card, "PrivateList", {0, 120});
+    inbox->rowStep = 150;
+    inbox->emptyNotice =
+        &Text(inbox->messagePanel, "Empty", engine::text::Shape(kNoMessages), 30, {0, -100}, 4, kCardText)->gameObject();
+    inbox->clientEmptyNotice =
+        &Text(inbox->clientMessagePanel, "Empty", engine::text::Shape(kNoPrivateMessages), 30, {0, -100}, 4, kCardText)
+             ->gameObject();
+    inbox->clientMessagePanel->SetActive(false);
+    GameObject* pub = inbox->messagePanel;
+    GameObject* priv = inbox->clientMessagePanel;
+    inbox->makeRow = [pub, priv](bool client, int i) { return MakeMessageRow(client ? priv : pub, client, i); };
+    MakeButton(card, "PublicTab", "tab", {200, 56}, {110, 215}, kPublic, 4, Color{0.95f, 0.75f, 0.35f, 1},
+               [inbox] { inbox->ChangeMessages(false); });
+    MakeButton(card, "PrivateTab", "tab", {200, 56}, {-110, 215}, kPrivate, 4, Color{0.95f, 0.75f, 0.35f, 1},
+               [inbox] { inbox->ChangeMessages(true); });
+  }
+  // The main menu's side buttons open the board and the inbox.
+  if (ui && ui->rightPanel) {
+    GameObject& side = ui->rightPanel->gameObject();
+    if (GameObject* b = side.Find("Events"))
+      if (auto* button = b->GetComponent<Button>())
+        button->onClick.Set([events, ui] {
+          if (ui->popupManager && !ui->popupManager->IsOpen(shell::PopupType::events))
+            ui->popupManager->OpenPopup(shell::PopupType::events);
+          events->GetEvents();
+        });
+    if (GameObject* b = side.Find("Messages"))
+      if (auto* button = b->GetComponent<Button>()) button->onClick.Set([inbox] { inbox->OpenMessageCenter(); });
+  }
+}
+
+}  // namespace competitions

@@ -1,0 +1,135 @@
+// The events board and the inbox through the real game scene against the local backend.
+#include "CompetitionsFixture.h"
+#include "competitions/EventManager.h"
+#include "competitions/MessageManager.h"
+#include "competitions/UIEventItem.h"
+#include "competitions/UIMessageItem.h"
+#include "core/GameManager.h"
+#include "engine/core/Prefs.h"
+#include "engine/text/Shaper.h"
+#include "services/NuvekServices.h"
+#include "services/Social.h"
+#include "shell/UrlOpener.h"
+#include "engine/ui/Grid.h"
+
+using competitions::EventManager;
+using competitions::MessageManager;
+using core::GameManager;
+
+namespace {
+struct RecordingOpener : shell::UrlOpener {
+  std::vector<std::string> opened;
+  bool Open(const std::string& url) override {
+    if (!IsWebAddress(url)) return false;
+    opened.push_back(url);
+    return true;
+  }
+};
+}  // namespace
+
+class EventsInboxTest : public CompetitionsTest {
+ public:
+  RecordingOpener opener;
+  void SetUp() override {
+    CompetitionsTest::SetUp();
+    shell::UrlOpener::SetCurrent(&opener);
+  }
+  void TearDown() override {
+    shell::UrlOpener::SetCurrent(nullptr);
+    CompetitionsTest::TearDown();
+  }
+  engine::GameObject* SideButton(const char* name) { return ui->rightPanel->gameObject().Find(name); }
+};
+
+TEST_F(EventsInboxTest, TheInboxShowsPublicAndOwnMessagesAndOpensOnlyWebLinks) {
+  UseLocalBackend();
+  Boot();
+  const std::string me = engine::Prefs::GetString("client_id", "");
+  ASSERT_FALSE(me.empty());
+  backendStore->AddMessage(R"({"title":"خبر تازه","message":"جدول هفتگی آغاز شد","date":"2026-12-29","gift":"",)"
+                           R"("uri":"https://example.org/news","clients":[]})");
+  backendStore->AddMessage(R"({"title":"other","message":"not yours","date":"2026-12-29","gift":"",)"
+                           R"("uri":"","clients":["someone-else"]})");
+  backendStore->AddMessage(R"({"title":"bad link","message":"x","date":"2026-12-29","gift":"",)"
+                           R"("uri":"file:///etc/passwd","clients":[]})");
+  backendStore->AddMessage(R"({"title":"برای شما","message":"هدیه","date":"2026-12-29","gift":"WELCOME100",)"
+                           R"("uri":"","clients":[")" + me + R"("]})");
+  // The backend hands out no message addressed to somebody else.
+  std::string raw;
+  services::NuvekServices::social().GetMessages([&](const services::Post::Respond& r) { raw = r.data; },
+                                                 [&](const services::Post::Respond& r) { raw = "error " + r.data; });
+  ASSERT_TRUE(Pump([&] { return !raw.empty(); }));
+  EXPECT_EQ(raw.find("someone-else"), std::string::npos) << raw;
+  EXPECT_NE(raw.find(me), std::string::npos);
+
+  auto* inbox = MessageManager::instance;
+  ASSERT_NE(inbox, nullptr);
+  testing_frames::Tap(SideButton("Messages"));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::message) && inbox->generatedMessages.size() == 2; }));
+  ASSERT_EQ(inbox->generatedClientMessages.size(), 1u);
+  EXPECT_FALSE(inbox->emptyNotice->activeSelf());
+  auto* news = inbox->generatedMessages[0];
+  EXPECT_EQ(news->titleLbl->text(), engine::text::Shape("خبر تازه"));
+  EXPECT_TRUE(news->newMsg->activeSelf());
+  EXPECT_FALSE(news->giftGo->activeSelf());
+  ASSERT_TRUE(news->uirGo->activeSelf());
+  // The link opens through the shell's opener and the message counts as read, across openings.
+  testing_frames::Tap(news->uirGo->Find("Open"));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/news"});
+  EXPECT_FALSE(news->newMsg->activeSelf());
+  EXPECT_EQ(engine::Prefs::GetInt(competitions::UIMessageItem::ReadKey("1"), 0), 1);
+  // A link that is no web address is never handed on.
+  EXPECT_FALSE(inbox->generatedMessages[1]->OpenLink());
+  EXPECT_EQ(opener.opened.size(), 1u);
+  // The private tab holds the gift message.
+  testing_frames::Tap(ui->popupManager->Entry(shell::PopupType::message)->popup->Find("Card/PrivateTab"));
+  EXPECT_TRUE(inbox->clientMessagePanel->activeSelf());
+  EXPECT_FALSE(inbox->messagePanel->activeSelf());
+  EXPECT_TRUE(inbox->generatedClientMessages[0]->giftGo->activeSelf());
+  EXPECT_TRUE(inbox->clientEmptyNotice && !inbox->clientEmptyNotice->activeSelf());
+  // Read again later: the read mark stays off.
+  inbox->OpenMessageCenter();
+  ASSERT_TRUE(Pump([&] { return inbox->generatedMessages[0]->titleLbl->text() == engine::text::Shape("خبر تازه"); }));
+  engine::App::Advance(0.5);
+  EXPECT_FALSE(inbox->generatedMessages[0]->newMsg->activeSelf());
+}
+
+TEST_F(EventsInboxTest, AnEmptyInboxAndBoardSaySo) {
+  UseLocalBackend();
+  Boot();
+  auto* inbox = MessageManager::instance;
+  testing_frames::Tap(SideButton("Messages"));
+  ASSERT_TRUE(Pump([&] { return inbox->emptyNotice->activeSelf() && inbox->clientEmptyNotice->activeSelf(); }));
+  auto* board = EventManager::instance;
+  ui->popupManager->CloseAll();
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->count() == 0; }));
+  testing_frames::Tap(SideButton("Events"));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::events) && board->emptyNotice->activeSelf(); }));
+}
+
+TEST_F(EventsInboxTest, TheEventsBoardListsEventsAndAnEntryPaysItsFee) {
+  UseLocalBackend();
+  backendStore->AddEvent("e1", R"({"event_id":"e1","name":"جام زمستان","state":"open","start":"2026-12-29",)"
+                               R"("end":"2027-01-05","active":true,"data":{"fee":50,"description":"desc"}})");
+  backendStore->AddEvent("e2", R"({"event_id":"e2","name":"big","state":"open","start":"2026-12-29",)"
+                               R"("end":"2027-01-05","active":true,"data":{"fee":100000,"description":"desc"}})");
+  Boot();
+  auto* board = EventManager::instance;
+  testing_frames::Tap(SideButton("Events"));
+  ASSERT_TRUE(Pump([&] { return board->generatedEvents.size() == 2; }));
+  EXPECT_FALSE(board->emptyNotice->activeSelf());
+  auto* row = board->generatedEvents[0];
+  EXPECT_EQ(row->feeLbl->text(), "50");
+  EXPECT_EQ(row->id, "e1");
+  // Joining registers the player with the backend.
+  testing_frames::Tap(row->startEventPanel->Find("Join"));
+  ASSERT_TRUE(Pump([&] { return backendStore->EventPlayers("e1") == 1; }));
+  const int coins = GameManager::goldCoin.get();
+  testing_frames::Tap(row->startEventPanel->Find("Enter"));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins - 50);
+  EXPECT_TRUE(row->eventPanel->activeSelf());
+  // Too few coins: nothing changes.
+  board->generatedEvents[1]->PeyEventFeeAndEnter();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins - 50);
+  EXPECT_TRUE(board->generatedEvents[1]->startEventPanel->activeSelf());
+}
