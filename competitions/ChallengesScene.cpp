@@ -181,10 +181,10 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
     screen->challengeBtn = b;
     screen->challenge_btn = b;
     screen->challengeBtn_Wordlbl = Node(b, "New", {0, 5});
-    Text(screen->challengeBtn_Wordlbl, "Text", engine::text::Shape(kNew), 22, {}, 26, Color{1, 0.95f, 0.5f, 1});
+    Text(screen->challengeBtn_Wordlbl, "Text", engine::text::Shape(kNew), 22, {}, 26, kCardText);
     screen->challengeBtn_Wordlbl->SetActive(false);
-    screen->challengeBtn_Numlbl = Text(b, "Steps", "", 26, {0, 5}, 26, Color{1, 0.95f, 0.5f, 1});
-    screen->challengeBtn_Timerlbl = Text(b, "StartTimer", "", 18, {0, -25}, 26);
+    screen->challengeBtn_Numlbl = Text(b, "Steps", "", 26, {0, 5}, 26, kCardText);
+    screen->challengeBtn_Timerlbl = Text(b, "StartTimer", "", 18, {0, -25}, 26, kCardText);
   }
   // The in-game notice of a completed step, above the screens and below the popups.
   if (ctx.uiRoot) {
@@ -341,7 +341,7 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
   if (ui && ui->giftHallBtn) {
     GameObject* b = ui->giftHallBtn;
     hall->giftHalleBtn = b;
-    hall->giftHallBtn_LvlNumlbl = Text(b, "Level", "", 24, {0, 5}, 26, Color{1, 0.95f, 0.5f, 1});
+    hall->giftHallBtn_LvlNumlbl = Text(b, "Level", "", 24, {0, 5}, 26, kCardText);
     hall->shine1 = Node(b, "Shine1", {40, 40});
     Pic(hall->shine1, "star", {30, 30}, Color{1, 1, 0.5f, 1}, 26);
     hall->shine2 = Node(b, "Shine2", {-40, 40});

@@ -123,9 +123,9 @@ void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
     GameObject* pub = inbox->messagePanel;
     GameObject* priv = inbox->clientMessagePanel;
     inbox->makeRow = [pub, priv](bool client, int i) { return MakeMessageRow(client ? priv : pub, client, i); };
-    MakeButton(card, "PublicTab", "tab", {200, 56}, {110, 215}, kPublic, 4, Color{0.95f, 0.75f, 0.35f, 1},
+    MakeButton(card, "PublicTab", "tab", {200, 56}, {110, 215}, kPublic, 4, Color{0.55f, 0.3f, 0.1f, 1},
                [inbox] { inbox->ChangeMessages(false); });
-    MakeButton(card, "PrivateTab", "tab", {200, 56}, {-110, 215}, kPrivate, 4, Color{0.95f, 0.75f, 0.35f, 1},
+    MakeButton(card, "PrivateTab", "tab", {200, 56}, {-110, 215}, kPrivate, 4, Color{0.55f, 0.3f, 0.1f, 1},
                [inbox] { inbox->ChangeMessages(true); });
   }
   // The main menu's side buttons open the board and the inbox.
