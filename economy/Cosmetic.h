@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Template.h"
 
 namespace engine {
 class GameObject;
@@ -25,9 +27,11 @@ class Cosmetic : public engine::Component {
     bool locked = false;
     bool isEquipped = false;   // worn
     std::string iconName;      // sprite of its icon
+    engine::Color iconColor = engine::Color::White();  // the icon's tint
     engine::GameObject* obj = nullptr;    // the piece put on the player's model
     engine::GameObject* uiObj = nullptr;  // a light copy for other players' avatars
     bool selected = false;     // chosen in the wardrobe right now; never stored
+    engine::ui::Template piece;  // makes a copy of the piece for a model (obj may be absent)
   };
   Item item;
 };

@@ -1,0 +1,53 @@
+#include "economy/LastOffer.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "economy/ShopManager.h"
+#include "economy/SpecialOffer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "shell/PopupManager.h"
+#include "shell/UIManager.h"
+
+namespace economy {
+
+namespace {
+bool SpecialOfferShown() {
+  auto* shop = ShopManager::instance;
+  return shop && shop->specialOffer && shop->specialOffer->specialOfferBtn &&
+         shop->specialOffer->specialOfferBtn->activeSelf();
+}
+}  // namespace
+
+void LastOffer::InitLastOffer() {
+  auto* ui = shell::UIManager::instance;
+  engine::Color c = SpecialOfferShown() || !ui ? engine::Color::White() : ui->disableAdsColor;
+  if (offerSprite) offerSprite->setColor(c);
+  if (offerLbl) offerLbl->setColor(c);
+  if (ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::lastOffer);
+}
+
+void LastOffer::SpecialOffer() {
+  auto* ui = shell::UIManager::instance;
+  if (SpecialOfferShown() && ui && ui->popupManager) {
+    ui->popupManager->ClosePopup(true);
+    ui->popupManager->OpenPopup(shell::PopupType::specialOffer);
+  }
+  if (auto* gm = core::GameManager::instance)
+    if (gm->audioManager) gm->audioManager->PlayNormalSoundeffects(gm->audioManager->buttonClicked);
+}
+
+void LastOffer::SetAdTimer(bool limited) {
+  auto* ui = shell::UIManager::instance;
+  engine::Color c = limited && ui ? ui->disableAdsColor : engine::Color::White();
+  if (adsSprite) adsSprite->setColor(c);
+  if (adsLbl) adsLbl->setColor(c);
+  if (adsTimerObj) adsTimerObj->SetActive(limited);
+}
+
+void LastOffer::SetAdTimerText(const std::string& text) {
+  if (adsTimerLbl) adsTimerLbl->setText(text);
+}
+
+}  // namespace economy

@@ -1,0 +1,487 @@
+#include "economy/ShopManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "economy/CosmeticManager.h"
+#include "economy/Offer.h"
+#include "economy/Purchase.h"
+#include "economy/SpecialOffer.h"
+#include "economy/UIShopCostumer.h"
+#include "economy/UIShopPack.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Grid.h"
+#include "puzzle/StoryManager.h"
+#include "services/NuvekServices.h"
+#include "services/Social.h"
+#include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+#include "shell/UITab.h"
+
+namespace economy {
+
+using L = shell::ShellLinks;
+using shell::PopupType;
+using shell::UIState;
+
+ShopManager* ShopManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* kWaitText = "لطفا کمی صبر کنید";
+
+struct GiftName {
+  const char* name;
+  GiftType type;
+};
+constexpr GiftName kGiftNames[] = {
+    {"None", GiftType::None},           {"GoldCoin", GiftType::GoldCoin},       {"MotherHint", GiftType::MotherHint},
+    {"BabyHint", GiftType::BabyHint},   {"HintDiscount", GiftType::HintDiscount},
+    {"M_HintDiscount", GiftType::M_HintDiscount}, {"B_HintDiscount", GiftType::B_HintDiscount},
+    {"cosmetic", GiftType::cosmetic},   {"bookPart", GiftType::bookPart},       {"magic", GiftType::magic},
+    {"vip", GiftType::vip},             {"spin", GiftType::spin},               {"point", GiftType::point}};
+
+GiftType GiftFromJson(const engine::Json& v) {
+  if (v.is_number_integer()) {
+    int n = v.get<int>();
+    if (n < 0 || n > 12) throw std::runtime_error("unknown gift kind " + std::to_string(n));
+    return static_cast<GiftType>(n);
+  }
+  std::string s = v.get<std::string>();
+  for (auto& g : kGiftNames)
+    if (s == g.name) return g.type;
+  throw std::runtime_error("unknown gift kind " + s);
+}
+const char* GiftName(GiftType t) {
+  for (auto& g : kGiftNames)
+    if (g.type == t) return g.name;
+  return "None";
+}
+
+ItemType GradeFromJson(const engine::Json& j, const char* key) {
+  if (!j.contains(key)) return ItemType::normal;
+  std::string s = j.at(key).get<std::string>();
+  if (s == "normal") return ItemType::normal;
+  if (s == "bronze") return ItemType::bronze;
+  if (s == "silver") return ItemType::silver;
+  if (s == "gold") return ItemType::gold;
+  throw std::runtime_error(std::string("unknown card grade ") + s);
+}
+const char* GradeName(ItemType t) {
+  switch (t) {
+    case ItemType::bronze: return "bronze";
+    case ItemType::silver: return "silver";
+    case ItemType::gold: return "gold";
+    default: return "normal";
+  }
+}
+
+std::vector<ShopPack> PacksFromJson(const engine::Json& j, const char* key) {
+  std::vector<ShopPack> packs;
+  if (j.contains(key))
+    for (const auto& p : j.at(key)) packs.push_back(ShopManager::PackFromJson(p));
+  return packs;
+}
+
+shell::UIManager* Ui() { return shell::UIManager::instance; }
+UIState State() { return Ui() ? Ui()->currentState : UIState::None; }
+
+}  // namespace
+
+ShopManager::ShopManager() {
+  Answers("OpenGoldShop", [this] { OpenGoldShop(); });
+  Answers("OpenCosmeticShop", [this] { OpenCosmeticShop(); });
+}
+
+void ShopManager::Awake() { instance = this; }
+void ShopManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// ---- catalogue ----
+
+ShopPack ShopManager::PackFromJson(const engine::Json& j) {
+  ShopPack p;
+  p.ID = j.at("ID").get<std::string>();
+  p.packCost = j.value("packCost", 0);
+  p.packName = j.value("packName", std::string());
+  p.packActive = j.value("packActive", true);
+  if (j.contains("giftsTypes"))
+    for (const auto& g : j.at("giftsTypes")) p.giftsTypes.push_back(GiftFromJson(g));
+  p.coinAmount = j.value("coinAmount", 0);
+  p.coinType = GradeFromJson(j, "coinType");
+  p.magicAmount = j.value("magicAmount", 0);
+  p.magicType = GradeFromJson(j, "magicType");
+  p.bookPartAmount = j.value("bookPartAmount", 0);
+  p.bookType = GradeFromJson(j, "bookType");
+  p.M_HintAmount = j.value("M_HintAmount", 0);
+  p.M_HintDiscount_Amount = j.value("M_HintDiscount_Amount", 0);
+  p.M_HintDiscount_Timer = j.value("M_HintDiscount_Timer", 0);
+  p.motherHintType = GradeFromJson(j, "motherHintType");
+  p.B_HintAmount = j.value("B_HintAmount", 0);
+  p.B_HintDiscount_Amount = j.value("B_HintDiscount_Amount", 0);
+  p.B_HintDiscount_Timer = j.value("B_HintDiscount_Timer", 0);
+  p.babyHintType = GradeFromJson(j, "babyHintType");
+  p.HintDiscount = j.value("HintDiscount", 0);
+  p.HintDiscount_Timer = j.value("HintDiscount_Timer", 0);
+  p.hintType = GradeFromJson(j, "hintType");
+  p.cosmeticType = GradeFromJson(j, "cosmeticType");
+  p.off = j.value("off", false);
+  p.discount = j.value("discount", 0);
+  p.offerTime = j.value("offerTime", 0);
+  return p;
+}
+
+engine::Json ShopManager::PackToJson(const ShopPack& p) {
+  engine::Json j = engine::Json::object();
+  j["ID"] = p.ID;
+  j["packCost"] = p.packCost;
+  j["packName"] = p.packName;
+  j["packActive"] = p.packActive;
+  j["giftsTypes"] = engine::Json::array();
+  for (GiftType g : p.giftsTypes) j["giftsTypes"].push_back(GiftName(g));
+  j["coinAmount"] = p.coinAmount;
+  j["coinType"] = GradeName(p.coinType);
+  j["magicAmount"] = p.magicAmount;
+  j["magicType"] = GradeName(p.magicType);
+  j["bookPartAmount"] = p.bookPartAmount;
+  j["bookType"] = GradeName(p.bookType);
+  j["M_HintAmount"] = p.M_HintAmount;
+  j["M_HintDiscount_Amount"] = p.M_HintDiscount_Amount;
+  j["M_HintDiscount_Timer"] = p.M_HintDiscount_Timer;
+  j["motherHintType"] = GradeName(p.motherHintType);
+  j["B_HintAmount"] = p.B_HintAmount;
+  j["B_HintDiscount_Amount"] = p.B_HintDiscount_Amount;
+  j["B_HintDiscount_Timer"] = p.B_HintDiscount_Timer;
+  j["babyHintType"] = GradeName(p.babyHintType);
+  j["HintDiscount"] = p.HintDiscount;
+  j["HintDiscount_Timer"] = p.HintDiscount_Timer;
+  j["hintType"] = GradeName(p.hintType);
+  j["cosmeticType"] = GradeName(p.cosmeticType);
+  j["off"] = p.off;
+  j["discount"] = p.discount;
+  j["offerTime"] = p.offerTime;
+  return j;
+}
+
+bool ShopManager::LoadCatalogue(const std::string& jsonText) {
+  try {
+    engine::Json j = engine::Json::parse(jsonText);
+    // The daily-offer variants head the shop catalogue, one per offer tile.
+    offerPacks = PacksFromJson(j, "offerPacks");
+    offerPacks_b = PacksFromJson(j, "offerPacks_b");
+    shopPacks = offerPacks;
+    for (auto& p : PacksFromJson(j, "shopPacks")) shopPacks.push_back(std::move(p));
+    shopPacks_b = offerPacks_b;
+    for (auto& p : PacksFromJson(j, "shopPacks_b")) shopPacks_b.push_back(std::move(p));
+    bookPacks = PacksFromJson(j, "bookPacks");
+    if (j.contains("vipPack")) vipPack = PackFromJson(j.at("vipPack"));
+    if (offer) {
+      offer->packIds = j.value("packIds", std::vector<std::string>{});
+      offer->packIds_b = j.value("packIds_b", std::vector<std::string>{});
+    }
+    if (shopCostumer && j.contains("customerRankNames")) {
+      auto names = j.at("customerRankNames").get<std::vector<std::string>>();
+      for (size_t i = 0; i < names.size() && i < shopCostumer->customerRankNames.size(); ++i)
+        shopCostumer->customerRankNames[i] = names[i];
+    }
+    return true;
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Shop catalogue unreadable: ") + e.what());
+    return false;
+  }
+}
+
+std::vector<ShopPack>& ShopManager::Catalogue() { return core::GameManager::shop_test() ? shopPacks_b : shopPacks; }
+std::vector<ShopPack>& ShopManager::OfferCatalogue() {
+  return core::GameManager::shop_test() ? offerPacks_b : offerPacks;
+}
+
+const ShopPack* ShopManager::FindPack(const std::string& id) const {
+  for (const auto* list : {&shopPacks, &shopPacks_b, &offerPacks, &offerPacks_b, &bookPacks})
+    for (const auto& p : *list)
+      if (p.ID == id) return &p;
+  if (vipPack.ID == id && !id.empty()) return &vipPack;
+  return nullptr;
+}
+
+// ---- texts ----
+
+std::string ShopManager::SetCost(const std::string& rawCost) {
+  if (rawCost.size() <= 3) return rawCost;
+  return rawCost.substr(0, rawCost.size() - 3) + "," + rawCost.substr(rawCost.size() - 3);
+}
+
+std::string ShopManager::ClockText(int seconds) {
+  int s = ((seconds % 86400) + 86400) % 86400;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return buf;
+}
+
+int ShopManager::CoinsWithCredit(int coinAmount, int credit) {
+  float bonus = static_cast<float>(coinAmount) * static_cast<float>(credit) / 100.0f;
+  return coinAmount + static_cast<int>(bonus);
+}
+
+// ---- start-up ----
+
+void ShopManager::Init() {
+  if (shopCostumer) shopCostumer->Init();
+  coinToOffer = 200;
+  if (auto* gm = core::GameManager::instance) {
+    try {
+      engine::Json data = engine::Json::parse(gm->appConfig.data);
+      const engine::Json& v = data.at("coin_to_offer");
+      if (v.is_number_integer()) coinToOffer = v.get<int>();
+      else if (v.is_string()) coinToOffer = std::stoi(v.get<std::string>());
+    } catch (const std::exception&) {
+      coinToOffer = 200;
+    }
+  }
+  OfferInitialize();
+  ShopInitialize();
+  if (CosmeticManager::instance) CosmeticManager::instance->InitCosmeticShop();
+  // The emoji shop fills itself when the online mode builds it.
+  if (specialOffer) specialOffer->Init();
+  GrantPendingFromLastRun();
+}
+
+void ShopManager::OfferInitialize() {
+  uIOfferPack.clear();
+  if (offerParents) {
+    // The tiles set active in the scene (their popup itself is hidden until it opens).
+    std::vector<UIShopPack*> tiles;
+    offerParents->GetComponentsInChildren(tiles, true);
+    for (UIShopPack* t : tiles)
+      if (t->gameObject().activeSelf()) uIOfferPack.push_back(t);
+  }
+  auto& offers = OfferCatalogue();
+  for (size_t i = 0; i < uIOfferPack.size(); ++i) {
+    if (i >= offers.size()) {
+      engine::Log::Error("Shop: fewer offer packs than offer tiles");
+      break;
+    }
+    uIOfferPack[i]->UI_ShopPackInit(offers[i]);
+    uIOfferPack[i]->gameObject().SetActive(false);
+    offers[i].packActive = false;
+  }
+  // The offer variants on the shelves stay hidden until their offer runs.
+  auto& shelf = Catalogue();
+  for (size_t i = 0; i < uIOfferPack.size() && i < shelf.size(); ++i) shelf[i].packActive = false;
+  auto* gm = core::GameManager::instance;
+  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : L::Ask<int>(L::Get().lastActiveSeason, 0);
+  if (!engine::Prefs::GetString("showNewFeaturePopup", "").empty() && season >= 1 && offer) offer->Show();
+}
+
+void ShopManager::ShopInitialize() {
+  auto& shelf = Catalogue();
+  for (engine::GameObject* p : shopsParens) {
+    if (!p) continue;
+    std::vector<UIShopPack*> tiles;
+    p->GetComponentsInChildren(tiles, true);
+    for (size_t j = 0; j < tiles.size(); ++j) {
+      if (j >= shelf.size()) {
+        engine::Log::Error("Shop: more tiles than packs");
+        tiles[j]->gameObject().SetActive(false);
+        continue;
+      }
+      tiles[j]->UI_ShopPackInit(shelf[j]);
+    }
+    int on = Offer::OfferOn;
+    if (offer && on != -1 && on >= 0 && static_cast<size_t>(on) < tiles.size() && tiles[static_cast<size_t>(on)]->offTimerLbl)
+      offer->offerTimers.push_back(tiles[static_cast<size_t>(on)]->offTimerLbl);
+    if (auto* grid = p->GetComponent<engine::ui::Grid>()) grid->Reposition();
+  }
+}
+
+// ---- the two shops ----
+
+void ShopManager::OpenGoldShop() {
+  auto* ui = Ui();
+  if (State() == UIState::MainMenu && ui) {
+    if (ui->popupManager)
+      while (ui->popupManager->count() > 0) ui->popupManager->ClosePopup(true);
+    if (ui->mainMenu)
+      if (auto* pager = ui->mainMenu->GetComponentInChildren<shell::ScrollMenu>(true)) pager->SwitchToPage({-1, -1});
+    if (coinShop) coinShop->SetActive(true);
+    if (cosmeticShop) cosmeticShop->SetActive(false);
+    L::Call(L::Get().LeaveRoom);
+  } else {
+    L::Call(L::Get().DesignEvent, std::string("IngameShop_Enter"));
+    if (ui && ui->popupManager) ui->popupManager->OpenPopup(PopupType::ingameShop);
+  }
+}
+
+void ShopManager::OpenCosmeticShop() {
+  if (auto* gm = core::GameManager::instance)
+    if (gm->audioManager) gm->audioManager->PlayNormalSoundeffects(gm->audioManager->playButtonSoundClickeed);
+  if (coinShop) coinShop->SetActive(false);
+  if (cosmeticShop) cosmeticShop->SetActive(true);
+}
+
+void ShopManager::ChangeShop(bool coin_shop) {
+  if (uiTab) uiTab->SelectTab(coin_shop ? "coin_shop" : "cosmetic_shop");
+  if (coin_shop) OpenGoldShop();
+  else OpenCosmeticShop();
+}
+
+// ---- choosing and granting ----
+
+void ShopManager::WaitOverlay(bool on) {
+  auto* ui = Ui();
+  if (!ui || !ui->popupManager) return;
+  if (on) {
+    ui->SetBlackBgString(kWaitText);
+    ui->popupManager->OpenPopup(PopupType::ads);
+  } else {
+    ui->SetBlackBgString("");
+    if (ui->popupManager->count() > 0 && ui->popupManager->topType() == PopupType::ads) ui->popupManager->ClosePopup(true);
+  }
+}
+
+void ShopManager::BuyShopPack(const ShopPack& shopack, const std::string& /*costTxt*/) {
+  try {
+    std::string pending = packID;
+    if (!pending.empty()) engine::Log::Error("Another purchase in progress: " + pending);
+    WaitOverlay(true);
+    packID = shopack.ID;
+    packToBuy = shopack;
+    ShopPack chosen = shopack;
+    auto alive = lifetime();
+    Purchase::Current().Buy(chosen, [this, alive, chosen](const Purchase::Result& r) {
+      if (alive.expired()) return;
+      if (!r.approved) {
+        engine::Log::Error("Purchase of " + chosen.ID + " not approved: " + r.error);
+        packID = "";
+        packToBuy.reset();
+        WaitOverlay(false);
+        return;
+      }
+      EndPurchase(chosen.ID, r.purchaseToken);
+    });
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("BuyShopPack: ") + e.what());
+    packID = "";
+    WaitOverlay(false);
+  }
+}
+
+void ShopManager::EndPurchase(const std::string& itemId, const std::string& purchaseToken) {
+  try {
+    if (!packToBuy) throw std::runtime_error("no pack is being bought");
+    ShopPack pack = *packToBuy;
+    // Written down before anything is reported: the goods come at the next start if this run
+    // ends before they are granted.
+    engine::Prefs::SetString(kPendingKey, PackToJson(pack).dump());
+    if (pack.ID.find("OffPack") != std::string::npos && offer) offer->OfferTimer();
+    if (specialOffer && specialOffer->offerPack.ID == pack.ID) specialOffer->SpecialSoald();
+    WaitOverlay(false);
+    L::Call(L::Get().BusinessEvent, std::string("USD"), pack.packCost * 100, std::string("NuvekCoin"), pack.ID,
+            std::string("ShopPurchase"));
+    auto* gm = core::GameManager::instance;
+    int coinsBefore = core::GameManager::goldCoin;
+    L::Call(L::Get().DesignEvent, "Shopping:" + puzzle::StoryManager::GetLevelName(core::GameManager::lastLevel + 1) + ":" +
+                                      pack.ID + ":" + std::to_string(coinsBefore));
+    GetBoughtItem(pack);
+    (void)gm;
+    services::NuvekServices::social().Transaction(purchaseToken, itemId, pack.coinAmount);
+    packToBuy.reset();
+    engine::Log::Info("Purchas successful : Done  " + itemId);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("EndPurchase: ") + e.what());
+    packID = "";
+    WaitOverlay(false);
+  }
+}
+
+void ShopManager::GetBoughtItem(const ShopPack& pack) {
+  if (pack.ID == "Gift_Hall") {
+    L::Call(activateGiftHallVIP);
+    UIShopCostumer::AddPurchase(pack.packCost);
+    if (shopCostumer) shopCostumer->InitCustomer();
+    engine::Prefs::DeleteKey(kPendingKey);
+    packID = "";
+    if (auto* gm = core::GameManager::instance) gm->SaveOnline();
+    return;
+  }
+  auto alive = lifetime();
+  auto grant = [this, alive, pack] {
+    if (!alive.expired()) Grant(pack);
+  };
+  if (showCards) showCards(pack, grant);
+  else grant();
+}
+
+void ShopManager::Grant(const ShopPack& pack) {
+  auto* gm = core::GameManager::instance;
+  auto& links = L::Get();
+  for (GiftType g : pack.giftsTypes) {
+    switch (g) {
+      case GiftType::GoldCoin: {
+        int n = CoinsWithCredit(pack.coinAmount, customerCredit);
+        if (gm) gm->AddGoldCoin(n);
+        L::Call(links.ResourceSourceEvent, std::string("Coin"), n, std::string("Shop"), pack.ID);
+        core::GameManager::source_shop_coin += n;
+        break;
+      }
+      case GiftType::MotherHint: L::Call(links.AddMotherHint, pack.M_HintAmount); break;
+      case GiftType::BabyHint: L::Call(links.AddBabyHint, pack.B_HintAmount); break;
+      case GiftType::HintDiscount: L::Call(links.InitHintDiscount, 4, pack.HintDiscount_Timer, pack.HintDiscount); break;
+      case GiftType::M_HintDiscount:
+        L::Call(links.InitHintDiscount, 5, pack.M_HintDiscount_Timer, pack.M_HintDiscount_Amount);
+        break;
+      case GiftType::B_HintDiscount:
+        L::Call(links.InitHintDiscount, 6, pack.B_HintDiscount_Timer, pack.B_HintDiscount_Amount);
+        break;
+      case GiftType::bookPart:
+        if (gm && gm->storyManager) gm->storyManager->BuyBookPart(pack.bookPartAmount);
+        if (auto* ui = Ui()) ui->UpdateBookProgress();
+        if (State() == UIState::levelPage) L::Call(links.ShowActiveSeasonStory);
+        else if (State() == UIState::MainMenu) bookShop = true;
+        break;
+      case GiftType::magic:
+        if (gm) gm->AddMagic(pack.magicAmount);
+        core::GameManager::source_shop_magic += pack.magicAmount;
+        L::Call(links.ResourceSourceEvent, std::string("Magic"), pack.magicAmount, std::string("Shop"), pack.ID);
+        break;
+      default: break;  // a cosmetic only shows on its card
+    }
+  }
+  // The goods are in: the pack is no longer owed.
+  engine::Prefs::DeleteKey(kPendingKey);
+  packID = "";
+  if (auto* ui = Ui(); ui && ui->popupManager) {
+    if ((State() == UIState::InGame || State() == UIState::MainMenu) && ui->popupManager->count() > 0)
+      ui->popupManager->ClosePopup(true);
+    if (ui->popupManager->count() > 0 && ui->popupManager->topType() == PopupType::noMoney)
+      ui->popupManager->ClosePopup(true);
+  }
+  UIShopCostumer::AddPurchase(pack.packCost);
+  if (shopCostumer) shopCostumer->InitCustomer();
+  if (gm) gm->SaveOnline();
+}
+
+void ShopManager::GrantPendingFromLastRun() {
+  std::string text = engine::Prefs::GetString(kPendingKey, "");
+  if (text.empty()) return;
+  try {
+    ShopPack pack = PackFromJson(engine::Json::parse(text));
+    engine::Log::Info("Shop: granting " + pack.ID + ", bought in the last run");
+    GetBoughtItem(pack);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Shop: the pending pack is unreadable, dropped: ") + e.what());
+    engine::Prefs::DeleteKey(kPendingKey);
+    packID = "";
+  }
+}
+
+}  // namespace economy

@@ -1,0 +1,107 @@
+// The shop: the pack catalogues, the pack tiles, price texts, the switch between the coin shop
+// and the wardrobe, and the path from choosing a pack to holding its goods. A chosen pack is
+// paid through the store (Purchase), shown on reward cards and granted item by item when the
+// cards close. The pack is written down ("packPending") before anything is reported, and
+// crossed off only once its goods are in: a run that ends while the cards show grants them at
+// the next start. Main thread only.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/LocalPref.h"
+#include "economy/ShopPack.h"
+#include "engine/core/Component.h"
+#include "engine/core/Json.h"
+
+namespace engine {
+class GameObject;
+}
+namespace shell {
+class UITab;
+}
+
+namespace economy {
+
+class UIShopPack;
+class UIShopCostumer;
+class Offer;
+class SpecialOffer;
+class LastOffer;
+
+class ShopManager : public engine::Component {
+ public:
+  static ShopManager* instance;
+
+  // ---- set in the scene ----
+  UIShopCostumer* shopCostumer = nullptr;
+  int coinToOffer = 100;  // the daily-offer popup opens only below this many coins
+  Offer* offer = nullptr;
+  SpecialOffer* specialOffer = nullptr;
+  std::vector<ShopPack> offerPacks, offerPacks_b;  // the daily-offer popup's packs
+  engine::GameObject* offerParents = nullptr;
+  shell::UITab* uiTab = nullptr;  // "coin_shop", "cosmetic_shop"
+  engine::GameObject* coinShop = nullptr;
+  engine::GameObject* cosmeticShop = nullptr;
+  std::vector<ShopPack> shopPacks, shopPacks_b;  // the daily-offer variants first
+  std::vector<engine::GameObject*> shopsParens;
+  LastOffer* lastOffer = nullptr;
+  std::vector<UIShopPack*> uIOfferPack;
+  bool bookShop = false;  // book parts came while the main menu showed
+  std::vector<ShopPack> bookPacks;  // the story page's book packs (not on the shelves)
+  ShopPack vipPack;                 // the gift hall's VIP pass ("Gift_Hall")
+
+  // Shows a pack's reward cards and runs onClose when the player closes them. The reward
+  // popup fills it; without one the goods are granted at once.
+  std::function<void(const ShopPack& pack, std::function<void()> onClose)> showCards;
+  // The gift hall's VIP pass (competitions fill it).
+  std::function<void()> activateGiftHallVIP;
+
+  // ---- stored, written directly ----
+  static constexpr LocalInt customerCredit{"customerCredit", 0};
+  static constexpr LocalString packID{"packID", ""};
+  static constexpr const char* kPendingKey = "packPending";  // the pack's JSON until it is granted
+
+  ShopManager();
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init();
+  void ShopInitialize();
+  void OpenGoldShop();
+  void OpenCosmeticShop();
+  void ChangeShop(bool coin_shop);
+  void BuyShopPack(const ShopPack& shopack, const std::string& costTxt);
+
+  // The catalogue and the offer catalogue of the player's shop group.
+  std::vector<ShopPack>& Catalogue();
+  std::vector<ShopPack>& OfferCatalogue();
+  // A pack of any list by ID (catalogues, offers, book packs, the VIP pass); null when none.
+  const ShopPack* FindPack(const std::string& id) const;
+
+  // Reads the catalogue resource's JSON; false (and a log line) when it is unusable.
+  bool LoadCatalogue(const std::string& jsonText);
+  static ShopPack PackFromJson(const engine::Json& j);
+  static engine::Json PackToJson(const ShopPack& pack);
+
+  // "1000" -> "1,000": one comma before the last three characters of a longer text.
+  static std::string SetCost(const std::string& rawCost);
+  // Seconds as "HH:mm:ss" of a time of day (24 hours and more wrap around).
+  static std::string ClockText(int seconds);
+  // Coins of a pack with the customer bonus: the whole part of amount x credit / 100, in
+  // single precision, added.
+  static int CoinsWithCredit(int coinAmount, int credit);
+
+  std::optional<ShopPack> packToBuy;
+
+ private:
+  void EndPurchase(const std::string& itemId, const std::string& purchaseToken);
+  void GetBoughtItem(const ShopPack& pack);
+  void Grant(const ShopPack& pack);
+  void GrantPendingFromLastRun();
+  void OfferInitialize();
+  void WaitOverlay(bool on);
+};
+
+}  // namespace economy
