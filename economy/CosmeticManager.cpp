@@ -1,3 +1,4 @@
+#include "economy/EconomyLinks.h"
 #include "economy/CosmeticManager.h"
 
 #include <algorithm>
@@ -298,14 +299,14 @@ void CosmeticManager::BuyCosmetic() {
   auto* gm = core::GameManager::instance;
   if (gm && gm->PayGoldCoinPrice(fee, false, 0)) {
     core::GameManager::sink_cosmetics_coin += fee;
-    L::Call(L::Get().ResourceSinkEvent, std::string("Coin"), fee, std::string("Cosmetics"), std::string("Cosmetics"));
+    EconomyLinks::Resource(false, "Coin", fee, "Cosmetics", "Cosmetics");
     if (auto* a = Audio()) a->PlayNormalSoundeffects(a->coinBoardApear);
     totalFee = 0;
     for (const auto& entry : shopingList) {
       if (!ValidIndex(entry.cosmeticIndex)) continue;
       cosmetics[static_cast<size_t>(entry.cosmeticIndex)].isActive = true;
       EquippedCosmetic(entry.cosmeticIndex);
-      L::Call(L::Get().DesignEvent, "cosmetic:" + entry.cosmeticName);
+      EconomyLinks::Design("cosmetic:" + entry.cosmeticName);
     }
     shopingList.clear();
     CreateAndUpdateCosmeticShop();

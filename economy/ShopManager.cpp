@@ -8,6 +8,9 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "economy/CosmeticManager.h"
+#include "economy/EconomyLinks.h"
+#include "economy/GiftsScr.h"
+#include "economy/GiveItemPopup.h"
 #include "economy/Offer.h"
 #include "economy/Purchase.h"
 #include "economy/SpecialOffer.h"
@@ -16,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Grid.h"
 #include "puzzle/StoryManager.h"
 #include "services/NuvekServices.h"
@@ -38,32 +42,15 @@ namespace {
 
 constexpr const char* kWaitText = "لطفا کمی صبر کنید";
 
-struct GiftName {
-  const char* name;
-  GiftType type;
-};
-constexpr GiftName kGiftNames[] = {
-    {"None", GiftType::None},           {"GoldCoin", GiftType::GoldCoin},       {"MotherHint", GiftType::MotherHint},
-    {"BabyHint", GiftType::BabyHint},   {"HintDiscount", GiftType::HintDiscount},
-    {"M_HintDiscount", GiftType::M_HintDiscount}, {"B_HintDiscount", GiftType::B_HintDiscount},
-    {"cosmetic", GiftType::cosmetic},   {"bookPart", GiftType::bookPart},       {"magic", GiftType::magic},
-    {"vip", GiftType::vip},             {"spin", GiftType::spin},               {"point", GiftType::point}};
-
 GiftType GiftFromJson(const engine::Json& v) {
   if (v.is_number_integer()) {
-    int n = v.get<int>();
-    if (n < 0 || n > 12) throw std::runtime_error("unknown gift kind " + std::to_string(n));
-    return static_cast<GiftType>(n);
+    if (auto t = GiftTypeFromInt(v.get<long long>())) return *t;
+    throw std::runtime_error("unknown gift kind " + v.dump());
   }
   std::string s = v.get<std::string>();
-  for (auto& g : kGiftNames)
-    if (s == g.name) return g.type;
+  for (int i = 0; i <= 12; ++i)
+    if (s == GiftTypeName(static_cast<GiftType>(i))) return static_cast<GiftType>(i);
   throw std::runtime_error("unknown gift kind " + s);
-}
-const char* GiftName(GiftType t) {
-  for (auto& g : kGiftNames)
-    if (g.type == t) return g.name;
-  return "None";
 }
 
 ItemType GradeFromJson(const engine::Json& j, const char* key) {
@@ -92,6 +79,27 @@ std::vector<ShopPack> PacksFromJson(const engine::Json& j, const char* key) {
 }
 
 shell::UIManager* Ui() { return shell::UIManager::instance; }
+
+// What the reward cards show of a pack, content by content.
+std::vector<PackCard> Cards(const ShopPack& p) {
+  std::vector<PackCard> cards;
+  auto back = [](ItemType t) { return static_cast<CardBack>(static_cast<int>(t)); };
+  for (GiftType g : p.giftsTypes) {
+    switch (g) {
+      case GiftType::GoldCoin: cards.push_back({g, p.coinAmount, back(p.coinType)}); break;
+      case GiftType::magic: cards.push_back({g, p.magicAmount, back(p.magicType)}); break;
+      case GiftType::bookPart: cards.push_back({g, p.bookPartAmount, back(p.bookType)}); break;
+      case GiftType::MotherHint: cards.push_back({g, p.M_HintAmount, back(p.motherHintType)}); break;
+      case GiftType::BabyHint: cards.push_back({g, p.B_HintAmount, back(p.babyHintType)}); break;
+      case GiftType::HintDiscount: cards.push_back({g, p.HintDiscount, back(p.hintType)}); break;
+      case GiftType::M_HintDiscount: cards.push_back({g, p.M_HintDiscount_Amount, back(p.motherHintType)}); break;
+      case GiftType::B_HintDiscount: cards.push_back({g, p.B_HintDiscount_Amount, back(p.babyHintType)}); break;
+      case GiftType::cosmetic: cards.push_back({g, 1, back(p.cosmeticType)}); break;
+      default: break;
+    }
+  }
+  return cards;
+}
 UIState State() { return Ui() ? Ui()->currentState : UIState::None; }
 
 }  // namespace
@@ -147,7 +155,7 @@ engine::Json ShopManager::PackToJson(const ShopPack& p) {
   j["packName"] = p.packName;
   j["packActive"] = p.packActive;
   j["giftsTypes"] = engine::Json::array();
-  for (GiftType g : p.giftsTypes) j["giftsTypes"].push_back(GiftName(g));
+  for (GiftType g : p.giftsTypes) j["giftsTypes"].push_back(GiftTypeName(g));
   j["coinAmount"] = p.coinAmount;
   j["coinType"] = GradeName(p.coinType);
   j["magicAmount"] = p.magicAmount;
@@ -316,7 +324,7 @@ void ShopManager::OpenGoldShop() {
     if (cosmeticShop) cosmeticShop->SetActive(false);
     L::Call(L::Get().LeaveRoom);
   } else {
-    L::Call(L::Get().DesignEvent, std::string("IngameShop_Enter"));
+    EconomyLinks::Design("IngameShop_Enter");
     if (ui && ui->popupManager) ui->popupManager->OpenPopup(PopupType::ingameShop);
   }
 }
@@ -385,12 +393,11 @@ void ShopManager::EndPurchase(const std::string& itemId, const std::string& purc
     if (pack.ID.find("OffPack") != std::string::npos && offer) offer->OfferTimer();
     if (specialOffer && specialOffer->offerPack.ID == pack.ID) specialOffer->SpecialSoald();
     WaitOverlay(false);
-    L::Call(L::Get().BusinessEvent, std::string("USD"), pack.packCost * 100, std::string("NuvekCoin"), pack.ID,
-            std::string("ShopPurchase"));
+    engine::platform::AnalyticsLog::Business("USD", pack.packCost * 100, "NuvekCoin", pack.ID, "ShopPurchase");
     auto* gm = core::GameManager::instance;
     int coinsBefore = core::GameManager::goldCoin;
-    L::Call(L::Get().DesignEvent, "Shopping:" + puzzle::StoryManager::GetLevelName(core::GameManager::lastLevel + 1) + ":" +
-                                      pack.ID + ":" + std::to_string(coinsBefore));
+    EconomyLinks::Design("Shopping:" + puzzle::StoryManager::GetLevelName(core::GameManager::lastLevel + 1) + ":" + pack.ID +
+                         ":" + std::to_string(coinsBefore));
     GetBoughtItem(pack);
     (void)gm;
     services::NuvekServices::social().Transaction(purchaseToken, itemId, pack.coinAmount);
@@ -418,29 +425,33 @@ void ShopManager::GetBoughtItem(const ShopPack& pack) {
     if (!alive.expired()) Grant(pack);
   };
   if (showCards) showCards(pack, grant);
+  else if (GiftsScr::instance && GiftsScr::instance->lootBoxPopup) GiftsScr::instance->lootBoxPopup->InitShopPop(Cards(pack), grant);
   else grant();
 }
 
 void ShopManager::Grant(const ShopPack& pack) {
   auto* gm = core::GameManager::instance;
   auto& links = L::Get();
+  GiftsScr* gifts = GiftsScr::instance;
   for (GiftType g : pack.giftsTypes) {
     switch (g) {
       case GiftType::GoldCoin: {
         int n = CoinsWithCredit(pack.coinAmount, customerCredit);
         if (gm) gm->AddGoldCoin(n);
-        L::Call(links.ResourceSourceEvent, std::string("Coin"), n, std::string("Shop"), pack.ID);
+        EconomyLinks::Resource(true, "Coin", n, "Shop", pack.ID);
         core::GameManager::source_shop_coin += n;
         break;
       }
       case GiftType::MotherHint: L::Call(links.AddMotherHint, pack.M_HintAmount); break;
       case GiftType::BabyHint: L::Call(links.AddBabyHint, pack.B_HintAmount); break;
-      case GiftType::HintDiscount: L::Call(links.InitHintDiscount, 4, pack.HintDiscount_Timer, pack.HintDiscount); break;
+      case GiftType::HintDiscount:
+        if (gifts) gifts->Init_HintDiscount(pack.HintDiscount_Timer, pack.HintDiscount);
+        break;
       case GiftType::M_HintDiscount:
-        L::Call(links.InitHintDiscount, 5, pack.M_HintDiscount_Timer, pack.M_HintDiscount_Amount);
+        if (gifts) gifts->Init_M_HintDiscount(pack.M_HintDiscount_Timer, pack.M_HintDiscount_Amount);
         break;
       case GiftType::B_HintDiscount:
-        L::Call(links.InitHintDiscount, 6, pack.B_HintDiscount_Timer, pack.B_HintDiscount_Amount);
+        if (gifts) gifts->Init_B_HintDiscount(pack.B_HintDiscount_Timer, pack.B_HintDiscount_Amount);
         break;
       case GiftType::bookPart:
         if (gm && gm->storyManager) gm->storyManager->BuyBookPart(pack.bookPartAmount);
@@ -451,7 +462,7 @@ void ShopManager::Grant(const ShopPack& pack) {
       case GiftType::magic:
         if (gm) gm->AddMagic(pack.magicAmount);
         core::GameManager::source_shop_magic += pack.magicAmount;
-        L::Call(links.ResourceSourceEvent, std::string("Magic"), pack.magicAmount, std::string("Shop"), pack.ID);
+        EconomyLinks::Resource(true, "Magic", pack.magicAmount, "Shop", pack.ID);
         break;
       default: break;  // a cosmetic only shows on its card
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/GiftType.h"
+#include "economy/Gift.h"
 
 namespace economy {
 

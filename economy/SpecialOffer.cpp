@@ -1,3 +1,4 @@
+#include "economy/EconomyLinks.h"
 #include "economy/SpecialOffer.h"
 
 #include <stdexcept>
@@ -171,11 +172,11 @@ void SpecialOffer::UI_ShopPackInit(const ShopPack& pack) {
 
 void SpecialOffer::OpenSpecialOffer() {
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::specialOffer);
-  L::Call(L::Get().DesignEvent, std::string("Nuvek_Offer"));
+  EconomyLinks::Design("Nuvek_Offer");
 }
 
 void SpecialOffer::Buy() {
-  L::Call(L::Get().DesignEvent, std::string("Nuvek_Offer_Click"));
+  EconomyLinks::Design("Nuvek_Offer_Click");
   if (ShopManager::instance)
     ShopManager::instance->BuyShopPack(offerPack, offer && offer->cost ? offer->cost->text() : std::string());
 }

@@ -1,3 +1,4 @@
+#include "economy/EconomyLinks.h"
 #include "economy/UIShopPack.h"
 
 #include "economy/ShopManager.h"
@@ -74,8 +75,8 @@ void UIShopPack::UI_ShopPackInit(const ShopPack& pack) {
 void UIShopPack::Buy() {
   using L = shell::ShellLinks;
   if (auto* ui = shell::UIManager::instance) {
-    if (ui->currentState == shell::UIState::InGame) L::Call(L::Get().DesignEvent, std::string("Ingame_Shop_Click"));
-    else if (ui->currentState == shell::UIState::MainMenu) L::Call(L::Get().DesignEvent, std::string("Main_Shop_Click"));
+    if (ui->currentState == shell::UIState::InGame) EconomyLinks::Design("Ingame_Shop_Click");
+    else if (ui->currentState == shell::UIState::MainMenu) EconomyLinks::Design("Main_Shop_Click");
   }
   if (ShopManager::instance) ShopManager::instance->BuyShopPack(shopPack_, cost ? cost->text() : std::string());
 }

@@ -3,6 +3,7 @@
 #include "competitions/CompetitionsScene.h"
 #include "economy/EconomyScene.h"
 #include "online/OnlineScene.h"
+#include "economy/ShopScene.h"
 
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
   shell::AddGameScenePart("economy.ads", economy::BuildAdsPart);
   shell::AddGameScenePart("economy.wheel", economy::BuildWheelPart);
   shell::AddGameScenePart("economy.freecoin", economy::BuildFreeCoinPart);
+  shell::AddGameScenePart("economy.shop", economy::BuildShopPart);
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
   shell::AddGameScenePart("competitions.events", competitions::BuildChallengesAndGiftHall);
   // After the economy's wheel: its ticks.

@@ -135,11 +135,6 @@ struct ShellLinks {
   std::function<void(const std::string& name)> DesignEvent;
   std::function<void(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId)>
       ResourceSourceEvent;
-  std::function<void(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId)>
-      ResourceSinkEvent;
-  std::function<void(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId,
-                     const std::string& cartType)>
-      BusinessEvent;  // one per granted pack
 
   // Helpers: call a slot when it is filled.
   template <typename F, typename... A> static void Call(const F& f, A&&... a) {

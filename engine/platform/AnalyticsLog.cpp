@@ -74,13 +74,14 @@ void AnalyticsLog::Progression(const std::string& status, const std::string& nam
 }
 
 void AnalyticsLog::Business(const std::string& currency, int amount, const std::string& itemType,
-                            const std::string& itemId) {
+                            const std::string& itemId, const std::string& cartType) {
   Json o = Json::object();
   o["kind"] = "business";
   o["currency"] = currency;
   o["amount"] = amount;
   o["itemType"] = itemType;
   o["itemId"] = itemId;
+  if (!cartType.empty()) o["cartType"] = cartType;
   o["time"] = Time::time();
   Append(ToCompactJson(o));
 }

@@ -21,7 +21,8 @@ class AnalyticsLog {
   static void Resource(bool source, const std::string& currency, int amount, const std::string& itemType,
                        const std::string& itemId);
   static void Progression(const std::string& status, const std::string& name, int score);
-  static void Business(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId);
+  static void Business(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId,
+                       const std::string& cartType = "");
   static void Error(const std::string& severity, const std::string& text);
 
   // Every line of the file, oldest first (tests, the debug console).

@@ -24,20 +24,9 @@ namespace {
 // ============================================================================================
 const std::map<std::string, std::string> kWaiting = {
     {"UIManager.ingamefooterTweenPos", "puzzle"},
-    {"ShellLinks.ShopInit", "economy"},
-    {"ShellLinks.ChangeShop", "economy"},
-    {"ShellLinks.bookShop", "economy"},
-    {"ShellLinks.clearBookShop", "economy"},
-    {"ShellLinks.ReplaceCharacter", "economy"},
-    {"ShellLinks.RedressCharacter", "economy"},
-    {"ShellLinks.CosmeticSave", "economy"},
-    {"ShellLinks.SetLastOfferAdTimer", "economy"},
-    {"ShellLinks.SetLastOfferAdTimerText", "economy"},
-    {"UIManager.footerOfferLogo", "economy"},
     {"UIManager.scrollTweenPos", "economy"},
     {"UIManager.tweenScrollOffset", "economy"},
     {"UIManager.shopPanel", "economy"},
-    {"GameManager.shopManager", "economy"},
 };
 
 // ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
