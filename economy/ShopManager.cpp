@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
+#include "economy/AdsManager.h"
 #include "economy/CosmeticManager.h"
 #include "economy/EconomyLinks.h"
 #include "economy/GiftsScr.h"
@@ -345,15 +346,10 @@ void ShopManager::ChangeShop(bool coin_shop) {
 // ---- choosing and granting ----
 
 void ShopManager::WaitOverlay(bool on) {
-  auto* ui = Ui();
-  if (!ui || !ui->popupManager) return;
-  if (on) {
-    ui->SetBlackBgString(kWaitText);
-    ui->popupManager->OpenPopup(PopupType::ads);
-  } else {
-    ui->SetBlackBgString("");
-    if (ui->popupManager->count() > 0 && ui->popupManager->topType() == PopupType::ads) ui->popupManager->ClosePopup(true);
-  }
+  auto* ads = AdsManager::instance;
+  if (!ads) return;
+  if (on) ads->SetBackGroundOn(kWaitText, PopupType::ads);
+  else ads->SetBackGroundOff();
 }
 
 void ShopManager::BuyShopPack(const ShopPack& shopack, const std::string& /*costTxt*/) {
