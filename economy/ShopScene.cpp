@@ -32,10 +32,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenScale.h"
+#include "puzzle/BirdLaugh.h"
+#include "puzzle/GameplayHost.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
+#include "shell/ShellGameplayHost.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
@@ -252,7 +255,7 @@ Template ReceiptLine(int depth) {
   });
 }
 
-Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth) {
+Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth, puzzle::GameplayHost* host) {
   GameObject* o = Node(parent, "Character_" + c.value("characterName", std::string("?")));
   auto* ch = o->AddComponent<Character>();
   ch->characterName = c.value("characterName", std::string());
@@ -270,7 +273,7 @@ Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth) 
   // The states the screens ask of the character (the level play's reactions, the shop's joy).
   auto* a = o->AddComponent<Animator>();
   a->AddState("BirdIdel", 2.0f, true);
-  for (const char* reaction : {"BirdSound", "Happy", "Reapet", "Shok", "Hint", "Win", "Naz"}) {
+  for (const char* reaction : {"BirdSound", "Happy", "Reapet", "Shok", "Hint", "Win", "Naz", "Atse"}) {
     a->AddState(reaction, 0.8f);
     a->AddTransition("", reaction, reaction);
     a->AddExitTransition(reaction, "BirdIdel");
@@ -280,7 +283,22 @@ Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth) 
     o->setLocalScale({s, s});
   });
   a->AddSampler("Win", [o](float t) { o->setLocalRotation(10 * (t < 0.5f ? t : 1 - t)); });
+  a->AddSampler("Atse", [o](float t) {
+    float k = 1 + 0.15f * (t < 0.5f ? t * 2 : (1 - t) * 2);
+    o->setLocalScale({k, 1 / k});
+  });
+  a->AddStateEnterHook("BirdIdel", [o] {
+    o->setLocalRotation(0);
+    o->setLocalScale({1, 1});
+  });
   ch->animator = a;
+  // A swipe across the idle character makes it react, as the game's bird does.
+  o->AddComponent<Collider>();
+  auto* laugh = o->AddComponent<puzzle::BirdLaugh>();
+  laugh->birdAnimator = a;
+  laugh->gameBirdAnimator = a;
+  laugh->host = host;
+  laugh->dragThreshold = 40;
   o->SetActive(false);
   return ch;
 }
@@ -487,7 +505,7 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   GameObject* models = Node(ctx.uiRoot, "CharacterModels");
   characters->defaultCharName = cosmeticsData.value("defaultCharName", std::string("father"));
   if (cosmeticsData.contains("characters"))
-    for (const auto& c : cosmeticsData.at("characters")) characters->characters.push_back(BuildCharacter(models, c, 6));
+    for (const auto& c : cosmeticsData.at("characters")) characters->characters.push_back(BuildCharacter(models, c, 6, ctx.host));
   for (Character* c : characters->characters)
     if (c->characterName == characters->defaultCharName) characters->selectedCharacter = c;
   if (!characters->selectedCharacter && !characters->characters.empty())

@@ -1,0 +1,293 @@
+// The shop and the wardrobe in the real game scene: packs bought from the main menu's shop page
+// and granted item by item on their reward cards (also across a run that ends while the cards
+// show), the daily offer, and a cosmetic bought, worn, uploaded and kept across a restart.
+#include <algorithm>
+#include <string>
+
+#include "FrameDriver.h"
+#include "GameFixture.h"
+#include "core/GameManager.h"
+#include "economy/Character.h"
+#include "economy/CharacterManager.h"
+#include "economy/CosmeticManager.h"
+#include "economy/Offer.h"
+#include "economy/ShopManager.h"
+#include "economy/UICosmetic.h"
+#include "economy/UIShopCostumer.h"
+#include "economy/UIShopPack.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Label.h"
+#include "shell/PopupManager.h"
+
+using core::GameManager;
+using economy::ShopManager;
+using engine::GameObject;
+using shell::PopupType;
+using testing_frames::RunUntil;
+using testing_frames::Tap;
+
+namespace {
+
+class ShopPlayTest : public GameTest {
+ protected:
+  // The shop opens at level 10: a player past it.
+  void StartPastTheShopLock() {
+    GameManager::lastLevel = 12;
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(2);  // the doors have opened
+  }
+  shell::UIManager* Ui() { return shell::UIManager::instance; }
+  shell::PopupManager* Popups() { return Ui()->popupManager; }
+
+  void OpenShopPage() {
+    Tap(Ui()->mainMenuPanel->Find("Footer/ShopTab"));
+    engine::App::Advance(1);
+    ASSERT_TRUE(Ui()->inShop);
+  }
+  // The shop page's tile showing a pack.
+  GameObject* Tile(const std::string& id) {
+    GameObject* grid = Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CoinShop/Packs");
+    std::vector<economy::UIShopPack*> tiles;
+    if (grid) grid->GetComponentsInChildren(tiles, true);
+    for (auto* t : tiles)
+      if (t->shopPack().ID == id) return &t->gameObject();
+    return nullptr;
+  }
+  void Buy(const std::string& id) {
+    GameObject* tile = Tile(id);
+    ASSERT_NE(tile, nullptr) << id;
+    ASSERT_TRUE(tile->activeInHierarchy()) << id;
+    Tap(tile->Find("Buy"));
+  }
+  GameObject* Card(PopupType kind) { return Popups()->Entry(kind)->popup->child(0); }
+  void CollectCards() {
+    ASSERT_TRUE(Popups()->count() > 0 && Popups()->topType() == PopupType::lootBox);
+    engine::App::Advance(1.5);  // the cards turn
+    Tap(Card(PopupType::lootBox)->Find("Collect"));
+    engine::App::Advance(1);
+  }
+  // The process dies: no quit callbacks, nothing saved on the way out.
+  void Kill() {
+    engine::App::Reset();
+    engine::ui::UI::Reset();
+    engine::Prefs::Close();
+    shell::ShellLinks::Reset();
+  }
+  const economy::ShopPack& Pack(const std::string& id) { return *ShopManager::instance->FindPack(id); }
+  std::string History() {
+    auto player = backendStore->PlayerById(engine::Prefs::GetString("client_id", ""));
+    return player ? backendStore->TransactionsJson(player->clientId) : std::string();
+  }
+  static int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(ShopPlayTest, APackIsReportedThenGrantedItemByItemWhenItsCardsClose) {
+  UseLocalBackend();
+  StartPastTheShopLock();
+  ASSERT_FALSE(engine::Prefs::GetString("client_id", "").empty());
+  int coins = GameManager::goldCoin, magic = GameManager::magic;
+  OpenShopPage();
+  const economy::ShopPack& bundle = Pack("Bundle_1");
+  Buy("Bundle_1");
+
+  // The cards show; the pack is owed and already reported, nothing is granted yet.
+  ASSERT_TRUE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_FALSE(engine::Prefs::GetString(ShopManager::kPendingKey, "").empty());
+  ASSERT_TRUE(PumpUntil([&] { return Count(History(), "\"Bundle_1\"") == 1; }));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+  EXPECT_EQ(GameManager::magic.get(), magic);
+
+  CollectCards();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + bundle.coinAmount);  // no customer bonus yet
+  EXPECT_EQ(GameManager::magic.get(), magic + bundle.magicAmount);
+  EXPECT_EQ(GameManager::source_shop_coin.get(), bundle.coinAmount);
+  EXPECT_EQ(GameManager::hasHintDisCount.get(), true);  // the bundle's timed hint discount runs
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
+  EXPECT_EQ(ShopManager::packID.get(), "");
+  // Its price lifts the player to the first customer rank: 5 % more on later coins.
+  EXPECT_EQ(economy::UIShopCostumer::AmountOfPurchase.get(), bundle.packCost);
+  EXPECT_EQ(ShopManager::customerCredit.get(), 5);
+
+  coins = GameManager::goldCoin;
+  const economy::ShopPack& coin1 = Pack("Coin_1");
+  Buy("Coin_1");
+  CollectCards();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + coin1.coinAmount + coin1.coinAmount * 5 / 100);
+  // Each pack reported once, with its plain coin amount.
+  ASSERT_TRUE(PumpUntil([&] { return Count(History(), "\"Coin_1\"") == 1; }));
+  EXPECT_EQ(Count(History(), "\"Bundle_1\""), 1);
+  EXPECT_NE(History().find("\"amount\":" + std::to_string(coin1.coinAmount)), std::string::npos) << History();
+}
+
+TEST_F(ShopPlayTest, APackWhoseCardsWereShowingWhenTheGameDiedIsGrantedOnceAtTheNextStart) {
+  StartPastTheShopLock();
+  int coins = GameManager::goldCoin;
+  OpenShopPage();
+  const int amount = Pack("Coin_2").coinAmount;
+  Buy("Coin_2");
+  ASSERT_TRUE(Popups()->IsOpen(PopupType::lootBox));
+  Kill();
+
+  Open();
+  StartPastTheShopLock();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+  ASSERT_TRUE(Popups()->IsOpen(PopupType::lootBox));  // its cards again
+  CollectCards();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + amount);
+  Kill();
+
+  Open();
+  StartPastTheShopLock();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + amount);
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
+}
+
+TEST_F(ShopPlayTest, TheDailyOfferStandsInForItsRegularPackUntilItEnds) {
+  engine::Prefs::SetString("showNewFeaturePopup", "1.0.0");
+  economy::Offer::lastOfferOn = 0;
+  GameManager::goldCoin = 0;
+  StartPastTheShopLock();
+  int on = economy::Offer::OfferOn;
+  ASSERT_TRUE(on == 1 || on == 2) << on;  // never the offer of the day before
+  EXPECT_EQ(economy::Offer::DayOfferd.get(), 1);
+  ShopManager* shop = ShopManager::instance;
+  const std::string offerId = shop->shopPacks[static_cast<size_t>(on)].ID;
+  const std::string regularId = shop->offer->packIds[static_cast<size_t>(on)];
+  // The offer popup opened by itself, its tile counting down.
+  ASSERT_TRUE(RunUntil([&] { return Popups()->IsOpen(PopupType::offer); }, 5));
+  EXPECT_TRUE(Ui()->footerOfferLogo->activeSelf());
+  Popups()->CloseAll();
+  engine::App::Advance(1);
+  OpenShopPage();
+  EXPECT_TRUE(Tile(offerId)->activeSelf());
+  EXPECT_FALSE(Tile(regularId)->activeSelf());
+  auto* timer = Tile(offerId)->GetComponent<economy::UIShopPack>()->offTimerLbl;
+  engine::App::Advance(2);
+  EXPECT_EQ(timer->text().substr(0, 3), "05:") << timer->text();
+
+  // Buying it ends the offer at once: the regular pack is back; a later end changes nothing.
+  int coins = GameManager::goldCoin;
+  Buy(offerId);
+  EXPECT_EQ(economy::Offer::OfferOn.get(), -1);
+  CollectCards();
+  EXPECT_GT(GameManager::goldCoin.get(), coins);
+  EXPECT_TRUE(Tile(regularId)->activeSelf());
+  EXPECT_FALSE(Tile(offerId)->activeSelf());
+  shop->gameObject().SendMessage("OfferTimer");
+  EXPECT_TRUE(Tile(regularId)->activeSelf());
+  EXPECT_FALSE(Ui()->footerOfferLogo->activeSelf());
+}
+
+TEST_F(ShopPlayTest, AWornCosmeticIsUploadedAndStillWornAfterARestart) {
+  UseLocalBackend();
+  GameManager::goldCoin = 2000;
+  StartPastTheShopLock();
+  OpenShopPage();
+  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/Tabs/cosmetic_shop"));
+  engine::App::Advance(0.5);
+  auto* wardrobe = economy::CosmeticManager::instance;
+  auto* characters = economy::CharacterManager::instance;
+  const int hat = 1;  // the father's tall hat
+  const auto& item = wardrobe->cosmetics[hat];
+  ASSERT_EQ(item.classType, "father");
+  ASSERT_EQ(item.type, "hat");
+  economy::UICosmetic* tile = nullptr;
+  for (auto& tab : wardrobe->uiCosmeticShop)
+    for (auto* t : tab.uiCosmetic)
+      if (t->cosmeticIndex == hat) tile = t;
+  ASSERT_NE(tile, nullptr);
+  Tap(&tile->gameObject());
+
+  // Chosen: on the model at once, on the shopping list, not owned.
+  economy::Character* father = characters->selectedCharacter;
+  ASSERT_EQ(father->characterName, "father");
+  ASSERT_NE(father->Piece(item.cosmeticName), nullptr);
+  EXPECT_TRUE(father->Piece(item.cosmeticName)->cosmeticObj->activeSelf());
+  ASSERT_EQ(wardrobe->shopingList.size(), 1u);
+  EXPECT_TRUE(father->gameObject().IsChildOf(characters->shopChrPos));
+
+  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CosmeticShop/ReceiptButton/Button"));
+  ASSERT_TRUE(Popups()->IsOpen(PopupType::cosmeticReceipt));
+  EXPECT_TRUE(father->gameObject().IsChildOf(characters->billChrPos));
+  EXPECT_EQ(economy::CosmeticManager::totalFee.get(), item.price);
+  Tap(Card(PopupType::cosmeticReceipt)->Find("Buy"));
+  EXPECT_EQ(GameManager::goldCoin.get(), 2000 - item.price);
+  EXPECT_TRUE(item.isActive && item.isEquipped);
+  engine::App::Advance(2);  // the receipt closes after its sparkle
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::cosmeticReceipt));
+
+  auto stored = engine::Json::parse(engine::Prefs::GetString("cosmetics", "{}"));
+  EXPECT_EQ(stored["activated"], engine::Json::parse("[1]"));
+  EXPECT_EQ(stored["equipped"], engine::Json::parse(R"({"equipped":[[0,1]],"selected_char":0})"));
+  // The uploaded profile shows the player wearing it.
+  auto wornOnline = [&] {
+    auto p = backendStore->PlayerById(engine::Prefs::GetString("client_id", ""));
+    if (!p || p->exposedData.empty()) return false;
+    auto exposed = engine::Json::parse(p->exposedData);
+    engine::Json c = exposed.value("cosmetics", engine::Json());
+    if (c.is_string()) c = engine::Json::parse(c.get<std::string>());
+    return c.is_object() && c.value("equipped", engine::Json()) == engine::Json::parse("[[0,1]]");
+  };
+  ASSERT_TRUE(PumpUntil(wornOnline));
+
+  Close();
+  Open();
+  StartPastTheShopLock();
+  wardrobe = economy::CosmeticManager::instance;
+  characters = economy::CharacterManager::instance;
+  EXPECT_TRUE(wardrobe->cosmetics[hat].isActive);
+  EXPECT_TRUE(wardrobe->cosmetics[hat].isEquipped);
+  father = characters->selectedCharacter;
+  ASSERT_NE(father->Piece(wardrobe->cosmetics[hat].cosmeticName), nullptr);
+  EXPECT_TRUE(father->Piece(wardrobe->cosmetics[hat].cosmeticName)->cosmeticObj->activeSelf());
+  EXPECT_TRUE(father->gameObject().activeInHierarchy());  // on the home page's stand
+}
+
+TEST_F(ShopPlayTest, CosmeticsFromTheStoreOrAPeerAreCheckedAgainstTheCatalogue) {
+  engine::Prefs::SetString("cosmetics", R"({"activated":[0,99,-1],"equipped":{"equipped":[[1,2,77,-3]],"selected_char":9}})");
+  StartPastTheShopLock();
+  auto* wardrobe = economy::CosmeticManager::instance;
+  EXPECT_TRUE(wardrobe->cosmetics[0].isActive);
+  EXPECT_TRUE(wardrobe->cosmetics[2].isEquipped);
+  EXPECT_EQ(economy::CharacterManager::instance->selectedCharacter->characterName, "father");
+  auto saved = engine::Json::parse(wardrobe->Save());
+  EXPECT_EQ(saved["equipped"]["selected_char"], 0);
+  EXPECT_EQ(saved["equipped"]["equipped"], engine::Json::parse("[[0,2]]"));
+
+  const int n = static_cast<int>(wardrobe->cosmetics.size());
+  EXPECT_EQ(economy::CosmeticManager::WornOfSelected(
+                R"({"equipped":[[0,3],[1,5,300,-2]],"selected_char":1})", n), std::vector<int>{5});
+  EXPECT_EQ(economy::CosmeticManager::WornOfSelected(
+                R"({"activated":[],"equipped":{"equipped":[[0,4]],"selected_char":0}})", n), std::vector<int>{4});
+  EXPECT_TRUE(economy::CosmeticManager::WornOfSelected("not json", n).empty());
+
+  // Choosing the other character's piece switches the character, and the save follows.
+  int motherHat = -1;
+  for (int i = 0; i < n; ++i)
+    if (wardrobe->cosmetics[static_cast<size_t>(i)].classType == "mother") { motherHat = i; break; }
+  ASSERT_GE(motherHat, 0);
+  wardrobe->cosmetics[static_cast<size_t>(motherHat)].selected = true;
+  wardrobe->SelectCosmetic(motherHat);
+  EXPECT_EQ(economy::CharacterManager::instance->selectedCharacter->characterName, "mother");
+  EXPECT_EQ(engine::Json::parse(wardrobe->Save())["equipped"]["selected_char"], 1);
+}
+
+TEST_F(ShopPlayTest, AnUnreadableWardrobeTextIsLoggedAndTheGameGoesOn) {
+  engine::Prefs::SetString("cosmetics", "{not json");
+  engine::LogCapture log;
+  StartPastTheShopLock();
+  EXPECT_TRUE(log.Contains("LoadCosmetic: ", engine::LogLevel::Error));
+  auto* wardrobe = economy::CosmeticManager::instance;
+  EXPECT_TRUE(std::none_of(wardrobe->cosmetics.begin(), wardrobe->cosmetics.end(),
+                           [](const auto& c) { return c.isActive || c.isEquipped; }));
+}
+
+}  // namespace
