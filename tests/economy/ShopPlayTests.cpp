@@ -33,11 +33,15 @@ namespace {
 class ShopPlayTest : public GameTest {
  protected:
   // The shop opens at level 10: a player past it.
-  void StartPastTheShopLock() {
+  // What opens by itself at the start (the day's offer, invitations) is closed unless asked.
+  void StartPastTheShopLock(bool keepPopups = false) {
     GameManager::lastLevel = 12;
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
-    engine::App::Advance(2);  // the doors have opened
+    engine::App::Advance(3);  // the doors have opened, the offer has had its wait
+    if (keepPopups) return;
+    Popups()->CloseAll();
+    engine::App::Advance(0.5);
   }
   shell::UIManager* Ui() { return shell::UIManager::instance; }
   shell::PopupManager* Popups() { return Ui()->popupManager; }
@@ -136,7 +140,7 @@ TEST_F(ShopPlayTest, APackWhoseCardsWereShowingWhenTheGameDiedIsGrantedOnceAtThe
   Kill();
 
   Open();
-  StartPastTheShopLock();
+  StartPastTheShopLock(true);
   EXPECT_EQ(GameManager::goldCoin.get(), coins);
   ASSERT_TRUE(Popups()->IsOpen(PopupType::lootBox));  // its cards again
   CollectCards();
@@ -144,7 +148,7 @@ TEST_F(ShopPlayTest, APackWhoseCardsWereShowingWhenTheGameDiedIsGrantedOnceAtThe
   Kill();
 
   Open();
-  StartPastTheShopLock();
+  StartPastTheShopLock(true);
   EXPECT_EQ(GameManager::goldCoin.get(), coins + amount);
   EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
   EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
@@ -154,7 +158,7 @@ TEST_F(ShopPlayTest, TheDailyOfferStandsInForItsRegularPackUntilItEnds) {
   engine::Prefs::SetString("showNewFeaturePopup", "1.0.0");
   economy::Offer::lastOfferOn = 0;
   GameManager::goldCoin = 0;
-  StartPastTheShopLock();
+  StartPastTheShopLock(true);
   int on = economy::Offer::OfferOn;
   ASSERT_TRUE(on == 1 || on == 2) << on;  // never the offer of the day before
   EXPECT_EQ(economy::Offer::DayOfferd.get(), 1);
