@@ -72,13 +72,27 @@ void Offer::Show() {
 }
 
 engine::Routine Offer::PopupRoutine() {
+  popupWaiting_ = true;
+  popupAbandoned_ = false;
   co_await engine::Seconds(2.5f);
-  co_await engine::Until([] {
+  // Shown on the main menu with nothing else open and no tutorial running; a player who went on
+  // into a level meanwhile finds the offer in the shop and on the badges instead.
+  co_await engine::Until([this] {
     auto* ui = shell::UIManager::instance;
-    return !ui || !ui->popupManager || ui->popupManager->count() == 0;
+    if (popupAbandoned_ || !ui || !ui->popupManager) return true;
+    return ui->currentState == shell::UIState::MainMenu && ui->popupManager->count() == 0 &&
+           !L::Ask<bool>(L::Get().tutorialShowing, false);
   });
-  co_await engine::Until([] { return !L::Ask<bool>(L::Get().tutorialShowing, false); });
+  popupWaiting_ = false;
+  if (popupAbandoned_) co_return;
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::offer);
+}
+
+void Offer::Update() {
+  if (!popupWaiting_) return;
+  auto* ui = shell::UIManager::instance;
+  if (ui && ui->currentState != shell::UIState::MainMenu && ui->currentState != shell::UIState::None)
+    popupAbandoned_ = true;
 }
 
 void Offer::AciveDeActivePackes() {

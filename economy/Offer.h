@@ -34,11 +34,14 @@ class Offer : public engine::Component {
   void TimerOffer(int time);
   // The daily draw among `tiles` offers, never `last` twice in a row when there are two or more.
   static int Draw(int tiles, int last);
+  void Update() override;
 
  private:
   engine::Routine PopupRoutine();
   engine::Routine Countdown();
   std::vector<std::string>& Ids();
+  bool popupWaiting_ = false;
+  bool popupAbandoned_ = false;
 };
 
 }  // namespace economy

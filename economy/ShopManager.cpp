@@ -84,7 +84,7 @@ shell::UIManager* Ui() { return shell::UIManager::instance; }
 // What the reward cards show of a pack, content by content.
 std::vector<PackCard> Cards(const ShopPack& p) {
   std::vector<PackCard> cards;
-  auto back = [](ItemType t) { return static_cast<CardBack>(static_cast<int>(t)); };
+  auto back = [](ItemType t) { return t; };
   for (GiftType g : p.giftsTypes) {
     switch (g) {
       case GiftType::GoldCoin: cards.push_back({g, p.coinAmount, back(p.coinType)}); break;

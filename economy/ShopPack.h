@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Gift.h"
+#include "economy/GiftType.h"
 
 namespace economy {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/PlayHintSound.h"
+#include "core/PlayWinSound.h"
 #include "core/TimeManager.h"
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
@@ -292,6 +294,9 @@ Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth, 
     o->setLocalScale({1, 1});
   });
   ch->animator = a;
+  // Its calls: the hint and win reactions carry their sounds, as the game's bird's do.
+  o->AddComponent<core::PlayHintSound>()->state = "Hint";
+  o->AddComponent<core::PlayWinSound>()->state = "Win";
   // A swipe across the idle character makes it react, as the game's bird does.
   o->AddComponent<Collider>();
   auto* laugh = o->AddComponent<puzzle::BirdLaugh>();

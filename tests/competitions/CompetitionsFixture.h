@@ -32,6 +32,8 @@ class CompetitionsTest : public GameTest {
 
   void Boot(int level = 30) {
     core::GameManager::lastLevel = level;
+    // Today's shop offer is taken as already drawn: its popup would open over the panels.
+    engine::Prefs::SetInt("DayOfferd", 1);
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
     engine::App::Advance(0.5);

@@ -36,13 +36,16 @@ class ShopPlayTest : public GameTest {
   // What opens by itself at the start (the day's offer, invitations) is closed unless asked.
   void StartPastTheShopLock(bool keepPopups = false) {
     GameManager::lastLevel = 12;
+    // Today's offer only where a test asks for it: it hides the pack it stands in for.
+    if (!dailyOffer) economy::Offer::DayOfferd = 1;
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
-    engine::App::Advance(3);  // the doors have opened, the offer has had its wait
+    engine::App::Advance(4);  // the doors have opened, the day's offer has had its wait
     if (keepPopups) return;
     Popups()->CloseAll();
     engine::App::Advance(0.5);
   }
+  bool dailyOffer = false;
   shell::UIManager* Ui() { return shell::UIManager::instance; }
   shell::PopupManager* Popups() { return Ui()->popupManager; }
 
@@ -157,6 +160,7 @@ TEST_F(ShopPlayTest, APackWhoseCardsWereShowingWhenTheGameDiedIsGrantedOnceAtThe
 TEST_F(ShopPlayTest, TheDailyOfferStandsInForItsRegularPackUntilItEnds) {
   engine::Prefs::SetString("showNewFeaturePopup", "1.0.0");
   economy::Offer::lastOfferOn = 0;
+  dailyOffer = true;
   GameManager::goldCoin = 0;
   StartPastTheShopLock(true);
   int on = economy::Offer::OfferOn;

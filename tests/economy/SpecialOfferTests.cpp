@@ -32,6 +32,7 @@ class SpecialOfferTest : public GameTest {
   void StartWith(const std::string& config) {
     backendStore->SetConfig("data", config);
     GameManager::lastLevel = 12;
+    engine::Prefs::SetInt("DayOfferd", 1);  // no daily offer popup over the home page
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
     engine::App::Advance(2);
