@@ -6,6 +6,7 @@
 #include "economy/Character.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Widget.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordPuzzleManager.h"
@@ -100,6 +101,8 @@ void CharacterManager::ReplaceCharacter() {
   engine::GameObject* root = FindRoot();
   if (!root) return;
   model.SetParent(root);
+  // It takes swipes only in a level; elsewhere taps go to what lies over or around it.
+  if (auto* hit = model.GetComponent<engine::ui::Collider>()) hit->setEnabled(root == ingameChrPos);
   model.setLocalPosition({});
   model.setLocalRotation(0);
   model.setLocalScale({1, 1});

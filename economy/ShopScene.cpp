@@ -205,7 +205,7 @@ UIShopCostumer* BuildRankPanel(GameObject* parent, Vec2 at, int depth) {
   r->nextRank = Node(o, "NextRank", {-200, 0});
   Caption(r->nextRank, kNextRank, 22, {0, 35}, depth + 2, kCardText);
   r->untilNextLevlCountLbl = AddLabel(r->nextRank, "Missing", "", 26, {0, 0}, depth + 2, kCardText);
-  r->nextLevlLbl = AddLabel(r->nextRank, "Next", "", 24, {0, -35}, depth + 2, Color{0.35f, 0.2f, 0.55f, 1});
+  r->nextLevlLbl = AddLabel(r->nextRank, "NextRankName", "", 24, {0, -35}, depth + 2, Color{0.35f, 0.2f, 0.55f, 1});
   return r;
 }
 
