@@ -162,7 +162,7 @@ UIShopPack* MakePackTile(GameObject* parent, const std::string& name, Vec2 size,
   t->cost = AddLabel(o, "Cost", "", 26, {-size.x * 0.12f, -top + 22}, depth + 3, kCardText);
   Caption(o, kToman, 18, {-size.x * 0.36f, -top + 22}, depth + 3, kCardText);
   t->discountObj = Node(o, "Discount", {-size.x / 2 + 26, top - 20});
-  AddSprite(t->discountObj, "shop_badge", {56, 56}, Color{0.9f, 0.25f, 0.25f, 1}, depth + 3);
+  AddSprite(t->discountObj, "shop_badge", {56, 56}, Color{0.7f, 0.1f, 0.1f, 1}, depth + 3);
   t->discount = AddLabel(t->discountObj, "Percent", "", 22, {}, depth + 4);
   t->discountObj->SetActive(false);
   t->offerTimeObj = Node(o, "OfferTime", {size.x / 2 - 45, top - 20});
@@ -201,7 +201,7 @@ UIShopCostumer* BuildRankPanel(GameObject* parent, Vec2 at, int depth) {
   Caption(o, kRankTitle, 24, {90, 40}, depth + 2, kCardText);
   r->customerRankLbl = AddLabel(o, "Rank", "", 32, {90, 0}, depth + 2, Color{0.35f, 0.2f, 0.55f, 1});
   Caption(o, kRankBonus, 24, {90, -40}, depth + 2, kCardText);
-  r->customerPercentLbl = AddLabel(o, "Bonus", "", 28, {-10, -40}, depth + 2, Color{0.1f, 0.55f, 0.2f, 1});
+  r->customerPercentLbl = AddLabel(o, "Bonus", "", 28, {-10, -40}, depth + 2, Color{0.05f, 0.35f, 0.1f, 1});
   r->nextRank = Node(o, "NextRank", {-200, 0});
   Caption(r->nextRank, kNextRank, 22, {0, 35}, depth + 2, kCardText);
   r->untilNextLevlCountLbl = AddLabel(r->nextRank, "Missing", "", 26, {0, 0}, depth + 2, kCardText);
@@ -335,6 +335,7 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   GameObject* tabs = Node(shopRoot, "Tabs", {0, 405});
   tabs->SetActive(false);  // the tabs are listed before the strip wakes
   auto* uiTab = tabs->AddComponent<shell::UITab>();
+  uiTab->deactiveSprite = "shop_tile";  // light, so the dark captions read on both looks
   uiTab->from = 60;
   uiTab->to = 74;
   struct TabDef {
@@ -344,7 +345,8 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
     bool coin;
   };
   for (TabDef d : {TabDef{"coin_shop", kCoinShopTab, 150, true}, TabDef{"cosmetic_shop", kWardrobeTab, -150, false}}) {
-    Button* b = MakeButton(tabs, d.name, "tab_inactive", {280, 60}, {d.x, 0}, d.caption, 4);
+    Button* b = MakeButton(tabs, d.name, "shop_tile", {280, 60}, {d.x, 0}, d.caption, 4);
+    b->gameObject().Find("Caption")->GetComponent<Label>()->setColor(kCardText);
     b->onClick.Add([shop, coin = d.coin] { shop->ChangeShop(coin); });
     uiTab->tabs.push_back({d.name, b, nullptr});
   }
@@ -469,6 +471,7 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   wardrobe->defaultCosmetics = cosmeticsData.value("defaultCosmetics", std::vector<int>{});
   GameObject* receiptButton = Node(wardrobeRoot, "ReceiptButton", {0, -470});
   Button* rb = MakeButton(receiptButton, "Button", "button_yellow", {300, 80}, {}, kReceiptButton, 5);
+  rb->gameObject().Find("Caption")->GetComponent<Label>()->setColor(kCardText);
   rb->onClick.Add([wardrobe] { wardrobe->ShowReceipt(); });
   auto* pop = receiptButton->AddComponent<TweenScale>();
   pop->from = {0.1f, 0.1f};
