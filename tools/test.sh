@@ -14,4 +14,7 @@ fi
 if [ "${WG_TSAN:-1}" != "0" ]; then
   bash tools/tsan.sh
 fi
+# The window tests (screenshots of the main screens among them) draw on an Xvfb of their own;
+# here a missing display fails them instead of skipping them.
+export WG_REQUIRE_WINDOW=${WG_REQUIRE_WINDOW:-1}
 ctest --preset debug "$@"

@@ -2,10 +2,6 @@
 // clicks it through SDL's event queue and checks the screenshot.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -33,72 +29,23 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UI.h"
-
-extern char** environ;
+#include "VirtualDisplay.h"
 
 using namespace engine;
 using namespace engine::render;
 
 namespace {
 
-std::string FindXvfb() {
-  for (const char* p : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
-    if (access(p, X_OK) == 0) return p;
-  return {};
-}
-
-// One Xvfb for the whole test program, on a display number nobody uses.
-class VirtualDisplay {
- public:
-  static VirtualDisplay& Get() {
-    static VirtualDisplay d;
-    return d;
-  }
-  bool ok() const { return pid_ > 0; }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
- private:
-  VirtualDisplay() {
-    std::string xvfb = FindXvfb();
-    if (xvfb.empty()) return;
-    for (int n = 90 + getpid() % 50; n < 200; ++n) {
-      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      if (std::filesystem::exists(lock)) continue;
-      std::string display = ":" + std::to_string(n);
-      const char* argv[] = {xvfb.c_str(), display.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp", nullptr};
-      pid_t pid = 0;
-      if (posix_spawn(&pid, xvfb.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
-      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      // A server that lost the race for this number exits at once; give it the time to.
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid || !std::filesystem::exists(socket)) {
-        if (waitpid(pid, &status, WNOHANG) == 0) {
-          kill(pid, SIGTERM);
-          waitpid(pid, nullptr, 0);
-        }
-        continue;  // that number was taken after all
-      }
-      pid_ = pid;
-      setenv("DISPLAY", display.c_str(), 1);
-      return;
-    }
-  }
-  pid_t pid_ = 0;
-};
+using testing_display::VirtualDisplay;
 
 class WindowTest : public ::testing::Test {
  protected:
   std::filesystem::path dir;
   void SetUp() override {
-    if (!VirtualDisplay::Get().ok()) GTEST_SKIP() << "Xvfb is not installed; window test skipped";
+    if (!VirtualDisplay::Get().ok()) {
+      if (VirtualDisplay::required()) FAIL() << "no Xvfb to run the window tests on";
+      GTEST_SKIP() << "Xvfb is not installed; window test skipped";
+    }
     App::Reset();
     ui::UI::Reset();
     dir = std::filesystem::temp_directory_path() / ("wg_window_" + std::to_string(getpid()));

@@ -1,9 +1,11 @@
-// Plays level 1 in a real window (SDL, software drawing) and saves screenshots along the way,
-// for a person to look at. Runs only when WG_PLAY_SCREENSHOTS names a folder and a display is
-// there (xvfb-run works); otherwise it is skipped.
+// Plays level 1 in a real window (SDL, software drawing) on a virtual display of the test's
+// own and saves screenshots along the way; WG_PLAY_SCREENSHOTS names a folder to keep them in
+// for a person to look at (otherwise they go to the test's temporary folder). Skipped only
+// where Xvfb is not installed (and then failed when WG_REQUIRE_WINDOW is set, as in CI).
 #include <cstdlib>
 
 #include "PlayFixture.h"
+#include "VirtualDisplay.h"
 #include "engine/render/WindowFrontEnd.h"
 
 namespace play {
@@ -12,16 +14,21 @@ namespace {
 class WindowPlayTest : public PlayFixture {};
 
 TEST_F(WindowPlayTest, PlaysTheFirstLevelOnScreen) {
-  const char* folder = std::getenv("WG_PLAY_SCREENSHOTS");
+  using testing_display::VirtualDisplay;
+  if (!VirtualDisplay::Get().ok()) {
+    if (VirtualDisplay::required()) FAIL() << "no Xvfb to run the window on";
+    GTEST_SKIP() << "Xvfb is not installed; window test skipped";
+  }
+  const char* asked = std::getenv("WG_PLAY_SCREENSHOTS");
+  const std::string folder = asked && *asked ? asked : dir.path.string();
   std::string why;
-  if (!folder || !engine::render::WindowFrontEnd::CanOpenWindow(&why)) GTEST_SKIP() << "no screenshot folder or display";
   auto window = std::make_unique<engine::render::WindowFrontEnd>();
   ASSERT_TRUE(window->Open(&why)) << why;
   engine::App::SetFrontEnd(std::move(window));
   Build();
   auto shot = [&](const char* name) {
     engine::App::Step();
-    EXPECT_TRUE(engine::App::Screenshot(std::string(folder) + "/" + name + ".png"));
+    EXPECT_TRUE(engine::App::Screenshot(folder + "/" + name + ".png"));
   };
   screen.storyManager->StartLastLevel();
   engine::App::Advance(0.5);
