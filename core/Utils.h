@@ -58,12 +58,12 @@ class Utils {
   static DateTime StampToDateTime(double unixSeconds);
   static DateTime Now();
 
-  // ---- animation states (the engine's animator: one layer, triggers, states with clip lengths) ----
+  // ---- animation states (the engine's animator: layers, triggers, float parameters that scale a
+  // state's speed, cross-fades) ----
   // Fires the state's trigger, waits (by ends of frames) until the state is current and has
   // played (its normalized time, held to 0..1, reached 1), then calls back.
   static engine::Routine AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone);
-  // The same after one end of frame, on a layer; only layer 0 exists (another is logged and
-  // called back at once).
+  // The same after one end of frame, on a layer.
   static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
                                       std::function<void()> onDone);
   // With `force` the state plays at once from its start; otherwise after one end of frame by
@@ -73,6 +73,38 @@ class Utils {
   // As the previous form without the log; `resume` changes nothing.
   static engine::Routine AnimatorPlay(engine::ui::Animator* animator, std::string state, std::function<void()> onDone,
                                       bool force, bool resume);
+  // Cross-fades the layer to the state (from its end when `reverse`), sets the speed parameter
+  // (negated when `reverse`), cross-fades again (from where it is when `nomalizedTime`), then
+  // waits for it to play through (backwards: from its end down to its start) and calls back.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      float transitionSpeed, std::string parameter, float value, bool reverse,
+                                      bool nomalizedTime, std::function<void()> onDone);
+  // Sets the parameter, calls onStart, plays the state from its start (value >= 0) or end (below
+  // 0) — with `nomalizedTime` only when it is not already playing — and calls back at 0.95 (or
+  // down at 0.01).
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      std::string parameter, float value, bool nomalizedTime,
+                                      std::function<void()> onStart, std::function<void()> onDone);
+  // As the previous form, playing from the given normalized time.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      std::string parameter, float value, float nomalizedTime,
+                                      std::function<void()> onStart, std::function<void()> onDone);
+  // Sets the parameter, switches to the state at once (or restarts it unless `nomalizedTime`),
+  // waits until it is current outside a transition, and calls back at 0.95 (or down at 0.01).
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      std::string parameter, float value, bool nomalizedTime,
+                                      std::function<void()> onDone);
+  // As the cross-fading form with fades of length 0; onStart once the state is current.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      std::string parameter, float value, bool reverse, bool nomalizedTime,
+                                      std::function<void()> onStart, std::function<void()> onEnd);
+  // Fires the state's trigger unless it is current and waits for it, then as the cross-fading form.
+  static engine::Routine AnimatorPlay(engine::ui::Animator* animator, int layer, std::string state,
+                                      std::string parameter, float value, bool reverse, bool nomalizedTime,
+                                      float transitionSpeed, std::function<void()> onDone);
+  // Keeps states that do not loop from running far past either end: a layer whose current state
+  // is above 1.3 is cross-faded to it on layer 1, one below -0.5 on layer 0.
+  static void NormilizedAnimator(engine::ui::Animator* animator);
   struct AnimationClipInfo {
     std::string name;
     float length = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -8,11 +9,34 @@
 
 namespace engine::ui {
 
-void Animator::AddState(const std::string& name, float clipLength, bool loop) {
+namespace {
+// Layers are few in practice; a wild layer number must not allocate a wild vector.
+constexpr int kMaxLayers = 16;
+const std::string kNoState;
+}  // namespace
+
+Animator::Layer* Animator::LayerFor(int layer) {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
+  return &layers_[static_cast<size_t>(layer)];
+}
+
+const Animator::Layer* Animator::LayerFor(int layer) const {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
+  return &layers_[static_cast<size_t>(layer)];
+}
+
+void Animator::AddState(const std::string& name, float clipLength, bool loop, int layer) {
+  if (layer < 0 || layer >= kMaxLayers) {
+    Log::Error("ui: animator state '" + name + "' asks for layer " + std::to_string(layer) + "; put on layer 0");
+    layer = 0;
+  }
+  if (static_cast<int>(layers_.size()) <= layer) layers_.resize(static_cast<size_t>(layer) + 1);
   State& s = states_[name];
   s.length = clipLength < 0 ? 0 : clipLength;
   s.loop = loop;
-  if (default_.empty()) default_ = name;
+  s.layer = layer;
+  Layer& l = layers_[static_cast<size_t>(layer)];
+  if (l.defaultState.empty()) l.defaultState = name;
 }
 
 void Animator::AddTransition(const std::string& from, const std::string& to, const std::string& trigger) {
@@ -20,6 +44,10 @@ void Animator::AddTransition(const std::string& from, const std::string& to, con
 }
 
 void Animator::AddExitTransition(const std::string& from, const std::string& to) { transitions_.push_back({from, to, ""}); }
+
+void Animator::SetSpeedParameter(const std::string& state, const std::string& parameter) {
+  states_[state].speedParameter = parameter;
+}
 
 void Animator::AddSampler(const std::string& state, std::function<void(float)> sampler) {
   states_[state].samplers.push_back(std::move(sampler));
@@ -37,16 +65,56 @@ bool Animator::GetBool(const std::string& name) const {
   return it != bools_.end() && it->second;
 }
 
+float Animator::GetFloat(const std::string& name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? 0 : it->second;
+}
+
 bool Animator::HasState(const std::string& name) const { return states_.count(name) > 0; }
+
+int Animator::LayerOf(const std::string& state) const {
+  auto it = states_.find(state);
+  return it == states_.end() ? -1 : it->second.layer;
+}
 
 float Animator::ClipLength(const std::string& state) const {
   auto it = states_.find(state);
   return it == states_.end() ? 0 : it->second.length;
 }
 
-float Animator::normalizedTime() const {
-  float len = currentClipLength();
-  return len > 0 ? time_ / len : 1;
+bool Animator::IsLooping(const std::string& state) const {
+  auto it = states_.find(state);
+  return it != states_.end() && it->second.loop;
+}
+
+const std::string& Animator::currentStateName(int layer) const {
+  const Layer* l = LayerFor(layer);
+  return l ? l->current : kNoState;
+}
+
+bool Animator::IsInState(const std::string& name) const {
+  int layer = LayerOf(name);
+  return layer >= 0 && currentStateName(layer) == name;
+}
+
+bool Animator::IsInTransition(int layer) const {
+  const Layer* l = LayerFor(layer);
+  return l && !l->fadeTo.empty();
+}
+
+float Animator::normalizedTime(int layer) const {
+  const Layer* l = LayerFor(layer);
+  if (!l) return 1;
+  float len = ClipLength(l->current);
+  return len > 0 ? l->time / len : 1;
+}
+
+float Animator::unclampedNormalizedTime(int layer) const {
+  const Layer* l = LayerFor(layer);
+  if (!l) return 1;
+  float len = ClipLength(l->current);
+  if (len <= 0) return 1;
+  return IsLooping(l->current) ? l->time / len : l->raw / len;
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
@@ -54,57 +122,124 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     Log::Error("ui: animator on '" + gameObject().name() + "' has no state '" + state + "'");
     return;
   }
-  Enter(state, normalizedTime * ClipLength(state));
+  Enter(LayerOf(state), state, normalizedTime * ClipLength(state));
 }
 
-void Animator::Enter(const std::string& state, float time) {
-  current_ = state;
-  time_ = time;
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+  if (HasState(state) && LayerOf(state) != layer) {
+    Log::Error("ui: animator on '" + gameObject().name() + "': state '" + state + "' is not on layer " +
+               std::to_string(layer));
+    return;
+  }
+  Play(state, normalizedTime);
+}
+
+void Animator::CrossFade(const std::string& state, float normalizedDuration, int layer, float normalizedOffset) {
+  if (!HasState(state) || LayerOf(state) != layer) {
+    Log::Error("ui: animator on '" + gameObject().name() + "' has no state '" + state + "' on layer " +
+               std::to_string(layer));
+    return;
+  }
+  float len = ClipLength(state);
+  if (normalizedDuration <= 0 || len <= 0) {
+    Enter(layer, state, normalizedOffset * len);
+    return;
+  }
+  Layer& l = *LayerFor(layer);
+  l.fadeTo = state;
+  l.fadeLeft = normalizedDuration * len;
+  l.fadeTime = normalizedOffset * len;
+}
+
+void Animator::Enter(int layer, const std::string& state, float time) {
+  Layer* l = LayerFor(layer);
+  if (!l) return;
+  l->current = state;
+  float len = ClipLength(state);
+  l->time = len > 0 ? std::clamp(time, 0.0f, len) : 0;
+  l->raw = time;
+  l->fadeTo.clear();
   auto hooks = states_[state].enterHooks;  // a hook may add hooks
   for (auto& h : hooks) h();
   onStateEnter.Invoke(state);
 }
 
+float Animator::StateSpeed(const State& s) const {
+  if (s.speedParameter.empty()) return speed;
+  auto it = floats_.find(s.speedParameter);
+  return it == floats_.end() ? speed : speed * it->second;
+}
+
 void Animator::Start() {
-  if (current_.empty() && !default_.empty()) Enter(default_, 0);
+  for (int i = 0; i < layerCount(); ++i) {
+    Layer& l = layers_[static_cast<size_t>(i)];
+    if (l.current.empty() && !l.defaultState.empty()) Enter(i, l.defaultState, 0);
+  }
 }
 
 void Animator::Update() { Advance(Time::deltaTime()); }
 
 void Animator::Advance(float seconds) {
-  if (current_.empty()) {
-    if (default_.empty()) return;
-    Enter(default_, 0);
+  for (int i = 0; i < layerCount(); ++i) Step(i, seconds);
+}
+
+void Animator::Step(int layer, float seconds) {
+  Layer* l = LayerFor(layer);
+  if (l->current.empty()) {
+    if (l->defaultState.empty()) return;
+    Enter(layer, l->defaultState, 0);
+    l = LayerFor(layer);
   }
-  time_ += seconds * speed;
-  // Triggers first: the first transition of this state (or of any state) whose trigger is set.
+  float delta = seconds * StateSpeed(states_[l->current]);
+  l->time += delta;
+  l->raw += delta;
+  // A cross-fade in progress: the incoming state plays along and takes over at the fade's end.
+  if (!l->fadeTo.empty()) {
+    l->fadeTime += seconds * StateSpeed(states_[l->fadeTo]);
+    l->fadeLeft -= std::fabs(seconds * speed);
+    if (l->fadeLeft <= 0) {
+      std::string to = l->fadeTo;
+      float at = l->fadeTime;
+      Enter(layer, to, at);
+      l = LayerFor(layer);
+    }
+  }
+  // Triggers first: the first transition of this state (or of any state of this layer) whose
+  // trigger is set.
   for (const Transition& t : transitions_) {
-    if (t.trigger.empty() || !(t.from.empty() || t.from == current_) || !triggers_.count(t.trigger)) continue;
+    if (t.trigger.empty() || LayerOf(t.to) != layer || !(t.from.empty() || t.from == l->current) ||
+        !triggers_.count(t.trigger))
+      continue;
     triggers_.erase(t.trigger);
-    Enter(t.to, 0);
+    Enter(layer, t.to, 0);
+    l = LayerFor(layer);
     break;
   }
-  State& s = states_[current_];
-  if (s.length > 0 && time_ >= s.length) {
+  State& s = states_[l->current];
+  if (s.length > 0 && l->time >= s.length) {
     const Transition* exit = nullptr;
     for (const Transition& t : transitions_)
-      if (t.trigger.empty() && t.from == current_) {
+      if (t.trigger.empty() && t.from == l->current) {
         exit = &t;
         break;
       }
     if (exit) {
-      float left = time_ - s.length;
-      Enter(exit->to, 0);
-      State& next = states_[current_];
-      time_ = next.length > 0 ? std::fmin(left, next.length) : 0;
+      float left = l->time - s.length;
+      Enter(layer, exit->to, 0);
+      l = LayerFor(layer);
+      State& next = states_[l->current];
+      l->time = next.length > 0 ? std::fmin(left, next.length) : 0;
+      l->raw = l->time;
     } else if (s.loop) {
-      time_ = std::fmod(time_, s.length);
+      l->time = std::fmod(l->time, s.length);
     } else {
-      time_ = s.length;
+      l->time = s.length;
     }
+  } else if (l->time < 0) {  // played backwards past its start
+    l->time = s.loop && s.length > 0 ? std::fmod(l->time, s.length) + s.length : 0;
   }
-  State& now = states_[current_];
-  float n = normalizedTime();
+  State& now = states_[l->current];
+  float n = normalizedTime(layer);
   auto samplers = now.samplers;
   for (auto& f : samplers) f(n);
 }

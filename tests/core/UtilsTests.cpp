@@ -260,13 +260,103 @@ TEST_F(UtilsTest, AnimatorPlayCallsBackOnceTheStateHasPlayedByTriggerOrAtOnce) {
     engine::App::Advance(0.5);
     EXPECT_EQ(calls, 1) << c.name;
   }
-  // Another layer does not exist: said, and the caller goes on.
+  // The state is not on that layer: said, and the caller goes on rather than waiting forever.
   engine::LogCapture log;
   int calls = 0;
   host->StartRoutine(core::Utils::AnimatorPlay(door, 1, "Open", [&] { ++calls; }));
   engine::App::Advance(0.1);
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(log.Contains("one layer", engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("no state Open on layer 1", engine::LogLevel::Error));
+}
+
+namespace {
+// A door on layer 0 and, on layer 1, a flag that waves at the speed of the "wave" parameter
+// (a negative value waves it backwards).
+engine::ui::Animator* DoorWithFlag(engine::GameObject* on) {
+  engine::ui::Animator* a = Door(on);
+  a->AddState("Still", 1, true, 1);
+  a->AddState("Wave", 1, false, 1);
+  a->SetSpeedParameter("Wave", "wave");
+  a->AddTransition("Still", "Wave", "Wave");
+  return a;
+}
+}  // namespace
+
+TEST_F(UtilsTest, AnimatorPlayOnALayerWithASpeedParameterCallsBackNearTheEndItRunsTo) {
+  engine::ui::Animator* a = DoorWithFlag(&host->gameObject());
+  engine::App::Step();
+  using Start = std::function<engine::Routine(std::function<void()> onStart, std::function<void()> onDone)>;
+  struct Case {
+    const char* name;
+    Start start;
+    float value;      // the parameter's value the form sets
+    float doneAfter;  // seconds of play after which it must have called back (not at half of it)
+    bool hasStart;
+  };
+  const Case cases[] = {
+      {"cross-fade", [&](auto, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", 0.1f, "wave", 1, false, false, done); },
+       1, 1.2f, false},
+      {"play, start callback", [&](auto st, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", "wave", 1, false, st, done); },
+       1, 1.0f, true},
+      {"play backwards from the end", [&](auto st, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", "wave", -1, false, st, done); },
+       -1, 1.0f, true},
+      {"play from a time", [&](auto st, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", "wave", 1, 0.5f, st, done); },
+       1, 0.5f, true},
+      {"at once", [&](auto, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", "wave", 2, false, done); },
+       2, 0.5f, false},
+      {"fades of length 0", [&](auto st, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", "wave", 1, false, false, st, done); },
+       1, 1.0f, true},
+      {"by trigger, then cross-fade", [&](auto, auto done) { return core::Utils::AnimatorPlay(a, 1, "Wave", "wave", 1, false, false, 0.1f, done); },
+       1, 1.2f, false},
+  };
+  for (const Case& c : cases) {
+    a->Play("Still", 1, 0);
+    a->SetFloat("wave", 0);
+    engine::App::Step();
+    int started = 0, done = 0;
+    host->StartRoutine(c.start([&] { ++started; }, [&] { ++done; }));
+    engine::App::Advance(c.doneAfter / 2);
+    EXPECT_EQ(done, 0) << c.name << ": still playing";
+    EXPECT_TRUE(a->IsInState(1, "Wave")) << c.name;
+    EXPECT_FLOAT_EQ(a->GetFloat("wave"), c.value) << c.name;
+    EXPECT_EQ(a->currentStateName(0), "Closed") << c.name << ": the other layer is left alone";
+    EXPECT_EQ(started, c.hasStart ? 1 : 0) << c.name;
+    engine::App::Advance(c.doneAfter / 2 + 0.2);
+    EXPECT_EQ(done, 1) << c.name;
+  }
+}
+
+TEST_F(UtilsTest, AReversedCrossFadePlayRunsFromTheEndBackToTheStart) {
+  engine::ui::Animator* a = DoorWithFlag(&host->gameObject());
+  engine::App::Step();
+  for (bool fromCurrentTime : {false, true}) {
+    a->Play("Wave", 1, 0.4f);
+    engine::App::Step();
+    int done = 0;
+    host->StartRoutine(core::Utils::AnimatorPlay(a, 1, "Wave", 0, "wave", 1, true, fromCurrentTime, [&] { ++done; }));
+    engine::App::Advance(0.2);
+    EXPECT_EQ(done, 0) << fromCurrentTime;
+    EXPECT_FLOAT_EQ(a->GetFloat("wave"), -1) << "reversed, the parameter is negated";
+    engine::App::Advance(fromCurrentTime ? 0.4 : 1.0);
+    EXPECT_EQ(done, 1) << "played back down to its start, from its end or from where it was (" << fromCurrentTime << ")";
+  }
+}
+
+TEST_F(UtilsTest, NormilizedAnimatorBringsAStateThatRanFarPastAnEndBack) {
+  engine::ui::Animator* a = DoorWithFlag(&host->gameObject());
+  engine::App::Step();
+  a->SetFloat("wave", 1);
+  a->Play("Wave", 1, 0);
+  a->Advance(1.5f);
+  EXPECT_NEAR(a->unclampedNormalizedTime(1), 1.5f, 1e-4);
+  core::Utils::NormilizedAnimator(a);
+  EXPECT_NEAR(a->unclampedNormalizedTime(1), 1.0f, 1e-4);
+  a->SetFloat("wave", -1);
+  a->Advance(1.7f);
+  EXPECT_LT(a->unclampedNormalizedTime(1), -0.5f);
+  core::Utils::NormilizedAnimator(a);
+  EXPECT_NEAR(a->unclampedNormalizedTime(1), 0.0f, 1e-4);
+  EXPECT_EQ(a->currentStateName(0), "Closed") << "a looping state is left as it is";
 }
 
 TEST_F(UtilsTest, ClipLengthAndNormalizedTimeOfTheCurrentState) {

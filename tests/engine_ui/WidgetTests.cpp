@@ -250,6 +250,51 @@ TEST_F(WidgetTest, AnimatorFollowsTriggersAndClipEndsAndCallsEnterHooks) {
   EXPECT_TRUE(capture.Contains("no state 'Nope'", LogLevel::Error));
 }
 
+TEST_F(WidgetTest, AnimatorLayersCrossFadeAndPlayBackwardsByAParameter) {
+  GameObject* g = GameObject::Create("bird");
+  auto* a = g->AddComponent<Animator>();
+  a->AddState("Sit", 1, true);
+  a->AddState("Fly", 1, true);
+  a->AddState("Rest", 1, true, 1);
+  a->AddState("Flap", 2, false, 1);
+  a->SetSpeedParameter("Flap", "flap");
+  App::Step();
+  EXPECT_EQ(a->layerCount(), 2);
+  EXPECT_EQ(a->currentStateName(1), "Rest") << "each layer starts in its first state";
+  // A cross-fade reports the old state until it ends, then the new one from where it got to.
+  a->CrossFade("Fly", 0.5f, 0, 0);
+  a->Advance(0.25f);
+  EXPECT_EQ(a->currentStateName(0), "Sit");
+  EXPECT_TRUE(a->IsInTransition(0));
+  a->Advance(0.3f);
+  EXPECT_EQ(a->currentStateName(0), "Fly");
+  EXPECT_FALSE(a->IsInTransition(0));
+  EXPECT_NEAR(a->normalizedTime(0), 0.55f, 1e-4);
+  EXPECT_EQ(a->currentStateName(1), "Rest") << "layers run apart";
+  // The speed parameter doubles the state's pace; a negative one runs it backwards, held at its
+  // start while the unclamped time goes on.
+  a->SetFloat("flap", 2);
+  a->Play("Flap", 1, 0);
+  a->Advance(0.5f);
+  EXPECT_NEAR(a->normalizedTime(1), 0.5f, 1e-4);
+  a->Advance(1.0f);
+  EXPECT_FLOAT_EQ(a->normalizedTime(1), 1);
+  EXPECT_NEAR(a->unclampedNormalizedTime(1), 1.5f, 1e-4);
+  a->Play("Flap", 1, 1);
+  a->SetFloat("flap", -1);
+  a->Advance(2.5f);
+  EXPECT_FLOAT_EQ(a->normalizedTime(1), 0);
+  EXPECT_NEAR(a->unclampedNormalizedTime(1), -0.25f, 1e-4);
+  // A state on another layer, or a wild layer, is refused and said.
+  LogCapture capture;
+  a->CrossFade("Fly", 0, 1);
+  a->Play("Sit", 1, 0);
+  EXPECT_EQ(a->currentStateName(1), "Flap");
+  a->AddState("Far", 1, false, 1000);
+  EXPECT_EQ(a->LayerOf("Far"), 0);
+  EXPECT_TRUE(capture.Contains("layer 1000", LogLevel::Error));
+}
+
 TEST_F(WidgetTest, ParticlesPlayForTheirDurationOnActivation) {
   GameObject* g = GameObject::Create("sparkle");
   g->SetActive(false);
