@@ -58,6 +58,8 @@ constexpr const char* kDailyExtra = "جدول روزانه اضافه";
 constexpr const char* kGiftHallPoints = "امتیاز تالار هدیه";
 
 constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
+constexpr Color kDarkText{0.15f, 0.07f, 0.02f, 1};    // on the bright main-menu buttons and gold
+constexpr Color kAmountText{0.5f, 0.22f, 0.02f, 1};  // points on the light card
 const char* const kItems[] = {"coin", "b_hint", "m_hint", "hint_discount", "magic", "book", "spin", "cosmetic", "point"};
 
 Color ItemColor(const std::string& item) {
@@ -74,6 +76,11 @@ Color ItemColor(const std::string& item) {
 
 std::string ItemSprite(const std::string& item) { return item == "coin" ? "coin" : "reward_" + item; }
 
+void DarkCaption(GameObject* button) {
+  if (GameObject* c = button->Find("Caption"))
+    if (auto* l = c->GetComponent<Label>()) l->setColor(kDarkText);
+}
+
 GameObject* CardOf(shell::UIManager* ui, shell::PopupType kind) {
   if (!ui || !ui->popupManager) return nullptr;
   auto* e = ui->popupManager->Entry(kind);
@@ -82,11 +89,12 @@ GameObject* CardOf(shell::UIManager* ui, shell::PopupType kind) {
 
 // ---- the challenge ----
 
-UIChallengeLevel* MakeChallengeRow(GameObject* grid, UIChallenge* screen, int step, bool mirrored) {
+UIChallengeLevel* MakeChallengeRow(ScrollView* list, UIChallenge* screen, int step, bool mirrored) {
   const float side = mirrored ? -1.0f : 1.0f;
-  const int n = static_cast<int>(screen->challenge.size());
-  const float spacing = n > 1 ? std::min(90.0f, 270.0f / static_cast<float>(n - 1)) : 0;
-  GameObject* r = Node(grid, "Step" + std::to_string(step), {0, -165.0f + spacing * static_cast<float>(step)});
+  // The first step at the bottom of the window, the last on top.
+  const float bottom = -list->panel()->viewSize().y * 0.5f + screen->cellHeight * 0.5f;
+  GameObject* r = Node(&list->gameObject(), "Step" + std::to_string(step),
+                       {0, bottom + screen->cellHeight * static_cast<float>(step)});
   auto* row = r->AddComponent<UIChallengeLevel>();
   Pic(r, "challenge_row", {520, 86}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
   r->AddComponent<Collider>();
@@ -94,12 +102,12 @@ UIChallengeLevel* MakeChallengeRow(GameObject* grid, UIChallenge* screen, int st
   row->currentLevelShine = Node(r, "Shine");
   Pic(row->currentLevelShine, "shine", {534, 98}, Color{1, 0.9f, 0.3f, 0.8f}, 2);
   row->challengeIcon = Node(r, "Icon", {side * 225, 0});
-  Pic(row->challengeIcon, "challenge_step", {64, 64}, Color{0.95f, 0.6f, 0.2f, 1}, 4);
+  Pic(row->challengeIcon, "challenge_step", {64, 64}, Color{0.6f, 0.25f, 0.05f, 1}, 4);
   Text(row->challengeIcon, "Number", std::to_string(step + 1), 30, {}, 5);
   row->levelName_lbl = Text(r, "Name", "", 28, {side * 90, 18}, 5, kCardText);
   row->description_obj = Node(r, "Description", {side * 90, -20});
   row->levelDescription_lbl = Text(row->description_obj, "Text", "", 20, {}, 5, kCardText);
-  row->levelProgressLbl = Text(r, "Progress", "", 24, {-side * 60, -20}, 5, Color{0.2f, 0.45f, 0.2f, 1});
+  row->levelProgressLbl = Text(r, "Progress", "", 24, {-side * 60, -20}, 5, Color{0.1f, 0.32f, 0.1f, 1});
   row->reward_obj = Node(r, "Rewards", {-side * 170, 8});
   for (const char* item : kItems) {
     GameObject* icon = Node(row->reward_obj, item);
@@ -116,6 +124,7 @@ UIChallengeLevel* MakeChallengeRow(GameObject* grid, UIChallenge* screen, int st
   row->levelActiveate = Node(r, "Burst", {-side * 170, 0});
   Pic(row->levelActiveate, "burst", {90, 90}, Color{1, 0.95f, 0.5f, 0.7f}, 7);
   row->levelActiveate->SetActive(false);
+  DragsList(r, list);
   return row;
 }
 
@@ -149,7 +158,14 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
     screen->challengeDescriptionLbl = Text(card, "Description", "", 22, {0, 190}, 4, kCardText);
     Text(card, "UntilEndCaption", engine::text::Shape(kUntilEnd), 22, {90, 155}, 4, kCardText);
     screen->untillEnd = Text(card, "UntilEnd", "", 26, {-90, 155}, 4, Color{0.7f, 0.2f, 0.1f, 1});
-    screen->grid = Node(card, "Ladder", {0, -30});
+    screen->cellHeight = 96;
+    ScrollView* ladder = ScrollList(card, "Ladder", {0, -55}, {560, 350});
+    screen->grid = &ladder->gameObject();
+    screen->makeRow = [screen, ladder](int step, bool mirrored) { return MakeChallengeRow(ladder, screen, step, mirrored); };
+    screen->scrollToRow = [screen, ladder](int row) {
+      if (row >= 0 && row < static_cast<int>(screen->chalenges.size()))
+        ScrollIntoView(ladder, &screen->chalenges[static_cast<size_t>(row)]->gameObject());
+    };
     GameObject* bar = Node(card, "Progress", {-250, -248});
     Pic(bar, "bar_frame", {500, 16}, Color{0.2f, 0.15f, 0.1f, 0.5f}, 3)->setPivot(Pivot::Left);
     auto* fill = Pic(Node(bar, "Fill"), "bar_fill", {500, 12}, Color{0.95f, 0.6f, 0.2f, 1}, 4);
@@ -173,18 +189,15 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
   }
   if (GameObject* card = CardOf(ui, shell::PopupType::ChallengeDescription))
     screen->challengeDescriptionNameLbl = Text(card, "Name", "", 32, {0, 150}, 4, kCardText);
-  screen->makeRow = [screen](int step, bool mirrored) -> UIChallengeLevel* {
-    return screen->grid ? MakeChallengeRow(screen->grid, screen, step, mirrored) : nullptr;
-  };
   if (ui && ui->ChallengeBtn) {
     GameObject* b = ui->ChallengeBtn;
     screen->challengeBtn = b;
     screen->challenge_btn = b;
     screen->challengeBtn_Wordlbl = Node(b, "New", {0, 5});
-    Text(screen->challengeBtn_Wordlbl, "Text", engine::text::Shape(kNew), 22, {}, 26, kCardText);
+    Text(screen->challengeBtn_Wordlbl, "Text", engine::text::Shape(kNew), 22, {}, 26, kDarkText);
     screen->challengeBtn_Wordlbl->SetActive(false);
-    screen->challengeBtn_Numlbl = Text(b, "Steps", "", 26, {0, 5}, 26, kCardText);
-    screen->challengeBtn_Timerlbl = Text(b, "StartTimer", "", 18, {0, -25}, 26, kCardText);
+    screen->challengeBtn_Numlbl = Text(b, "Steps", "", 26, {0, 5}, 26, kDarkText);
+    screen->challengeBtn_Timerlbl = Text(b, "StartTimer", "", 18, {0, -25}, 26, kDarkText);
   }
   // The in-game notice of a completed step, above the screens and below the popups.
   if (ctx.uiRoot) {
@@ -201,17 +214,11 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
 
 // ---- the gift hall ----
 
-void PlaceRow(UIGiftHall* hall, int first) {
-  for (size_t i = 0; i < hall->halls.size(); ++i) {
-    const int at = static_cast<int>(i) - first;
-    GameObject& o = hall->halls[i]->gameObject();
-    o.setLocalPosition({0, -190.0f + 105.0f * static_cast<float>(at)});
-    o.SetActive(at >= 0 && at < 4);
-  }
-}
-
-UIGiftHallLevel* MakeGiftHallRow(GameObject* grid, UIGiftHall* hall, int level) {
-  GameObject* r = Node(grid, "Level" + std::to_string(level));
+UIGiftHallLevel* MakeGiftHallRow(ScrollView* list, UIGiftHall* hall, int level) {
+  // Level 0 at the bottom of the window, the later ones above it.
+  const float bottom = -list->panel()->viewSize().y * 0.5f + hall->cellHeight * 0.5f;
+  GameObject* r = Node(&list->gameObject(), "Level" + std::to_string(level),
+                       {0, bottom + hall->cellHeight * static_cast<float>(level)});
   auto* row = r->AddComponent<UIGiftHallLevel>();
   row->normalBaclground = Pic(Node(r, "Normal", {-140, 0}), "gift_normal", {250, 96}, Color{0.6f, 0.6f, 0.6f, 1}, 3);
   row->goldenBaclground = Pic(Node(r, "Golden", {130, 0}), "gift_golden", {290, 96}, Color{0.5f, 0.45f, 0.35f, 1}, 3);
@@ -232,7 +239,8 @@ UIGiftHallLevel* MakeGiftHallRow(GameObject* grid, UIGiftHall* hall, int level) 
       else b->onClick.Add([row, it] { row->CollectGift(it); });
       UIGiftHallLevel::GiftSlot slot;
       slot.button = b;
-      slot.amountLbl = Text(&b->gameObject(), "Amount", "", 20, {0, -30}, 8, kCardText);
+      slot.amountLbl = Text(&b->gameObject(), "Amount", "", 20, {0, -30}, 8);
+      slot.amountLbl->outlineColor = Color{0.1f, 0.05f, 0.02f, 0.9f};  // over any item's colour
       slot.collectAnimation = Node(&b->gameObject(), "Taken");
       Pic(slot.collectAnimation, "check", {40, 40}, Color{0.3f, 0.75f, 0.3f, 1}, 9);
       slot.collectAnimation->SetActive(false);
@@ -244,7 +252,11 @@ UIGiftHallLevel* MakeGiftHallRow(GameObject* grid, UIGiftHall* hall, int level) 
       (golden ? row->golden : row->normal)[it] = slot;
     }
   }
-  (void)hall;
+  // The row's drag area, under its gifts (which drag the list too).
+  GameObject* area = Node(r, "DragArea");
+  area->AddComponent<Widget>(Vec2{560, hall->cellHeight})->setDepth(2);
+  area->AddComponent<Collider>();
+  DragsList(r, list);
   return row;
 }
 
@@ -267,28 +279,25 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
                   s ? std::optional<std::string>(s->StartStartGiftHall_Msg) : std::nullopt, false, std::nullopt);
     tm->AddTimer(t);
   };
-  auto first = std::make_shared<int>(0);
   if (GameObject* card = CardOf(ui, shell::PopupType::giftHall)) {
     hall->giftHallNameLbl = Text(card, "Name", "", 34, {0, 225}, 4, kCardText);
     hall->giftHallDescriptionLbl = Text(card, "Description", "", 20, {0, 192}, 4, kCardText);
     Text(card, "LevelCaption", engine::text::Shape(kLevel), 22, {230, 165}, 4, kCardText);
     hall->giftHall_LvlNumlbl = Text(card, "Level", "", 34, {230, 130}, 4, kCardText);
-    hall->pointProgressLbl = Text(card, "Points", "", 22, {-235, 135}, 4, Color{0.7f, 0.35f, 0.05f, 1});
+    hall->pointProgressLbl = Text(card, "Points", "", 22, {-235, 135}, 4, kAmountText);
     Text(card, "UntilEndCaption", engine::text::Shape(kHallUntilEnd), 20, {0, 160}, 4, kCardText);
     hall->gifttHallTimer = Text(card, "UntilEnd", "", 26, {0, 128}, 4, Color{0.7f, 0.2f, 0.1f, 1});
-    GameObject* grid = Node(card, "Levels", {0, -30});
-    hall->makeRow = [grid, hall](int level) { return MakeGiftHallRow(grid, hall, level); };
-    MakeButton(card, "Up", "arrow_up", {50, 50}, {270, 90}, "\u25b2", 6, Color{0.6f, 0.5f, 0.4f, 1},
-               [hall, first] {
-                 if (*first + 4 < static_cast<int>(hall->halls.size())) PlaceRow(hall, ++*first);
-               });
-    MakeButton(card, "Down", "arrow_down", {50, 50}, {270, -250}, "\u25bc", 6, Color{0.6f, 0.5f, 0.4f, 1},
-               [hall, first] {
-                 if (*first > 0) PlaceRow(hall, --*first);
-               });
+    hall->cellHeight = 105;
+    ScrollView* list = ScrollList(card, "Levels", {0, -75}, {580, 340});
+    hall->giftHallScrollPanel = list;
+    hall->makeRow = [list, hall](int level) { return MakeGiftHallRow(list, hall, level); };
+    hall->scrollToRow = [hall, list](int row) {
+      if (row >= 0 && row < static_cast<int>(hall->halls.size())) ScrollIntoView(list, &hall->halls[static_cast<size_t>(row)]->gameObject());
+    };
     hall->buyVIP_btn = &MakeButton(card, "BuyVip", "button_gold", {220, 70}, {-150, -295}, kVipButton, 6,
                                    Color{1, 0.75f, 0.1f, 1}, [hall] { hall->Open_Buy_VIP(); })
                             ->gameObject();
+    DarkCaption(hall->buyVIP_btn);
     // What each activity is worth.
     GameObject* help = Node(card, "PointsHelp");
     Pic(help, "popup_card", {540, 520}, Color{0.98f, 0.94f, 0.86f, 1}, 20);
@@ -310,14 +319,14 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
       p.id = acts[i].id;
       p.amount = acts[i].amount;
       p.pointObject = Node(line, "Worth");
-      p.pointLbl = Text(p.pointObject, "Amount", "", 26, {-150, 0}, 21, Color{0.7f, 0.35f, 0.05f, 1});
+      p.pointLbl = Text(p.pointObject, "Amount", "", 26, {-150, 0}, 21, kAmountText);
       points->GH_PointPlaces.push_back(p);
     }
     MakeButton(help, "Close", "button_green", {200, 64}, {0, -220}, "\u2714", 21, Color{0.35f, 0.8f, 0.35f, 1},
                [help] { help->SetActive(false); });
     help->SetActive(false);
     MakeButton(card, "PointsHelpButton", "button_blue", {200, 70}, {150, -295}, kPointsHelp, 6,
-               Color{0.4f, 0.65f, 0.95f, 1}, [help] { help->SetActive(true); });
+               Color{0.15f, 0.35f, 0.7f, 1}, [help] { help->SetActive(true); });
     // The VIP pass.
     GameObject* vip = Node(card, "VipPanel");
     Pic(vip, "popup_card", {560, 560}, Color{0.2f, 0.15f, 0.1f, 0.97f}, 30);
@@ -327,8 +336,9 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
     hall->gifttHall_VIP_Timer = Text(vip, "Timer", "", 26, {0, 50}, 31, Color{1, 0.6f, 0.4f, 1});
     Pic(Node(vip, "Coin", {70, -30}), "coin", {50, 50}, Color{1, 0.85f, 0.1f, 1}, 31);
     hall->vipCost = Text(vip, "Price", "", 34, {-20, -30}, 31, Color{1, 0.9f, 0.4f, 1});
-    MakeButton(vip, "Buy", "button_gold", {240, 80}, {0, -140}, kBuy, 31, Color{1, 0.75f, 0.1f, 1},
-               [hall] { hall->Buy_VIP(); });
+    DarkCaption(&MakeButton(vip, "Buy", "button_gold", {240, 80}, {0, -140}, kBuy, 31, Color{1, 0.75f, 0.1f, 1},
+                            [hall] { hall->Buy_VIP(); })
+                     ->gameObject());
     MakeButton(vip, "Close", "button_close", {70, 70}, {240, 240}, "X", 31, Color{0.85f, 0.3f, 0.3f, 1},
                [hall] { hall->CloseVIP(); });
     hall->vipPanel = vip;
@@ -341,7 +351,7 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
   if (ui && ui->giftHallBtn) {
     GameObject* b = ui->giftHallBtn;
     hall->giftHalleBtn = b;
-    hall->giftHallBtn_LvlNumlbl = Text(b, "Level", "", 24, {0, 5}, 26, kCardText);
+    hall->giftHallBtn_LvlNumlbl = Text(b, "Level", "", 24, {0, 5}, 26, kDarkText);
     hall->shine1 = Node(b, "Shine1", {40, 40});
     Pic(hall->shine1, "star", {30, 30}, Color{1, 1, 0.5f, 1}, 26);
     hall->shine2 = Node(b, "Shine2", {-40, 40});
@@ -349,14 +359,6 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
     hall->shine1->SetActive(false);
     hall->shine2->SetActive(false);
   }
-  // Rows show in a window of four; scrolling to a row brings it into the window.
-  hall->scrollToRow = [hall, first](int row) {
-    const int n = static_cast<int>(hall->halls.size());
-    if (row < *first) *first = row;
-    if (row >= *first + 4) *first = row - 3;
-    *first = std::max(0, std::min(*first, n - 4));
-    PlaceRow(hall, *first);
-  };
   // The badge of the win panel.
   puzzle::WordPuzzleManager* wpm = ctx.screen ? ctx.screen->wordPuzzleManager : nullptr;
   if (wpm && wpm->winPanel) {

@@ -6,6 +6,7 @@
 #include "competitions/DailySpecialItem.h"
 #include "competitions/LeaderBoard.h"
 #include "competitions/UILeaderBoardItem.h"
+#include "competitions/Wardrobe.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/DragScrollView.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -27,6 +29,7 @@
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/PuzzleLevelStates.h"
 #include "shell/GameSceneParts.h"
+#include "shell/DragController.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
 #include "shell/ShellGameplayHost.h"
@@ -60,6 +63,8 @@ constexpr const char* kScore = "امتیاز";
 constexpr const char* kNoScoreOffline = "بدون اینترنت امتیازی نیست";
 
 constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
+// The avatars' drawing sits above the row it stands on (the row's sprites are at 15-17).
+constexpr int kAvatarDepth = 12;
 
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 at = {}) {
   GameObject* o = GameObject::Create(name, parent);
@@ -195,7 +200,20 @@ void BuildPanel(GameObject* card, DailyCrossword* daily, DailyCrosswordProgress*
 }
 
 // ---- the leaderboard page ----
+// A drag on a row of the board scrolls the board up and down, or turns the main menu's pages
+// back toward the home page; a tap still reaches the row.
+void DragsBoardOrPages(GameObject* row, ScrollView* board, shell::ScrollMenu* pager) {
+  row->AddComponent<Collider>();
+  auto* route = row->AddComponent<shell::DragController>();  // decides before the two below move
+  route->horizontalScrollDrag = row->AddComponent<DragScrollView>(pager ? pager->menuScrollView : nullptr);
+  route->verticalScrollDrag = row->AddComponent<DragScrollView>(board);
+  route->scrollMenuPage = [pager] { return pager ? pager->currentPageIndex : 0; };
+}
+
 void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* ui) {
+  // The page's see-through backdrop would fade the board drawn on it as well: it is made
+  // opaque in the colour it showed over the menu.
+  if (auto* back = page->GetComponent<Sprite>(); back && back->alpha() < 1) back->setColor(Color{0.2f, 0.36f, 0.34f, 1});
   // Tabs.
   GameObject* tabRow = Node(page, "Tabs", {0, 400});
   auto* tabs = tabRow->AddComponent<shell::UITab>();
@@ -254,15 +272,8 @@ void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* u
       }
       item->normalRankIcon = Node(r, "Plain", {width * 0.42f, 0});
       Pic(item->normalRankIcon, "rank_plain", {46, 46}, Color{0.3f, 0.35f, 0.45f, 1}, 16);
-      // The avatar: one per character, dressed from the row's cosmetics.
-      for (int c = 0; c < 4; ++c) {
-        GameObject* a = Node(r, "Avatar" + std::to_string(c), {width * 0.3f, 0});
-        Pic(a, "avatar_" + std::to_string(c), {46, 46}, Color{0.55f + 0.1f * c, 0.7f, 0.9f - 0.1f * c, 1}, 16);
-        auto* avatar = a->AddComponent<LB_Characeter>();
-        for (int type = 0; type < 4; ++type) avatar->cosmeticParts.push_back({type, Node(a, "Slot" + std::to_string(type))});
-        a->SetActive(false);
-        item->LB_characeter.push_back(avatar);
-      }
+      // The avatar: one per character, drawn like it, dressed from the row's cosmetics.
+      wardrobe::MakeAvatars(Node(r, "Avatar", {width * 0.3f, -4}), 0.32f, kAvatarDepth, item->LB_characeter);
     }
     auto* slide = r->AddComponent<TweenPosition>();
     slide->from = {at.x + 60, at.y};
@@ -272,20 +283,23 @@ void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* u
     item->playTween = r->AddComponent<TweenGroup>();
     return item;
   };
-  lb->rowPairTemplate = [makeRow](GameObject* parent) {
+  wardrobe::InstallAvatarCatalogue(kAvatarDepth);
+  shell::ScrollMenu* pager = ui ? ui->pager() : nullptr;
+  lb->rowPairTemplate = [makeRow, scroll, pager](GameObject* parent) {
     GameObject* pair = Node(parent, "Pair");
     auto* group = pair->AddComponent<UILeaderboardItemGroup>();
     group->items[0] = makeRow(pair, "Player", {60, 0}, 540, Color{0.2f, 0.3f, 0.45f, 0.9f}, true);
-    group->items[1] = makeRow(pair, "Prize", {-285, 0}, 120, Color{0.5f, 0.35f, 0.1f, 0.9f}, false);
+    group->items[1] = makeRow(pair, "Prize", {-285, 0}, 120, Color{0.35f, 0.22f, 0.05f, 0.95f}, false);
+    for (auto* item : group->items) DragsBoardOrPages(&item->gameObject(), scroll, pager);
     group->items[1]->playerNameLbl->gameObject().setLocalPosition({0, 14});
     group->items[1]->playerNameLbl->setFontSize(18);
     group->items[1]->playerScoreLbl->gameObject().setLocalPosition({0, -12});
     return group;
   };
-  lb->userleaderBoardItem = makeRow(panel, "Me", {0, -280}, 660, Color{0.3f, 0.55f, 0.3f, 0.95f}, true);
+  lb->userleaderBoardItem = makeRow(panel, "Me", {0, -280}, 660, Color{0.18f, 0.38f, 0.18f, 0.95f}, true);
   // Credited prizes: a button and a panel over the board.
   Button* check = MakeButton(panel, "MyPrizes", "button_gift", {150, 70}, {240, -370}, kMyRewardsButton, 4,
-                             Color{0.9f, 0.5f, 0.2f, 1}, nullptr);
+                             Color{0.65f, 0.3f, 0.08f, 1}, nullptr);
   lb->checkRewardsBtn = &check->gameObject();
   GameObject* prizes = Node(page, "PrizePanel");
   auto* prizeLayer = prizes->AddComponent<Panel>(16);
@@ -302,7 +316,7 @@ void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* u
   prizeGrid->cellWidth = 500;
   lb->clientRewardItemsParent = prizeGrid;
   lb->rewardRowTemplate = [makeRow](GameObject* parent) {
-    return makeRow(parent, "Credited", {}, 480, Color{0.5f, 0.35f, 0.1f, 0.9f}, true);
+    return makeRow(parent, "Credited", {}, 480, Color{0.35f, 0.22f, 0.05f, 0.95f}, true);
   };
   lb->clientEmptyRewardsNotice = &Text(prizes, "Empty", engine::text::Shape(kNoPrizes), 28, {0, 40}, 3, kCardText)->gameObject();
   Button* receive = MakeButton(prizes, "Receive", "button_green", {220, 80}, {0, -240}, "", 3, Color{0.35f, 0.8f, 0.35f, 1},

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "services/NuvekServices.h"
 #include "services/Social.h"
 #include "shell/PopupManager.h"
@@ -104,6 +105,7 @@ void EventManager::Fill(const std::vector<EvnetData>& events) {
   // Rows beyond a shorter list are hidden until a longer one comes.
   for (size_t i = events.size(); i < generatedEvents.size(); ++i) generatedEvents[i]->gameObject().SetActive(false);
   if (emptyNotice) emptyNotice->SetActive(events.empty());
+  if (eventsScroll) eventsScroll->ResetPosition();
 }
 
 void EventManager::JoinEvent(const std::string& event_id) {

@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Label;
+class ScrollView;
 }
 }  // namespace engine
 namespace shell {
@@ -45,6 +46,7 @@ class EventManager : public engine::Component {
   std::vector<EvnetData> eventData;
   std::vector<UIEventItem*> generatedEvents;
   engine::GameObject* emptyNotice = nullptr;  // shown while the board has no event
+  engine::ui::ScrollView* eventsScroll = nullptr;  // the board's window, back at the top on each fill
   shell::UIManager* ui = nullptr;
 
   void GetEvents();

@@ -41,12 +41,22 @@ GameObject* CardOf(shell::UIManager* ui, shell::PopupType kind) {
   return e && e->popup && e->popup->childCount() > 0 ? e->popup->child(0) : nullptr;
 }
 
-UIEventItem* MakeEventRow(GameObject* list, int index) {
-  GameObject* r = Node(list, "Event" + std::to_string(index), {0, 150.0f - 175.0f * static_cast<float>(index)});
+// The shell's card says "nothing here" until a list fills it; our lists carry their own notice.
+void DropPlaceholder(GameObject* card) {
+  if (GameObject* note = card->Find("EmptyNote")) {
+    note->SetParent(nullptr);
+    GameObject::Destroy(note);
+  }
+}
+
+UIEventItem* MakeEventRow(ScrollView* list, int index) {
+  // From the top of the window down.
+  const float top = list->panel()->viewSize().y * 0.5f - 85;
+  GameObject* r = Node(&list->gameObject(), "Event" + std::to_string(index), {0, top - 175.0f * static_cast<float>(index)});
   Pic(r, "event_row", {540, 165}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
   auto* row = r->AddComponent<UIEventItem>();
   row->titleLbl = Text(r, "Title", "", 28, {120, 55}, 4, kCardText);
-  row->stateLbl = Text(r, "State", "", 20, {-200, 55}, 4, Color{0.2f, 0.45f, 0.2f, 1});
+  row->stateLbl = Text(r, "State", "", 20, {-200, 55}, 4, Color{0.1f, 0.32f, 0.1f, 1});
   row->infoLbl = Text(r, "Info", "", 20, {80, 18}, 4, kCardText);
   row->startLbl = Text(r, "Start", "", 18, {150, -18}, 4, kCardText);
   row->endLbl = Text(r, "End", "", 18, {10, -18}, 4, kCardText);
@@ -55,7 +65,7 @@ UIEventItem* MakeEventRow(GameObject* list, int index) {
   Text(r, "PlayersCaption", engine::text::Shape(kPlayers), 18, {-150, -18}, 4, kCardText);
   row->playersCountLbl = Text(r, "Players", "", 22, {-210, -18}, 4, kCardText);
   row->startEventPanel = Node(r, "Before", {0, -58});
-  MakeButton(row->startEventPanel, "Join", "button_blue", {150, 44}, {110, 0}, kJoin, 5, Color{0.4f, 0.65f, 0.95f, 1},
+  MakeButton(row->startEventPanel, "Join", "button_blue", {150, 44}, {110, 0}, kJoin, 5, Color{0.15f, 0.35f, 0.7f, 1},
              [row] { row->OnOpen(); });
   MakeButton(row->startEventPanel, "Enter", "button_green", {150, 44}, {-110, 0}, kEnter, 5,
              Color{0.35f, 0.8f, 0.35f, 1}, [row] { row->PeyEventFeeAndEnter(); });
@@ -63,10 +73,11 @@ UIEventItem* MakeEventRow(GameObject* list, int index) {
   MakeButton(row->eventPanel, "Play", "button_green", {200, 44}, {0, 0}, kEntered, 5, Color{0.35f, 0.8f, 0.35f, 1},
              [row] { row->StartEventLevel(); });
   row->eventLeaderboardPanel = Node(r, "Leaderboard", {0, -58});
+  DragsList(r, list);
   return row;
 }
 
-UIMessageItem* MakeMessageRow(GameObject* list, bool client, int index) {
+UIMessageItem* MakeMessageRow(GameObject* list, ScrollView* window, bool client, int index) {
   GameObject* r = Node(list, std::string(client ? "Private" : "Public") + std::to_string(index));
   Pic(r, "message_row", {540, 140}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
   r->AddComponent<Collider>();
@@ -86,12 +97,13 @@ UIMessageItem* MakeMessageRow(GameObject* list, bool client, int index) {
   MakeButton(row->giftGo, "Get", "button_green", {100, 40}, {-60, 0}, kGetGift, 5, Color{0.35f, 0.8f, 0.35f, 1},
              [row] { row->GiveGift(); });
   row->uirGo = Node(r, "Link", {130, -42});
-  MakeButton(row->uirGo, "Open", "button_blue", {220, 40}, {0, 0}, kOpenLink, 5, Color{0.4f, 0.65f, 0.95f, 1},
+  MakeButton(row->uirGo, "Open", "button_blue", {220, 40}, {0, 0}, kOpenLink, 5, Color{0.15f, 0.35f, 0.7f, 1},
              [row] {
                row->SetMessageShowd();
                row->OpenLink();
              });
   row->uri = Text(row->uirGo, "Address", "", 14, {0, -26}, 5, Color{0.2f, 0.3f, 0.7f, 1});
+  DragsList(r, window);
   return row;
 }
 
@@ -105,14 +117,22 @@ void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
   events->ui = ui;
   inbox->ui = ui;
   if (GameObject* card = CardOf(ui, shell::PopupType::events)) {
-    GameObject* list = Node(card, "Events");
+    DropPlaceholder(card);
+    ScrollView* list = ScrollList(card, "Events", {0, -30}, {560, 520});
+    events->eventsScroll = list;
     events->makeRow = [list](int i) { return MakeEventRow(list, i); };
     events->emptyNotice = &Text(card, "Empty", engine::text::Shape(kNoEvents), 30, {0, 0}, 4, kCardText)->gameObject();
     events->emptyNotice->SetActive(false);  // until a list is read
   }
   if (GameObject* card = CardOf(ui, shell::PopupType::message)) {
-    inbox->messagePanel = Node(card, "PublicList", {0, 120});
-    inbox->clientMessagePanel = Node(card, "PrivateList", {0, 120});
+    DropPlaceholder(card);
+    // Each list in its own window; the first row's top meets the window's.
+    ScrollView* pubWindow = ScrollList(card, "PublicWindow", {0, -60}, {560, 440});
+    ScrollView* privWindow = ScrollList(card, "PrivateWindow", {0, -60}, {560, 440});
+    inbox->messageScroll = pubWindow;
+    inbox->clientMessageScroll = privWindow;
+    inbox->messagePanel = Node(&pubWindow->gameObject(), "PublicList", {0, 150});
+    inbox->clientMessagePanel = Node(&privWindow->gameObject(), "PrivateList", {0, 150});
     inbox->rowStep = 150;
     inbox->emptyNotice =
         &Text(inbox->messagePanel, "Empty", engine::text::Shape(kNoMessages), 30, {0, -100}, 4, kCardText)->gameObject();
@@ -122,7 +142,9 @@ void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
     inbox->clientMessagePanel->SetActive(false);
     GameObject* pub = inbox->messagePanel;
     GameObject* priv = inbox->clientMessagePanel;
-    inbox->makeRow = [pub, priv](bool client, int i) { return MakeMessageRow(client ? priv : pub, client, i); };
+    inbox->makeRow = [pub, priv, pubWindow, privWindow](bool client, int i) {
+      return MakeMessageRow(client ? priv : pub, client ? privWindow : pubWindow, client, i);
+    };
     MakeButton(card, "PublicTab", "tab", {200, 56}, {110, 215}, kPublic, 4, Color{0.55f, 0.3f, 0.1f, 1},
                [inbox] { inbox->ChangeMessages(false); });
     MakeButton(card, "PrivateTab", "tab", {200, 56}, {-110, 215}, kPrivate, 4, Color{0.55f, 0.3f, 0.1f, 1},

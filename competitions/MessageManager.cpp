@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -90,6 +91,7 @@ engine::Routine MessageManager::GenerateMessagesBoard(bool client) {
   }
   for (size_t i = list.size(); i < rows.size(); ++i) rows[i]->gameObject().SetActive(false);
   if (engine::GameObject* notice = client ? clientEmptyNotice : emptyNotice) notice->SetActive(list.empty());
+  if (engine::ui::ScrollView* window = client ? clientMessageScroll : messageScroll) window->ResetPosition();
   co_return;
 }
 

@@ -10,6 +10,9 @@
 namespace engine {
 class GameObject;
 }
+namespace engine::ui {
+class ScrollView;
+}
 namespace shell {
 class UIManager;
 class UITab;
@@ -33,6 +36,7 @@ class MessageManager : public engine::Component {
   std::function<UIMessageItem*(bool client, int index)> makeRow;
   engine::GameObject *messagePanel = nullptr, *clientMessagePanel = nullptr;
   engine::GameObject *emptyNotice = nullptr, *clientEmptyNotice = nullptr;  // "no messages" of each list
+  engine::ui::ScrollView *messageScroll = nullptr, *clientMessageScroll = nullptr;  // the lists' windows
   shell::UITab* uiTab = nullptr;
   std::vector<MessageData> messaageData, clientMessaageData;
   std::vector<UIMessageItem*> generatedMessages, generatedClientMessages;

@@ -1,10 +1,10 @@
 #include "competitions/UIChallenge.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "competitions/DateSerial.h"
 #include "competitions/UIChallengeLevel.h"
+#include "competitions/Wardrobe.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "economy/EconomyLinks.h"
@@ -33,25 +33,6 @@ std::string ThreeDigits(int n) {
   return b;
 }
 }  // namespace
-
-std::string CountdownText(long long s) {
-  if (s < 0) s = 0;
-  char b[48];
-  const int h = static_cast<int>((s % 86400) / 3600), m = static_cast<int>((s % 3600) / 60), sec = static_cast<int>(s % 60);
-  if (s >= 86400) std::snprintf(b, sizeof b, "%lld:%02d:%02d:%02d", s / 86400, h, m, sec);
-  else std::snprintf(b, sizeof b, "%02d:%02d:%02d", h, m, sec);
-  return b;
-}
-
-long long SecondsBetween(const core::DateTime& a, const core::DateTime& b) {
-  return (DateSerial::LocalToUtcTicks(b) - DateSerial::LocalToUtcTicks(a)) / DateSerial::kTicksPerSecond;
-}
-
-core::DateTime Midnight(const core::DateTime& t) {
-  core::DateTime m = t;
-  m.hour = m.minute = m.second = m.millisecond = 0;
-  return m;
-}
 
 bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool giftHall) {
   core::GameManager* gm = core::GameManager::instance;
@@ -82,9 +63,7 @@ bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool
     if (manager) manager->bookReward = true;
     economy::EconomyLinks::BuyBookPart(n);
   } else if (item == "cosmetic") {
-    // The wardrobe is not part of this build: nothing to grant the piece into.
-    engine::Log::Warning("Challenge: a cosmetic reward (" + std::to_string(n) + ") has no wardrobe to go to");
-    return false;
+    return wardrobe::GrantCosmetic(n);
   } else {
     return false;
   }
@@ -123,24 +102,8 @@ void UIChallenge::Init(const std::string& name, const std::string& description,
   SetChallengetimer();
   SetChallengeBtnUI();
   SetStartChallengeBtn(k);
+  if (scrollToRow) scrollToRow(std::min(k, n - 1));
 }
-
-void UIChallenge::SetTimes(long long startStamp, long long endStamp) {
-  startTime = startStamp;
-  endTime = endStamp;
-  const std::string server = core::GameManager::instance ? core::GameManager::instance->appConfig.server_time : "";
-  auto parsed = core::TimeManager::ParseInvariant(server);
-  ServerDate = parsed ? *parsed : core::Utils::Now();
-  setupClock = engine::Time::time();
-  startDate = Midnight(core::Utils::StampToDateTime(static_cast<double>(startStamp)));
-  endDate = Midnight(core::Utils::StampToDateTime(static_cast<double>(endStamp)));
-}
-
-core::DateTime UIChallenge::CurrentServerTime() const {
-  return AddSeconds(ServerDate, static_cast<int64_t>(engine::Time::time() - setupClock));
-}
-
-bool UIChallenge::HasStarted() const { return SecondsBetween(startDate, CurrentServerTime()) >= 0; }
 
 void UIChallenge::SetChallengetimer() {
   for (auto* l : {challengeBtn_Timerlbl, challengeUntillStart, untillEnd})
@@ -172,33 +135,11 @@ void UIChallenge::SetChallengetimer() {
 }
 
 engine::Routine UIChallenge::SetChallengeStartTimer(std::function<void()> onComplete) {
-  while (true) {
-    const std::string text = CountdownText(startTime);
-    if (challengeBtn_Timerlbl) challengeBtn_Timerlbl->setText(text);
-    if (challengeUntillStart) challengeUntillStart->setText(text);
-    if (startTime <= 0) {
-      countdown = 0;
-      // The start is reached: the screen's clock is at least the start.
-      setupClock -= static_cast<double>(std::max(0LL, SecondsBetween(CurrentServerTime(), startDate)));
-      if (onComplete) onComplete();
-      co_return;
-    }
-    co_await engine::Seconds(1);
-    --startTime;
-  }
+  return Countdown(&startTime, {challengeBtn_Timerlbl, challengeUntillStart}, true, std::move(onComplete));
 }
 
 engine::Routine UIChallenge::SetChallengeEndTimer(std::function<void()> onComplete) {
-  while (true) {
-    if (untillEnd) untillEnd->setText(CountdownText(endTime));
-    if (endTime <= 0) {
-      countdown = 0;
-      if (onComplete) onComplete();
-      co_return;
-    }
-    co_await engine::Seconds(1);
-    --endTime;
-  }
+  return Countdown(&endTime, {untillEnd}, false, std::move(onComplete));
 }
 
 void UIChallenge::SetChallengeBtnUI() {
@@ -243,6 +184,7 @@ engine::Routine UIChallenge::LevelComplete(std::function<void()> onComplete) {
     co_return;
   }
   co_await UpdateProgressbar(k);
+  if (scrollToRow) scrollToRow(k + 1);
   co_await chalenges[static_cast<size_t>(k + 1)]->UIActivateLevel(chalenges[static_cast<size_t>(k)]);
   if (onComplete) onComplete();
 }
@@ -254,7 +196,10 @@ void UIChallenge::GetReward(int k) {
     const int n = ChallengeManager::Count(r.item_count);
     if (GrantReward(challengeManager, r.item, n, false)) {
       auto it = rewardIcons.find(r.item);
-      if (it != rewardIcons.end()) Show(it->second, true);
+      if (it != rewardIcons.end()) {
+        if (r.item == "cosmetic") wardrobe::ShowCosmeticIcon(it->second, n);
+        Show(it->second, true);
+      }
       if (challengeManager && challengeManager->host && r.item != "hint_discount" && r.item != "spin" &&
           r.item != "point")
         challengeManager->host->PlaySound("coinBoardApear");

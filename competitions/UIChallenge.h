@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "competitions/ChallengeManager.h"
-#include "core/Utils.h"
-#include "engine/core/Component.h"
+#include "competitions/EventCountdown.h"
 
 namespace engine {
 class GameObject;
@@ -24,13 +23,7 @@ namespace competitions {
 
 class UIChallengeLevel;
 
-// Countdown text: days:hh:mm:ss from a day up, else hh:mm:ss.
-std::string CountdownText(long long seconds);
-// Whole seconds from a to b (local calendar times).
-long long SecondsBetween(const core::DateTime& a, const core::DateTime& b);
-core::DateTime Midnight(const core::DateTime& t);
-
-class UIChallenge : public engine::Component {
+class UIChallenge : public EventCountdown {
  public:
   engine::ui::Label *challengeNameLbl = nullptr, *challengePageNameLbl = nullptr,
                     *challengeDescriptionNameLbl = nullptr, *challengeDescriptionLbl = nullptr;
@@ -40,6 +33,7 @@ class UIChallenge : public engine::Component {
   engine::ui::ProgressBar* progressbar = nullptr;
   float progressbarTime = 0.3f;
   std::function<UIChallengeLevel*(int step, bool mirrored)> makeRow;
+  std::function<void(int row)> scrollToRow;  // brings a row into view
   engine::GameObject* challengeCompletePanel = nullptr;
   engine::ui::Label* challengeCompleteLbl = nullptr;
   float completeNoticeTime = 1.5f;
@@ -55,18 +49,11 @@ class UIChallenge : public engine::Component {
   std::function<void()> closeTopPopup, shareInvite, openChallenge, openWaitChallenge;
   std::function<void(int seconds)> scheduleStartNotification;
 
-  core::DateTime ServerDate, startDate, endDate;
-  double setupClock = 0;
-  long long startTime = 0, endTime = 0;
   std::vector<ChallengeManager::Step> challenge;
   std::string uid;
-  engine::RoutineId countdown = 0;
 
   void Init(const std::string& name, const std::string& description, const std::vector<ChallengeManager::Step>& steps,
             long long startStamp, long long endStamp);
-  void SetTimes(long long startStamp, long long endStamp);
-  core::DateTime CurrentServerTime() const;
-  bool HasStarted() const;
   void SetChallengetimer();
   void SetChallengeBtnUI();
   void SetStartChallengeBtn(int challengLevel);

@@ -1,5 +1,6 @@
 #include "competitions/UIChallengeLevel.h"
 
+#include "competitions/Wardrobe.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
@@ -72,7 +73,9 @@ void UIChallengeLevel::SetRewardUI(const ChallengeManager::Step& l, bool collect
   for (const auto& r : l.rewards) {
     if (reward_lbl) reward_lbl->setText(r.item == "cosmetic" ? "" : r.item_count);
     auto it = rewardIcons.find(r.item);
-    if (it != rewardIcons.end()) Show(it->second, true);
+    if (it == rewardIcons.end()) continue;
+    if (r.item == "cosmetic") wardrobe::ShowCosmeticIcon(it->second, ChallengeManager::Count(r.item_count));
+    Show(it->second, true);
   }
 }
 

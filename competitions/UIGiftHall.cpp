@@ -6,6 +6,7 @@
 #include "competitions/DateSerial.h"
 #include "competitions/UIChallenge.h"
 #include "competitions/UIGiftHallLevel.h"
+#include "competitions/Wardrobe.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "economy/ShopPack.h"
@@ -55,23 +56,6 @@ void UIGiftHall::Init(const std::string& name, const std::string& cost, const st
   GrantOwedGifts();
 }
 
-void UIGiftHall::SetTimes(long long startStamp, long long endStamp) {
-  startTime = startStamp;
-  endTime = endStamp;
-  const std::string server = core::GameManager::instance ? core::GameManager::instance->appConfig.server_time : "";
-  auto parsed = core::TimeManager::ParseInvariant(server);
-  ServerDate = parsed ? *parsed : core::Utils::Now();
-  setupClock = engine::Time::time();
-  startDate = Midnight(core::Utils::StampToDateTime(static_cast<double>(startStamp)));
-  endDate = Midnight(core::Utils::StampToDateTime(static_cast<double>(endStamp)));
-}
-
-core::DateTime UIGiftHall::CurrentServerTime() const {
-  return AddSeconds(ServerDate, static_cast<int64_t>(engine::Time::time() - setupClock));
-}
-
-bool UIGiftHall::HasStarted() const { return SecondsBetween(startDate, CurrentServerTime()) >= 0; }
-
 void UIGiftHall::SetGiftHalltimer() {
   if (gifttHallTimer) gifttHallTimer->setText("");
   if (countdown) StopRoutine(countdown);
@@ -94,34 +78,11 @@ void UIGiftHall::SetGiftHalltimer() {
 }
 
 engine::Routine UIGiftHall::SetGiftHallStartTimer(std::function<void()> onComplete) {
-  while (true) {
-    const std::string text = CountdownText(startTime);
-    if (gifttHallWaitTimer) gifttHallWaitTimer->setText(text);
-    if (gifttHall_VIP_Timer) gifttHall_VIP_Timer->setText(text);
-    if (startTime <= 0) {
-      countdown = 0;
-      setupClock -= static_cast<double>(std::max(0LL, SecondsBetween(CurrentServerTime(), startDate)));
-      if (onComplete) onComplete();
-      co_return;
-    }
-    co_await engine::Seconds(1);
-    --startTime;
-  }
+  return Countdown(&startTime, {gifttHallWaitTimer, gifttHall_VIP_Timer}, true, std::move(onComplete));
 }
 
 engine::Routine UIGiftHall::SetGiftHallEndTimer(std::function<void()> onComplete) {
-  while (true) {
-    const std::string text = CountdownText(endTime);
-    if (gifttHallTimer) gifttHallTimer->setText(text);
-    if (gifttHall_VIP_Timer) gifttHall_VIP_Timer->setText(text);
-    if (endTime <= 0) {
-      countdown = 0;
-      if (onComplete) onComplete();
-      co_return;
-    }
-    co_await engine::Seconds(1);
-    --endTime;
-  }
+  return Countdown(&endTime, {gifttHallTimer, gifttHall_VIP_Timer}, false, std::move(onComplete));
 }
 
 int UIGiftHall::CurrentProgress() const {
@@ -237,7 +198,10 @@ void UIGiftHall::GetReward(int step, const std::string& type, bool goldenReward)
   const int n = ChallengeManager::Count(gift->item_count);
   if (GrantReward(challengeManager, gift->item, n, true)) {
     auto it = rewardIcons.find(gift->item);
-    if (it != rewardIcons.end()) Show(it->second, true);
+    if (it != rewardIcons.end()) {
+      if (gift->item == "cosmetic") wardrobe::ShowCosmeticIcon(it->second, n);
+      Show(it->second, true);
+    }
     if (challengeManager && challengeManager->host) challengeManager->host->PlaySound("coinBoardApear");
   }
 }

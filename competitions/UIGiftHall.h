@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "competitions/ChallengeManager.h"
-#include "core/Utils.h"
-#include "engine/core/Component.h"
+#include "competitions/EventCountdown.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +24,7 @@ namespace competitions {
 
 class UIGiftHallLevel;
 
-class UIGiftHall : public engine::Component {
+class UIGiftHall : public EventCountdown {
  public:
   engine::GameObject* vipPanel = nullptr;
   float progressTime = 0.4f, colorTime = 0.4f;
@@ -49,20 +48,13 @@ class UIGiftHall : public engine::Component {
   // ChallengeManager::ActivateGiftHallVIP.
   std::function<void(const economy::ShopPack& pack, const std::string& priceText)> buyShopPack;
 
-  core::DateTime ServerDate, startDate, endDate;
-  double setupClock = 0;
-  long long startTime = 0, endTime = 0;
   int lastUILevel = 0;
   int openGiftHallCount = 0;
   std::string price;
   std::vector<ChallengeManager::Step> giftHall;
-  engine::RoutineId countdown = 0;
 
   void Init(const std::string& name, const std::string& vipCost, const std::string& description,
             const std::vector<ChallengeManager::Step>& giftHall, long long startStamp, long long endStamp);
-  void SetTimes(long long startStamp, long long endStamp);
-  core::DateTime CurrentServerTime() const;
-  bool HasStarted() const;
   void SetGiftHalltimer();
   int SetGiftHallProgressUI();
   int CurrentProgress() const;

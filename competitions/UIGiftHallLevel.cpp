@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "competitions/UIGiftHall.h"
+#include "competitions/Wardrobe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -55,6 +56,8 @@ void UIGiftHallLevel::ShowGifts(bool reached) {
     if (g.button) Show(&g.button->gameObject(), true);
     Enable(g.button, reached && !taken && (!isGolden || vip));
     if (g.amountLbl) g.amountLbl->setText(r.item == "cosmetic" ? "" : r.item_count);
+    if (r.item == "cosmetic" && g.button)
+      wardrobe::ShowCosmeticIcon(&g.button->gameObject(), ChallengeManager::Count(r.item_count));
     Show(g.collectAnimation, taken);
     if (isGolden) Show(g.lock, !vip);
   }

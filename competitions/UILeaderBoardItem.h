@@ -18,12 +18,12 @@ class TweenGroup;
 
 namespace competitions {
 
-// A catalogue entry of the cosmetics as an avatar needs it: where it attaches, its name and
-// how to make its display object. The catalogue belongs to the cosmetics; until one is
-// installed every index is skipped.
+// A catalogue entry of the cosmetics as an avatar needs it: the slot it attaches to, the
+// character it is made for, its name and how to make its display object. The catalogue belongs
+// to the wardrobe (see Wardrobe.h); until one is installed every index is skipped.
 struct AvatarCosmetic {
-  int type = 0;
-  int classType = 0;
+  std::string type;
+  std::string classType;
   std::string cosmeticName;
   std::function<engine::GameObject*(engine::GameObject* parent)> uiObj;
 };
@@ -31,12 +31,12 @@ struct AvatarCosmetic {
 class LB_Characeter : public engine::Component {
  public:
   struct CosmeticParts {
-    int type = 0;
+    std::string type;
     engine::GameObject* root = nullptr;
   };
   struct CharacterCosmeticParts {
-    int type = 0;
-    int classType = 0;
+    std::string type;
+    std::string classType;
     std::string cosmeticName;
     engine::GameObject* cosmeticObj = nullptr;
   };

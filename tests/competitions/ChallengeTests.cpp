@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "CompetitionsFixture.h"
+#include "Contrast.h"
 #include "competitions/ChallengeManager.h"
 #include "competitions/GiftHallManager.h"
 #include "competitions/UIChallenge.h"
@@ -10,9 +11,13 @@
 #include "competitions/UIGiftHall.h"
 #include "competitions/UIGiftHallLevel.h"
 #include "core/GameManager.h"
+#include "economy/Character.h"
+#include "economy/CharacterManager.h"
+#include "economy/CosmeticManager.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 
 using competitions::ChallengeManager;
 using core::GameManager;
@@ -260,4 +265,94 @@ TEST_F(ChallengeTest, AnEndedChallengeCountsDownFromZero) {
   screen->SetTimes(Day(-5), Day(-2));
   screen->SetChallengetimer();
   EXPECT_EQ(screen->endTime, 0);
+}
+
+// Cosmetics won on the ladder and in the gift hall become the player's own in the wardrobe:
+// owned, worn by the character, kept in the stored cosmetics text across a restart. An index
+// outside the catalogue grants nothing and the ladder goes on.
+TEST_F(ChallengeTest, CosmeticRewardsAreOwnedAndWornInTheWardrobe) {
+  const Json hall = Event("gift_hall", "gh2", Day(-1), Day(3),
+                          Json::array({Step({{"point", "5"}}, {{"cosmetic", "5"}, {"coin", "5"}})}), "100");
+  Serve(Json::array({Event("challenge", "c3", Day(-1), Day(3),
+                           Json::array({Step({{"hint", "1"}}, {{"cosmetic", "4"}}), Step({{"hint", "1"}}, {{"cosmetic", "99"}}),
+                                        Step({{"hint", "5"}}, {{"coin", "1"}})})),
+                     hall}));
+  BootEvents(45);
+  auto* wardrobe = economy::CosmeticManager::instance;
+  ASSERT_NE(wardrobe, nullptr);
+  ASSERT_GT(wardrobe->cosmetics.size(), 5u);
+  const auto& glasses = wardrobe->cosmetics[4];
+  const auto& scarf = wardrobe->cosmetics[5];
+  ASSERT_EQ(glasses.classType, "father");
+  ASSERT_FALSE(glasses.isActive);
+  auto owned = [&] {
+    int n = 0;
+    for (const auto& c : economy::CosmeticManager::instance->cosmetics) n += c.isActive ? 1 : 0;
+    return n;
+  };
+  const int ownedBefore = owned();
+  // The ladder's row shows the piece's own icon and no amount.
+  auto* row = cm->challengeUI->chalenges.at(0);
+  EXPECT_EQ(row->rewardIcons.at("cosmetic")->GetComponent<engine::ui::Sprite>()->spriteName(), glasses.iconName);
+  EXPECT_TRUE(row->reward_lbl->text().empty());
+  // The step is done: back on the main menu the piece is the player's and the character wears it.
+  cm->CheckChallengeWinConditions("hint", 1);
+  ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 1; }));
+  EXPECT_TRUE(glasses.isActive);
+  EXPECT_TRUE(glasses.isEquipped);
+  economy::Character* father = economy::CharacterManager::instance->selectedCharacter;
+  ASSERT_NE(father, nullptr);
+  EXPECT_EQ(father->characterName, "father");
+  ASSERT_NE(father->Piece(glasses.cosmeticName), nullptr);
+  EXPECT_TRUE(father->Piece(glasses.cosmeticName)->cosmeticObj->activeSelf());
+  EXPECT_EQ(owned(), ownedBefore + 1);
+  // The next step's cosmetic is not in the catalogue.
+  cm->CheckChallengeWinConditions("hint", 1);
+  ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 2; }));
+  EXPECT_EQ(owned(), ownedBefore + 1);
+  // The gift hall's normal gift of its first level is the scarf.
+  cm->CheckGiftHallCondition(5);
+  ASSERT_EQ(ChallengeManager::gift_hall_level(), 1);
+  auto& gift = Row(0)->normal.at("cosmetic");
+  EXPECT_EQ(gift.button->gameObject().GetComponent<engine::ui::Sprite>()->spriteName(), scarf.iconName);
+  Row(0)->CollectGift("cosmetic");
+  ASSERT_TRUE(Pump([&] { return scarf.isActive; }));
+  EXPECT_TRUE(scarf.isEquipped);
+  EXPECT_TRUE(father->Piece(scarf.cosmeticName) && father->Piece(scarf.cosmeticName)->cosmeticObj->activeSelf());
+  // Kept: the stored text lists both, and a new start has them owned and worn.
+  const Json stored = Json::parse(engine::Prefs::GetString("cosmetics", "{}"));
+  const auto activated = stored.at("activated").get<std::vector<int>>();
+  EXPECT_NE(std::find(activated.begin(), activated.end(), 4), activated.end());
+  EXPECT_NE(std::find(activated.begin(), activated.end(), 5), activated.end());
+  Close();
+  Open();
+  BootEvents(45);
+  wardrobe = economy::CosmeticManager::instance;
+  ASSERT_NE(wardrobe, nullptr);
+  EXPECT_TRUE(wardrobe->cosmetics[4].isActive && wardrobe->cosmetics[4].isEquipped);
+  EXPECT_TRUE(wardrobe->cosmetics[5].isActive && wardrobe->cosmetics[5].isEquipped);
+  EXPECT_EQ(owned(), ownedBefore + 2);
+}
+
+// The ladder, the hall, their waiting cards and the main menu's two buttons are readable.
+TEST_F(ChallengeTest, TheLadderAndTheHallReadWell) {
+  Serve(Json::array({Event("challenge", "c4", Day(-1), Day(3),
+                           Json::array({Step({{"hint", "1"}}, {{"coin", "50"}}), Step({{"hint", "2"}}, {{"cosmetic", "1"}}),
+                                        Step({{"e_win_game", "1"}}, {{"magic", "5"}})})),
+                     kGiftHall}));
+  BootEvents(45);
+  auto* pm = ui->popupManager;
+  ASSERT_TRUE(TapOn(ui->ChallengeBtn));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::challenge); }));
+  engine::App::Advance(0.5);
+  contrast::ExpectReadableUnder({pm->Entry(shell::PopupType::challenge)->popup, ui->ChallengeBtn, ui->giftHallBtn});
+  pm->CloseAll();
+  ASSERT_TRUE(Pump([&] { return pm->count() == 0; }));
+  ASSERT_TRUE(TapOn(ui->giftHallBtn));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::giftHall); }));
+  engine::App::Advance(0.5);
+  cm->uIGiftHall->CloseVIP();
+  contrast::ExpectReadableUnder({pm->Entry(shell::PopupType::giftHall)->popup});
+  cm->uIGiftHall->Open_Buy_VIP();
+  contrast::ExpectReadableUnder({cm->uIGiftHall->vipPanel});
 }

@@ -223,7 +223,7 @@ TEST(AvatarTest, ARowWearsTheSelectedCharactersCosmetics) {
   std::vector<int> made;
   competitions::AvatarCosmetic items[8];
   for (int i = 0; i < 8; ++i) {
-    items[i].type = i % 2;
+    items[i].type = i % 2 ? "hat" : "scarf";
     items[i].cosmeticName = "c" + std::to_string(i);
     items[i].uiObj = [&made, i](engine::GameObject* parent) {
       made.push_back(i);
@@ -236,7 +236,7 @@ TEST(AvatarTest, ARowWearsTheSelectedCharactersCosmetics) {
   for (int c = 0; c < 3; ++c) {
     engine::GameObject* a = engine::GameObject::Create("Avatar", row);
     auto* av = a->AddComponent<competitions::LB_Characeter>();
-    for (int t = 0; t < 2; ++t) av->cosmeticParts.push_back({t, engine::GameObject::Create("Slot", a)});
+    for (const char* t : {"scarf", "hat"}) av->cosmeticParts.push_back({t, engine::GameObject::Create("Slot", a)});
     item->LB_characeter.push_back(av);
   }
   item->Initial("Ava", 10, 0, R"({"equipped":[[2,5,7]],"selected_char":2})");

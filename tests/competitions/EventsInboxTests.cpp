@@ -1,5 +1,6 @@
 // The events board and the inbox through the real game scene against the local backend.
 #include "CompetitionsFixture.h"
+#include "Contrast.h"
 #include "competitions/EventManager.h"
 #include "competitions/MessageManager.h"
 #include "competitions/UIEventItem.h"
@@ -87,6 +88,12 @@ TEST_F(EventsInboxTest, TheInboxShowsPublicAndOwnMessagesAndOpensOnlyWebLinks) {
   EXPECT_FALSE(inbox->messagePanel->activeSelf());
   EXPECT_TRUE(inbox->generatedClientMessages[0]->giftGo->activeSelf());
   EXPECT_TRUE(inbox->clientEmptyNotice && !inbox->clientEmptyNotice->activeSelf());
+  // The rows' texts stand out from their rows, on both tabs.
+  auto* card = ui->popupManager->Entry(shell::PopupType::message)->popup;
+  engine::App::Advance(0.6);  // the card has come in
+  contrast::ExpectReadableUnder({card});
+  testing_frames::Tap(card->Find("Card/PublicTab"));
+  contrast::ExpectReadableUnder({card});
   // Read again later: the read mark stays off.
   inbox->OpenMessageCenter();
   ASSERT_TRUE(Pump([&] { return inbox->generatedMessages[0]->titleLbl->text() == engine::text::Shape("خبر تازه"); }));
@@ -105,6 +112,21 @@ TEST_F(EventsInboxTest, AnEmptyInboxAndBoardSaySo) {
   ASSERT_TRUE(Pump([&] { return ui->popupManager->count() == 0; }));
   testing_frames::Tap(SideButton("Events"));
   ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::events) && board->emptyNotice->activeSelf(); }));
+  // Each list says it once: one visible notice in each popup (the public tab's in the inbox).
+  auto visibleTexts = [](engine::GameObject* root) {
+    std::vector<engine::ui::Label*> labels;
+    root->GetComponentsInChildren(labels);
+    std::vector<std::string> out;
+    for (auto* l : labels)
+      if (!l->text().empty() && l->finalAlpha() > 0.01f) out.push_back(l->text());
+    return out;
+  };
+  auto count = [](const std::vector<std::string>& texts, const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
+  const auto onBoard = visibleTexts(ui->popupManager->Entry(shell::PopupType::events)->popup);
+  EXPECT_EQ(count(onBoard, board->emptyNotice->GetComponent<engine::ui::Label>()->text()), 1);
+  EXPECT_EQ(ui->popupManager->Entry(shell::PopupType::events)->popup->Find("Card/EmptyNote"), nullptr);
+  EXPECT_EQ(ui->popupManager->Entry(shell::PopupType::message)->popup->Find("Card/EmptyNote"), nullptr);
+  ASSERT_EQ(onBoard.size(), 2u) << "the title and the notice";
 }
 
 TEST_F(EventsInboxTest, TheEventsBoardListsEventsAndAnEntryPaysItsFee) {
@@ -132,4 +154,6 @@ TEST_F(EventsInboxTest, TheEventsBoardListsEventsAndAnEntryPaysItsFee) {
   board->generatedEvents[1]->PeyEventFeeAndEnter();
   EXPECT_EQ(GameManager::goldCoin.get(), coins - 50);
   EXPECT_TRUE(board->generatedEvents[1]->startEventPanel->activeSelf());
+  engine::App::Advance(0.6);  // the card has come in
+  contrast::ExpectReadableUnder({ui->popupManager->Entry(shell::PopupType::events)->popup});
 }

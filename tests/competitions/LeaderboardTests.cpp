@@ -1,8 +1,11 @@
 // The leaderboards through the real game scene and the local backend, and their records.
 #include "CompetitionsFixture.h"
+#include "Contrast.h"
 #include "competitions/CompetitionTexts.h"
 #include "competitions/LeaderboardRecords.h"
 #include "core/PlayerData.h"
+#include "economy/CharacterManager.h"
+#include "economy/CosmeticManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/TweenScale.h"
@@ -116,4 +119,58 @@ TEST(LeaderboardRecords, CountdownText) {
   EXPECT_EQ(competitions::CountdownText(59), "00:00:59");
   EXPECT_EQ(competitions::CountdownText(86400), std::string("1") + competitions::texts::kDays + "00:00:00");
   EXPECT_EQ(competitions::CountdownText(-5), "00:00:00");
+}
+
+// Other players' rows wear what they uploaded: the avatar of their chosen character, dressed in
+// the catalogue's pieces; indices outside the catalogue are skipped.
+TEST_F(CompetitionsTest, BoardRowsShowOtherPlayersDressedAvatars) {
+  UseLocalBackend();
+  auto seed = [&](const char* device, const char* exposed, int score) {
+    auto p = backendStore->CreatePlayer(device);
+    backendStore->SaveProfile(p.clientId, "{}", exposed, "", 0);
+    backend::AddScoreNow(*backendStore, p.clientId, score);
+  };
+  seed("device-mina", R"({"name":"Mina","cosmetics":{"equipped":[[1,6,9,999]],"selected_char":1}})", 90);
+  seed("device-dara", R"({"name":"Dara","cosmetics":{"equipped":[[0,2,-3]],"selected_char":0}})", 40);
+  seed("device-nima", R"({"name":"Nima","cosmetics":"not a cosmetics text"})", 10);
+  Boot();
+  engine::GameObject* page = ui->mainMenuPanel->Find("Pager/Strip/LeaderboardPage");
+  ui->pager()->SwitchToPage({1, -1});
+  ASSERT_TRUE(Pump([&] { return lb->registerPanel->activeInHierarchy() && lb->registerPanel->GetComponent<engine::ui::Widget>()->alpha() == 1; }));
+  contrast::ExpectReadableUnder({page});  // the registration card
+  RegisterName("Sara");
+  ASSERT_TRUE(Pump([&] { return lb->isDailyUpdated && lb->c_generate == 0 && lb->generatedBoard.size() >= 3; }));
+  const auto& characters = economy::CharacterManager::instance->characters;
+  ASSERT_EQ(characters.size(), 2u);
+  auto worn = [](competitions::LB_Characeter* a) {
+    std::vector<std::string> names;
+    for (const auto& p : a->ownedParts)
+      if (p.cosmeticObj && p.cosmeticObj->activeSelf()) names.push_back(p.cosmeticName);
+    return names;
+  };
+  const auto& catalogue = economy::CosmeticManager::instance->cosmetics;
+  struct Row {
+    std::string name;
+    int shown;  // the avatar shown, -1 for none
+    std::vector<std::string> wears;
+  };
+  const Row rows[] = {{"Mina", 1, {catalogue[6].cosmeticName, catalogue[9].cosmeticName}},
+                      {"Dara", 0, {catalogue[2].cosmeticName}},
+                      {"Nima", -1, {}}};
+  for (size_t r = 0; r < 3; ++r) {
+    auto* item = lb->generatedBoard[r]->items[0];
+    EXPECT_EQ(item->playerNameLbl->text(), engine::text::Shape(rows[r].name)) << r;
+    ASSERT_EQ(item->LB_characeter.size(), characters.size());
+    for (int c = 0; c < 2; ++c) {
+      auto* avatar = item->LB_characeter[static_cast<size_t>(c)];
+      EXPECT_EQ(avatar->gameObject().activeSelf(), c == rows[r].shown) << rows[r].name << " avatar " << c;
+      if (c == rows[r].shown) EXPECT_EQ(worn(avatar), rows[r].wears) << rows[r].name;
+    }
+  }
+  // A piece sits in its slot of the avatar, drawn like the wardrobe's piece.
+  auto* mina = lb->generatedBoard[0]->items[0]->LB_characeter[1];
+  EXPECT_EQ(mina->ownedParts[0].cosmeticObj->parent()->name(), "Slot_" + catalogue[6].type);
+  // Once the rows are in, every text of the page stands out (rows, prizes, countdown, pool).
+  ASSERT_TRUE(Pump([&] { return lb->generatedBoard[2]->items[0]->gameObject().activeSelf() && !lb->timerLbl->text().empty(); }));
+  contrast::ExpectReadableUnder({page});
 }
