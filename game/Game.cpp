@@ -2,6 +2,7 @@
 
 #include "competitions/CompetitionsScene.h"
 #include "economy/EconomyScene.h"
+#include "economy/FreeCoin.h"
 #include "online/OnlineScene.h"
 #include "economy/ShopScene.h"
 
@@ -9,6 +10,9 @@
 #include "shell/Scenes.h"
 #include "shell/WheelTicks.h"
 #include "shell/DeveloperPanel.h"
+#include "puzzle/GameplayScreen.h"
+#include "puzzle/ShowStory.h"
+#include "puzzle/StoryManager.h"
 
 namespace game {
 
@@ -21,6 +25,11 @@ void RegisterGame() {
   shell::AddGameScenePart("economy.wheel", economy::BuildWheelPart);
   shell::AddGameScenePart("economy.freecoin", economy::BuildFreeCoinPart);
   shell::AddGameScenePart("economy.shop", economy::BuildShopPart);
+  // The story book's invite panel draws the same invite tiers as the free-coin page.
+  shell::AddGameScenePart("puzzle.bookInvite", [](shell::GameSceneContext& c) {
+    if (c.screen && c.screen->storyManager && c.screen->storyManager->showStory)
+      c.screen->storyManager->showStory->setInviteProgress = economy::SetInviteProgressbaar;
+  });
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
   shell::AddGameScenePart("competitions.events", competitions::BuildChallengesAndGiftHall);
   // After the economy's wheel: its ticks.

@@ -104,6 +104,8 @@ class GameplayHost {
   // Grants the kinds the profile does not grant itself (bird hints, discounts, points).
   virtual void GrantGift(const Gift& gift) {}
   virtual void ShowGiftCard(const Gift& gift) {}
+  // The invite popup of a zone (2: from the story book).
+  virtual void ShareInviteCode(int zone) {}
 
   // ---- hints, birds and hidden words ----
   // Opens a popup of the popup stack by its kind's value (noMoney 23, hiddenWord 8, ...).
@@ -135,6 +137,7 @@ constexpr int hiddenWord = 8;
 constexpr int motherHint = 20;
 constexpr int babyHint = 21;
 constexpr int noMoney = 23;
+constexpr int wordSuggest = 28;
 constexpr int buyChallengeTime = 38;
 constexpr int buyOnlineHint = 42;
 constexpr int levelObjective = 46;

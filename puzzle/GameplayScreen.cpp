@@ -31,6 +31,7 @@
 #include "puzzle/SeasonScenery.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/UI_LevelObjective.h"
+#include "puzzle/UIWordSuggest.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "puzzle/ScreenWidgets.h"
@@ -502,6 +503,8 @@ void BuildGameplayPopups(GameplayScreen& s, const std::function<GameObject*(int 
     wpm->timeUptween = Grow(giveUp, {1, 1}, {1.15f, 1.15f}, 0.2f);
   }
   if (GameObject* c = card(10)) BuildStoryBook(c, s.storyManager, wpm->host);
+  // The word-suggestion form (from the in-game settings).
+  if (GameObject* c = card(PuzzlePopup::wordSuggest)) BuildWordSuggest(c);
   // The opening hint offer of an online match.
   if (GameObject* c = card(PuzzlePopup::buyOnlineHint)) {
     wpm->onlineHintBuyTimerLbl = MakeLabel(c, "Countdown", "", 64, {0, 120}, 5, Color{0.3f, 0.15f, 0.05f, 1});

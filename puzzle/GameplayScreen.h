@@ -18,6 +18,7 @@ namespace puzzle {
 
 class Board;
 class StoryManager;
+class TutiAppearance;
 class WordPuzzleManager;
 
 struct GameplayScreen {
@@ -36,6 +37,7 @@ struct GameplayScreen {
   engine::ui::TweenScale* hintFreeCoinFace = nullptr;
   engine::GameObject* nextButton = nullptr;        // win panel: next without video
   engine::GameObject* nextWithAdButton = nullptr;  // win panel: next after a rewarded video
+  TutiAppearance* tutiAppearance = nullptr;        // the player's dressed bird
 };
 
 // Builds under `parent` (the game scene's UI root). `host` must outlive the screen. The

@@ -18,6 +18,7 @@
 #include "puzzle/BoardTile.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/MotherTuti.h"
+#include "puzzle/TutiAppearance.h"
 #include "puzzle/ScreenWidgets.h"
 #include "puzzle/WordPuzzleManager.h"
 
@@ -78,6 +79,25 @@ ui::Sprite* MakeBirdFigure(GameObject* parent, float size, Color body, int depth
   MakeSprite(&s->gameObject(), "Beak", "bird_beak", {size * 0.25f, size * 0.15f}, {0, -size * 0.12f}, depth + 1,
              Color{0.96f, 0.6f, 0.15f, 1});
   return s;
+}
+
+// A bird figure the profile's choice of bird stands for: body, eyes, beak and crest, each a
+// default part its cosmetic can replace. Hidden until chosen.
+UITuti* MakeTutiLook(GameObject* parent, const char* name, float size, Color body) {
+  GameObject* root = Node(parent, name);
+  auto* look = root->AddComponent<UITuti>();
+  look->BodyPart1 = &MakeSprite(root, "Body", "bird", {size, size}, {}, 8, body)->gameObject();
+  look->headPart1 = &MakeSprite(root, "Head", "bird_beak", {size * 0.3f, size * 0.2f}, {0, size * 0.52f}, 9, body)->gameObject();
+  look->eyePart1 = Node(root, "Eyes");
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* eye = &MakeSprite(look->eyePart1, "Eye", "bird_eye", {size * 0.25f, size * 0.25f},
+                                  {size * 0.18f * side, size * 0.14f}, 9)->gameObject();
+    MakeSprite(eye, "Pupil", "bird_pupil", {size * 0.1f, size * 0.1f}, {-2 * side, -1}, 10, Color{0.1f, 0.1f, 0.12f, 1});
+  }
+  look->facePart1 = &MakeSprite(root, "Beak", "bird_beak", {size * 0.25f, size * 0.15f}, {0, -size * 0.12f}, 9,
+                                Color{0.96f, 0.6f, 0.15f, 1})->gameObject();
+  root->SetActive(false);
+  return look;
 }
 
 ui::Label* PriceLabel(GameObject* parent, Vec2 at, int depth) {
@@ -333,6 +353,15 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
       dup->setLocalScale({k, k});
     });
   }
+  // The player's bird, dressed as the profile says, stands under the game's character.
+  GameObject* tuti = Node(screenRoot, "Tuti", {-280, -420});
+  auto* appearance = tuti->AddComponent<TutiAppearance>();
+  appearance->fatherTuti = MakeTutiLook(tuti, "Father", 90, Color{0.3f, 0.55f, 0.3f, 1});
+  appearance->motherTuti = MakeTutiLook(tuti, "Mother", 80, Color{0.3f, 0.62f, 0.85f, 1});
+  appearance->babyTuti = MakeTutiLook(tuti, "Baby", 60, Color{0.98f, 0.82f, 0.3f, 1});
+  appearance->positionInGame = {tuti, tuti, tuti};
+  s.tutiAppearance = appearance;
+
   if (GameObject* lamp = wpm->hintLampOn) {
     auto* a = lamp->AddComponent<ui::Animator>();
     a->AddState("Idle", 1.0f, true);

@@ -205,7 +205,20 @@ void ShowStory::UpdateDots() {
     if (ui::Sprite* mark = DotMark(d))
       ui::TweenAlpha::Begin(&mark->gameObject(), transitionTime, i == currentPageIndex ? 1.0f : 0.0f);
   }
-  if (invitePanel) invitePanel->SetActive(currentPageIndex == lastLeftPageIndex);
+  if (invitePanel) {
+    const bool show = currentPageIndex == lastLeftPageIndex;
+    if (show && !invitePanel->activeSelf()) ShowInviteProgress();
+    invitePanel->SetActive(show);
+  }
+}
+
+void ShowStory::ShowInviteProgress() {
+  if (setInviteProgress) setInviteProgress(inviteProgressbaar, maxWidth, inviteCheckBoxes);
+}
+
+void ShowStory::BookInvite() {
+  if (host) host->ShareInviteCode(2);
+  ShowInviteProgress();
 }
 
 void ShowStory::NextPage() {

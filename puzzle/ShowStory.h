@@ -19,6 +19,7 @@ namespace engine::ui {
 class Grid;
 class Label;
 class Panel;
+class Sprite;
 class TweenAlpha;
 class TweenClipOffset;
 class TweenPosition;
@@ -47,6 +48,9 @@ class ShowStory : public engine::Component {
   engine::ui::Label* votersCount = nullptr;
   engine::ui::Label* rate = nullptr;
   engine::GameObject* invitePanel = nullptr;  // shows on the last reachable page
+  engine::ui::Sprite* inviteProgressbaar = nullptr;
+  std::vector<engine::ui::Sprite*> inviteCheckBoxes;
+  int maxWidth = 0;  // the bar's full width (taken from the bar when the book is created)
   float threshold = 100;
   float transitionTime = 0.3f;
   int homePageIndex = 0;
@@ -57,6 +61,10 @@ class ShowStory : public engine::Component {
   GameplayHost* host = nullptr;
   // The shop sells a book part: (the A/B group's pack). Unset: the buy button logs that no shop runs.
   std::function<void(bool shopTest)> buyBookPack;
+  // The invite tiers drawn on a bar and its check boxes (the economy's invite progress).
+  // Unset: the bar stays as it is.
+  std::function<void(engine::ui::Sprite* bar, int maxWidth, const std::vector<engine::ui::Sprite*>& boxes)>
+      setInviteProgress;
 
   // ---- state ----
   int lastLeftPageIndex = 0;
@@ -78,6 +86,8 @@ class ShowStory : public engine::Component {
   void PreviousPage();
   void NextPage();
   void CloseBook();
+  // The invite panel's button: the invite code is shared from the book.
+  void BookInvite();
   void RateBook(bool like);
   void GetStoryPagesAndParts();
   // The strip was dragged and let go.
@@ -90,6 +100,7 @@ class ShowStory : public engine::Component {
   void UpdateDots();
   void SpringBack();
   void LayOutPages();
+  void ShowInviteProgress();
   int lastActiveSeason() const;
 };
 

@@ -31,6 +31,9 @@ constexpr const char* kNotConnected = "اتصال به اینترنت برقرا
 constexpr const char* kVoters = "رأی‌ها";
 constexpr const char* kNext = "بعدی";
 constexpr const char* kPrevious = "قبلی";
+constexpr const char* kInviteAsk = "دوستانت را دعوت کن تا زودتر بخوانی";
+constexpr const char* kInvite = "دعوت";
+constexpr int kInviteTiers = 5;
 
 // Drags on the page area slide the strip; letting go snaps it onto a page.
 class StoryDrag : public engine::Component, public ui::PointerHandler {
@@ -86,6 +89,33 @@ void BuildRatePage(GameObject& root, ShowStory* book) {
   page->rateLbl = MakeLabel(&root, "Rate", "_", 32, {-120, -140}, 3, Color{0.1f, 0.5f, 0.2f, 1});
 }
 
+// Under the book, on its last reachable page: friends invited open the next parts sooner.
+// The bar fills from its left end, one check box per invite tier above it.
+void BuildInvitePanel(GameObject* card, ShowStory* book) {
+  GameObject* panel = Node(card, "InvitePanel", {0, -440});
+  MakeSprite(panel, "Back", "popup_card", {560, 150}, {}, 2, Color{0.98f, 0.94f, 0.86f, 1});
+  MakeLabel(panel, "Ask", engine::text::Shape(kInviteAsk), 28, {70, 40}, 3, kInk);
+  constexpr float kBarWidth = 320;
+  GameObject* bar = Node(panel, "Bar", {-kBarWidth / 2 + 70, -30});
+  MakeSprite(bar, "Frame", "bar_frame", {kBarWidth + 8, 26}, {-4, 0}, 3, Color{0.3f, 0.25f, 0.2f, 0.6f})
+      ->setPivot(ui::Pivot::Left);
+  book->inviteProgressbaar = MakeSprite(bar, "Fill", "bar_fill", {kBarWidth, 18}, {}, 4, Color{0.95f, 0.75f, 0.2f, 1});
+  book->inviteProgressbaar->setPivot(ui::Pivot::Left);
+  book->maxWidth = static_cast<int>(kBarWidth);
+  book->inviteProgressbaar->setWidth(0);
+  for (int i = 0; i < kInviteTiers; ++i) {
+    const float x = kBarWidth * static_cast<float>(i) / static_cast<float>(kInviteTiers - 1);
+    MakeSprite(bar, "Tier", "circle", {26, 26}, {x, 0}, 5, Color{1, 1, 1, 0.85f});
+    ui::Sprite* check = MakeSprite(bar, "Check", "star", {24, 24}, {x, 0}, 6, Color{1, 0.8f, 0.2f, 1});
+    check->gameObject().SetActive(false);
+    book->inviteCheckBoxes.push_back(check);
+  }
+  MakeButton(panel, "Invite", "button_yellow", {130, 70}, {-200, -30}, 4, [book] { book->BookInvite(); },
+             engine::text::Shape(kInvite));
+  panel->SetActive(false);
+  book->invitePanel = panel;
+}
+
 }  // namespace
 
 void BuildStoryBook(GameObject* card, StoryManager* story, GameplayHost* host) {
@@ -138,6 +168,7 @@ void BuildStoryBook(GameObject* card, StoryManager* story, GameplayHost* host) {
              engine::text::Shape(kNext));
   MakeButton(card, "Previous", "button_green", {150, 80}, {200, -290}, 3, [book] { book->PreviousPage(); },
              engine::text::Shape(kPrevious));
+  BuildInvitePanel(card, book);
 }
 
 }  // namespace puzzle

@@ -72,8 +72,12 @@ void StoryManager::Init() {
 }
 
 void StoryManager::StartLastLevel() {
-  if (GameManager::lastLevel >= 1 && engine::Prefs::GetInt(kStartGameDoneKey, 0) == 0)
+  // The hand on the play button has done its work: its tutorial closes (or it would hold
+  // every later tutorial and the back key).
+  if (GameManager::lastLevel >= 1 && engine::Prefs::GetInt(kStartGameDoneKey, 0) == 0) {
+    if (host) host->OffTutorial();
     engine::Prefs::SetInt(kStartGameDoneKey, 1);
+  }
   if (host) host->PlaySound("buttonClicked");
   if (CheckLastLevel()) LoadLevel(GameManager::lastLevel + 1);
 }

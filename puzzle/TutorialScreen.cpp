@@ -142,6 +142,7 @@ TutorialManager* BuildTutorials(GameObject* uiRoot, GameplayScreen& s, GameplayH
   overlay->SetActive(false);
 
   if (WordPuzzleManager* wpm = s.wordPuzzleManager) {
+    tm->backButton = wpm->BackButton;
     tm->hintButton = wpm->hintParent;
     tm->hintOrginalParent = wpm->hintParent ? wpm->hintParent->parent() : nullptr;
     tm->hiddenwordButton = wpm->hidenWordButton;

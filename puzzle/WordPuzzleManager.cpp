@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -301,9 +302,8 @@ void WordPuzzleManager::LoadFromSave(std::shared_ptr<Level>& level, const std::s
 
 void WordPuzzleManager::SetLevelTimer() {
   if (!levelInProgress)
-    startLevelTime = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    startLevelTime =
+        std::chrono::duration_cast<std::chrono::seconds>(core::TimeManager::Now().time_since_epoch()).count();
   levelInProgress = true;
 }
 

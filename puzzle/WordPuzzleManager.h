@@ -292,6 +292,7 @@ class WordPuzzleManager : public engine::Component {
   bool hintTutorial = false;
   engine::GameObject* hintParent = nullptr;
   engine::GameObject* hidenWordButton = nullptr;
+  engine::GameObject* BackButton = nullptr;  // the game screen's way back (set by the screen's owner)
   engine::ui::Label* hintPriceCost = nullptr;
   engine::ui::Label* babyHintPriceCost = nullptr;
   engine::ui::Label* babyHintPriceCost1 = nullptr;

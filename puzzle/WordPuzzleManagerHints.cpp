@@ -3,6 +3,7 @@
 // reminder.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -25,8 +26,13 @@ using core::GameManager;
 namespace {
 constexpr const char* kHintHelpTimer = "HintHelp";
 
+// The game's wall clock (tests move it).
+long long SecondsNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(core::TimeManager::Now().time_since_epoch()).count();
+}
+
 int LocalHourNow() {
-  std::time_t now = std::time(nullptr);
+  std::time_t now = static_cast<std::time_t>(SecondsNow());
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_hour;
@@ -228,8 +234,7 @@ void WordPuzzleManager::CreateHintHelp() {
   int duration = host ? static_cast<int>(host->ServicesWhole("helpTimerDuration")) : 0;
   if ((localHour ? localHour() : LocalHourNow()) >= 20) duration = 43200;
   engine::Prefs::SetInt(kHelpTimerDuration, duration);
-  const long long now = static_cast<long long>(std::time(nullptr));
-  const long long levelTime = now - startLevelTime;
+  const long long levelTime = SecondsNow() - startLevelTime;
   if (!levelInProgress) return;
   if (levelTime <= sessionTime) return;
   core::TimeManager* tm = GameManager::instance ? GameManager::instance->timeManager : nullptr;

@@ -30,6 +30,13 @@ bool WordPuzzleManager::HasBoardWord(const std::string& word) const {
 }
 
 void WordPuzzleManager::TutorialInit() {
+  // The create-word level cannot be left until both of its words are made; every other
+  // puzzle shows the back button again (also one started after leaving that level by the
+  // back key).
+  const bool holdBack = TutorialManager::enabled && IsNextCampaignLevel() && host &&
+                        currentLevel->levelNumber == createWordTutorialLevel &&
+                        !(host->TutorialDone("creatWord1TutorialIsDon") && host->TutorialDone("creatWord2TutorialIsDon"));
+  if (BackButton) BackButton->SetActive(!holdBack);
   if (!TutorialManager::enabled || !IsNextCampaignLevel() || !host) return;
   const int level = currentLevel->levelNumber;
   if (level >= 1 && level < hintTutorialLevel && !host->TutorialDone("hintTutorialIsDon") && hintParent)
@@ -61,6 +68,8 @@ void WordPuzzleManager::ShowCreatWordTutorial() {
   if (second) host->SetTutorialDone("creatWord2TutorialIsDon");
   if (!first && !second) EnableDisableHoroofCollider(true, false);
   if (!(first && second)) {
+    // The prompts name the letters in the level's own order.
+    SetHoroofInOrder();
     createWordTutorial = true;
     creatWordTutorial = true;
     host->ShowTutorial(kTutorialCreateWord);

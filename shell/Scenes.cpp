@@ -958,6 +958,14 @@ void BuildGameScene(engine::Scene&) {
   AddPanel(gameRoot, 14);
   puzzle::GameplayScreen screen = puzzle::BuildGameplayScreen(gameRoot, services->host.get(), campaign);
   ui->gamePagePanel = screen.inGame ? screen.inGame : gameRoot;
+  // The game screen's footer band under the wheel, slid up from below at every switch to a game.
+  GameObject* ingameFooter = Node(ui->gamePagePanel, "Footer", {0, -590});
+  AddSprite(ingameFooter, "footer", {720, 100}, Color{0.1f, 0.12f, 0.2f, 0.55f}, 1);
+  ui->ingamefooterTweenPos = ingameFooter->AddComponent<TweenPosition>();
+  ui->ingamefooterTweenPos->from = {0, -700};
+  ui->ingamefooterTweenPos->to = {0, -590};
+  ui->ingamefooterTweenPos->duration = 0.35f;
+  ui->ingamefooterTweenPos->method = Tween::Method::EaseOut;
   BuildHiddenWordBar(ui->gamePagePanel, ui, gm);
   // The in-game settings open from the game screen's corner (the magic header is off in a game).
   Button* ingameSettings = MakeButton(ui->gamePagePanel, "SettingsButton", "button_settings", {90, 90}, {-300, 585},
@@ -969,6 +977,7 @@ void BuildGameScene(engine::Scene&) {
   Button* toLevels = MakeButton(ui->gamePagePanel, "LevelsButton", "button_stories", {90, 90}, {-195, 585}, "", 45);
   toLevels->onClick.Add([ui] { ui->IngameToLevelPage(); });
   AddCaption(&toLevels->gameObject(), texts::kLevels, 22, {0, -58}, 46);
+  if (screen.wordPuzzleManager) screen.wordPuzzleManager->BackButton = &toLevels->gameObject();
   // Asking a friend for help: the screen with the game's logo stamped on it is shared.
   Button* share = MakeButton(ui->gamePagePanel, "ShareButton", "button_share", {90, 90}, {-300, 480}, "", 45,
                              Color{0.4f, 0.7f, 0.95f, 1});

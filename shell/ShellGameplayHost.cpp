@@ -132,6 +132,8 @@ void ShellGameplayHost::ShowGiftCard(const puzzle::Gift& gift) {
   ShellLinks::Call(ShellLinks::Get().ShowSeasonGift, ToLinks(gift));
 }
 
+void ShellGameplayHost::ShareInviteCode(int zone) { ShellLinks::Call(ShellLinks::Get().ShareInviteCode, zone); }
+
 void ShellGameplayHost::ClosePopup(bool remove) {
   if (ui && ui->popupManager && ui->popupManager->count() > 0) ui->popupManager->ClosePopup(remove);
 }

@@ -41,6 +41,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   puzzle::Gift GetGift() override;
   void GrantGift(const puzzle::Gift& gift) override;
   void ShowGiftCard(const puzzle::Gift& gift) override;
+  void ShareInviteCode(int zone) override;
   void OpenPopupKind(int popupKind) override;
   void GetStatisticsData(const std::string& key, std::function<void(int, int)> onResult) override {
     if (core::GameManager::instance) core::GameManager::instance->GetStatisticsData(key, std::move(onResult));

@@ -2,7 +2,6 @@
 // second season meets them: the buttons of the game screen are pressed, board tiles tapped,
 // words dragged on the wheel, and the hint-help reminder survives a restart.
 #include <chrono>
-#include <thread>
 
 #include "FrameDriver.h"
 #include "GameFixture.h"
@@ -403,12 +402,23 @@ TEST_F(HintsAndBirdsTest, AnUnfinishedLevelLeftForLongGivesAFreeLetterAtTheNextS
   setting = services::NuvekServicesSetting::FromJsonText(engine::ToIndentedJson(*doc));
   services::NuvekServices::OverrideSetting(*setting);
 
+  // The wall clock stands still unless the test moves it: a run under load takes as long as
+  // it takes without a second passing between two readings.
+  static std::chrono::system_clock::time_point now;
+  now = std::chrono::system_clock::now();
+  core::TimeManager::SetClock([] { return now; });
+  struct ClockBack {
+    ~ClockBack() { core::TimeManager::SetClock(nullptr); }
+  } clockBack;
+  const long long seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+
   PlayLevel();
   core::TimeManager* tm = GameManager::instance->timeManager;
   auto hintHelp = [tm] { return tm->Find("HintHelp"); };
   wpm().localHour = [] { return 10; };
   // Five minutes exactly is not long enough.
-  wpm().startLevelTime = static_cast<long long>(std::time(nullptr)) - 300;
+  wpm().startLevelTime = seconds - 300;
   wpm().CreateHintHelp();
   EXPECT_FALSE(hintHelp());
   // Ten minutes: armed on pause, gone again on resume.
@@ -429,7 +439,7 @@ TEST_F(HintsAndBirdsTest, AnUnfinishedLevelLeftForLongGivesAFreeLetterAtTheNextS
   // The player quits in the middle of the level and comes back after the reminder ran out.
   wpm().localHour = [] { return 10; };
   Close();
-  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  now += std::chrono::milliseconds(2200);
   Open();
   const int coins = GameManager::goldCoin;
   PlayLevel();

@@ -4,6 +4,7 @@
 #include "GameSceneCommon.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/UIStoryPage.h"
@@ -83,6 +84,39 @@ TEST_F(StoryBookTest, BookButtonOpensTheSeasonBookWithOpenAndLockedParts) {
   ToMainMenu();
   PressBook();
   EXPECT_TRUE(BookOpen());
+}
+
+TEST_F(StoryBookTest, TheLastReachablePageShowsTheInvitePanelWithTheInviteTiersAndShares) {
+  engine::Prefs::SetInt("lastLevel", 1);
+  engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  engine::Prefs::SetInt("invite_level", 2);  // two tiers of invited friends reached
+  ToMainMenu();
+  PressBook();
+  ASSERT_TRUE(BookOpen());
+  auto& b = book();
+  ASSERT_NE(b.invitePanel, nullptr);
+  EXPECT_FALSE(b.invitePanel->activeInHierarchy());
+  for (int i = 0; i < 4; ++i) {
+    b.NextPage();
+    ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+    EXPECT_EQ(b.invitePanel->activeInHierarchy(), b.currentPageIndex == b.lastLeftPageIndex) << b.currentPageIndex;
+  }
+  ASSERT_EQ(b.currentPageIndex, 4);
+  ASSERT_EQ(b.inviteCheckBoxes.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(b.inviteCheckBoxes[i]->gameObject().activeSelf(), i < 2) << i;
+  EXPECT_FLOAT_EQ(b.inviteProgressbaar->width(), b.maxWidth / 4.0f);
+
+  // The invite goes out from the book's own invite popup.
+  online = true;
+  Tap(testing_frames::FindActive(b.invitePanel, "Invite"));
+  engine::App::Advance(0.5);
+  EXPECT_TRUE(shell::UIManager::instance->popupManager->IsOpen(shell::PopupType::inviteCodeBook));
+  shell::UIManager::instance->popupManager->ClosePopup(true);
+  engine::App::Advance(0.5);
+  ASSERT_TRUE(BookOpen());
+  b.PreviousPage();
+  ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  EXPECT_FALSE(b.invitePanel->activeInHierarchy());
 }
 
 TEST_F(StoryBookTest, EveryPartOpenReachesTheRatingPageAndARatingIsKept) {

@@ -107,4 +107,125 @@ TEST_F(TutorialTest, TheBookTutorialClosesByTheBackKeyAndIsNotShownAgain) {
   EXPECT_TRUE(Showing(TutorialType::None));
 }
 
+// The first-run road through levels 1, 2 and 5 (levels 2 to 5: بار and باد from one ب):
+// the intro, the create-word prompts, the hand on the play button once level 1 is won, the
+// encouragement on level 2, the free hint of level 5; after a restart none of the ones done
+// comes back.
+TEST_F(TutorialTest, TheFirstRunSequenceOnLevelsOneTwoAndFiveIsShownOnceAcrossARestart) {
+  for (int n = 2; n <= 5; ++n) {
+    puzzle::Level level(n);
+    ASSERT_TRUE(level.FromJson(LevelOne()));
+    level.levelNumber = n;
+    Write("LevelData/" + std::to_string(n) + ".json", level.ToJson());
+  }
+  const std::vector<Harf> kBar{Harf::Beh, Harf::Alef, Harf::Reh}, kBad{Harf::Beh, Harf::Alef, Harf::Dal};
+  const std::vector<Harf> kWrong{Harf::Dal, Harf::Beh};
+  // The play button, pressed as soon as it takes the touch.
+  auto tapPlay = [&] {
+    ASSERT_TRUE(PumpUntil([&] {
+      engine::GameObject* play = FindActive("PlayButton");
+      if (!AtMainMenu() || !play || engine::ui::UI::HitTest(play->position()) != play) return false;
+      Tap(play);
+      return true;
+    }));
+    ASSERT_TRUE(RunUntil([&] { return wpm().board && wpm().board->creatBoardDone; }, 5));
+  };
+  auto winTheLevel = [&](int n) {
+    for (const auto& w : {kBar, kBad}) {
+      EXPECT_EQ(Enter(w), puzzle::WordType::Correct) << n;
+      engine::App::Advance(1.5);
+    }
+    ASSERT_TRUE(RunUntil([&] { return GameManager::lastLevel == n; }, 10)) << n;
+    ASSERT_TRUE(PumpUntil(AtMainMenu, std::chrono::milliseconds(20000))) << n;
+  };
+
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::StartGame); }, 5));
+  for (int i = 0; i < 30 && Showing(TutorialType::StartGame); ++i) {
+    Tap(FindActive("Sheet"));
+    engine::App::Advance(0.1);
+  }
+  ASSERT_TRUE(Showing(TutorialType::None));
+
+  // Level 1: the two prompts; leaving is held back while they show.
+  tapPlay();
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::CreateWord); }, 5));
+  EXPECT_FALSE(wpm().BackButton->activeSelf());
+  EXPECT_FALSE(wpm().rotationHandle->activeSelf());
+  EXPECT_EQ(Enter(kTorsh), puzzle::WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return tm().createSecondeWord->activeInHierarchy(); }, 5));
+  engine::App::Advance(0.5);
+  EXPECT_EQ(Enter(kSharr), puzzle::WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return GameManager::lastLevel == 1; }, 10));
+  ASSERT_TRUE(PumpUntil(AtMainMenu, std::chrono::milliseconds(20000)));
+
+  // Back on the menu: the hand points at the play button until it is pressed.
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::playGame); }, 5));
+  EXPECT_TRUE(tm().playGameHand->activeInHierarchy());
+  tapPlay();
+  EXPECT_FALSE(tm().playGameHand->activeInHierarchy());
+  EXPECT_TRUE(puzzle::TutorialManager::Done("startGameDone"));
+  EXPECT_EQ(wpm().currentLevel->levelNumber, 2);
+  EXPECT_TRUE(wpm().BackButton->activeSelf());
+
+  // Level 2 encourages; its backdrop closes it.
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::encourage); }, 5));
+  Tap(FindActive("Backdrop"));
+  EXPECT_TRUE(Showing(TutorialType::None));
+  winTheLevel(2);
+  EXPECT_FALSE(Showing(TutorialType::playGame));
+
+  // Levels 3 and 4 teach nothing and keep the hint button out of sight.
+  for (int n = 3; n <= 4; ++n) {
+    tapPlay();
+    engine::App::Advance(1);
+    EXPECT_TRUE(Showing(TutorialType::None)) << n;
+    EXPECT_FALSE(wpm().hintParent->activeInHierarchy()) << n;
+    winTheLevel(n);
+  }
+
+  // Level 5: the lamp lights after three wrong words and the hint it points at is free.
+  tapPlay();
+  for (int i = 0; i < 3; ++i) {
+    Enter(kWrong);
+    engine::App::Advance(0.5);
+  }
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::Hint); }, 3));
+  EXPECT_TRUE(wpm().hintParent->activeInHierarchy());
+  const int coins = GameManager::goldCoin;
+  Tap(FindActive("HintButton"));
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::None); }, 3));
+  EXPECT_EQ(GameManager::goldCoin, coins);
+  EXPECT_TRUE(puzzle::TutorialManager::Done("hintTutorialIsDon"));
+  EXPECT_FALSE(wpm().hintTutorial);
+  EXPECT_TRUE(wpm().BackButton->activeSelf());
+
+  // A restart back at level 2 and then at level 5: the hand and the free hint are done.
+  Close();
+  Open();
+  engine::Prefs::SetInt("lastLevel", 1);
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(3);
+  EXPECT_TRUE(Showing(TutorialType::None));
+  EXPECT_FALSE(tm().playGameHand->activeInHierarchy());
+  Close();
+  Open();
+  engine::Prefs::SetInt("lastLevel", 4);
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(3);
+  EXPECT_TRUE(Showing(TutorialType::None));
+  tapPlay();
+  EXPECT_TRUE(wpm().hintParent->activeInHierarchy());
+  for (int i = 0; i < 3; ++i) {
+    Enter(kWrong);
+    engine::App::Advance(0.5);
+  }
+  engine::App::Advance(1);
+  EXPECT_TRUE(Showing(TutorialType::None));
+  EXPECT_FALSE(wpm().hintTutorial);
+}
+
 }  // namespace

@@ -2,29 +2,19 @@
 // levels 1 to 10 solved on the wheel the way a player drags them, with screenshots of each
 // level's board and of its end. Runs only when WG_PLAY_SCREENSHOTS names a folder for the
 // pictures, WG_PLAY_LEVELS a folder of level files, and a display is there (xvfb-run works).
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/WindowFrontEnd.h"
 #include "puzzle/Board.h"
-#include "puzzle/BoardTile.h"
-#include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "tools/campaign/GameDriver.h"
 #include "GameFixture.h"
 
 namespace {
 
 using core::GameManager;
 using shell::UIManager;
-
-engine::GameObject* FindActive(engine::GameObject* o, const std::string& name) {
-  if (!o->activeInHierarchy()) return nullptr;
-  if (o->name() == name) return o;
-  for (int i = 0; i < o->childCount(); ++i)
-    if (engine::GameObject* f = FindActive(o->child(i), name)) return f;
-  return nullptr;
-}
 
 class WindowCampaignTest : public GameTest {};
 
@@ -55,14 +45,9 @@ TEST_F(WindowCampaignTest, PlaysLevelsOneToTen) {
 
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    engine::GameObject* play = nullptr;
-    for (engine::Scene* s : engine::SceneManager::LoadedScenes())
-      for (int i = 0; i < s->rootCount() && !play; ++i) play = FindActive(s->root(i), "PlayButton");
+    engine::GameObject* play = driver::FindActive("PlayButton");
     ASSERT_NE(play, nullptr);
-    ASSERT_TRUE(PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
-    engine::Vec2 p = play->position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
+    ASSERT_TRUE(PumpUntil([play] { return driver::Tap(play); }));
     ASSERT_TRUE(PumpUntil([] { return UIManager::instance->currentState == shell::UIState::InGame; }));
     puzzle::WordPuzzleManager& wpm = *GameManager::instance->wordPuzzleManager;
     ASSERT_EQ(wpm.currentLevel->levelNumber, n);
@@ -71,34 +56,13 @@ TEST_F(WindowCampaignTest, PlaysLevelsOneToTen) {
     const auto words = wpm.currentLevel->boardWords;
     for (size_t w = 0; w < words.size(); ++w) {
       if (words[w]->isOn) continue;
-      // The letters of the word, each from its own button, dragged through in order.
-      std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
-      for (const auto& tile : words[w]->tiles) {
-        puzzle::Harf h;
-        ASSERT_TRUE(puzzle::TryParseHarf(tile->text, h));
-        auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
-        ASSERT_NE(it, free.end());
-        path.push_back(*it);
-        free.erase(it);
-      }
-      engine::Vec2 at = path[0]->gameObject().position();
-      engine::ui::UI::InjectPointerDown(at.x, at.y);
-      engine::App::Step();
-      for (size_t i = 1; i < path.size(); ++i) {
-        engine::Vec2 to = path[i]->gameObject().position();
-        engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
-        engine::ui::UI::InjectPointerMove(mid.x, mid.y);
-        engine::App::Step();
-        engine::ui::UI::InjectPointerMove(to.x, to.y);
-        engine::App::Step();
-        at = to;
-      }
-      if (w + 1 == words.size()) shot((n < 10 ? "0" : "") + std::to_string(n) + "-b-last-word");
-      engine::ui::UI::InjectPointerUp(at.x, at.y);
-      engine::App::Step();
+      const std::string name = (n < 10 ? "0" : "") + std::to_string(n) + "-b-last-word";
+      ASSERT_TRUE(driver::Spell(wpm, *words[w], [&] {
+        if (w + 1 == words.size()) shot(name);
+      })) << words[w]->word;
       EXPECT_TRUE(wpm.wordType == puzzle::WordType::Correct || wpm.wordType == puzzle::WordType::Repeat)
           << words[w]->word << " verdict " << static_cast<int>(wpm.wordType);
-      engine::App::Advance(0.3 * static_cast<double>(path.size()) + 1.0);
+      engine::App::Advance(0.3 * static_cast<double>(words[w]->tiles.size()) + 1.0);
     }
     ASSERT_TRUE(PumpUntil([&] { return GameManager::lastLevel == n; }, std::chrono::milliseconds(60000)));
     engine::App::Advance(0.5);

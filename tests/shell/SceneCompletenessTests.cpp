@@ -23,7 +23,6 @@ namespace {
 // and fails for an empty name that is not listed.
 // ============================================================================================
 const std::map<std::string, std::string> kWaiting = {
-    {"UIManager.ingamefooterTweenPos", "puzzle"},
     {"UIManager.scrollTweenPos", "economy"},
     {"UIManager.tweenScrollOffset", "economy"},
     {"UIManager.shopPanel", "economy"},
@@ -239,6 +238,7 @@ const std::map<std::string, std::string> kWaiting = {
   X(board) \
   X(storyManager) \
   X(wordButtonParent) \
+  X(BackButton) \
   X(needle) \
   X(wordPlace) \
   X(centerPosition) \

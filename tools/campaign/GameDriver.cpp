@@ -66,7 +66,7 @@ bool Tap(GameObject* o) {
 }
 
 // The word's letters, each from a button of its own, dragged through in order.
-bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word) {
+bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word, const std::function<void()>& beforeRelease) {
   std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
   for (const auto& tile : word.tiles) {
     puzzle::Harf h;
@@ -91,6 +91,7 @@ bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word) {
     engine::App::Step();
     at = to;
   }
+  if (beforeRelease) beforeRelease();
   engine::ui::UI::InjectPointerUp(at.x, at.y);
   engine::App::Step();
   if (std::getenv("WG_CAMPAIGN_TRACE"))

@@ -3,6 +3,7 @@
 // by pointer events. Opens nothing outside (no notifications, no pages), plays offline.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -36,8 +37,11 @@ class HeadlessGame {
 engine::GameObject* FindActive(const std::string& name);
 // A tap where the object stands, when it takes touches there; then one frame.
 bool Tap(engine::GameObject* o);
-// The word's letters dragged through on the wheel, each from a button of its own.
-bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word);
+// The word's letters dragged through on the wheel, each from a button of its own;
+// `beforeRelease` runs while the finger still rests on the last letter (a screenshot of the
+// finished line).
+bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word,
+           const std::function<void()>& beforeRelease = {});
 // Whether some letter of the wheel takes no touches now; `blocker` is what takes them
 // there instead (a panel's button in front), or null.
 bool WheelBlocked(puzzle::WordPuzzleManager& wpm, engine::GameObject** blocker);
