@@ -95,6 +95,7 @@ struct RoomRecord {
 struct ConnFlags {
   std::atomic<bool> down{false};
   std::atomic<long long> downSince{0};  // steady-clock milliseconds
+  std::atomic<int> reconnects{0};
 };
 std::mutex gRegistryMutex;
 std::map<long long, std::weak_ptr<ConnFlags>> gRegistry;
@@ -115,7 +116,10 @@ void OnNatsDisconnected(natsConnection*, void* closure) {
   }
 }
 void OnNatsReconnected(natsConnection*, void* closure) {
-  if (auto f = FindFlags(closure)) f->down = false;
+  if (auto f = FindFlags(closure)) {
+    f->down = false;
+    ++f->reconnects;
+  }
 }
 
 std::string StatusText(natsStatus s) {
@@ -169,6 +173,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   uint64_t sendSeq = 0;
   std::map<std::string, uint64_t> lastSeqFrom;
   std::map<std::string, Clock::time_point> lastHeard;
+  int seenReconnects = 0;  // the connection's reconnect count Poll last saw
   Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{};
 
   ~Impl() {
@@ -511,6 +516,12 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
         CountPlayers();
       }
       return;
+    }
+    if (int n = flags->reconnects.load(); n != seenReconnects) {
+      // While this client could not hear anyone, nobody's silence says anything: every other
+      // player gets a fresh presence window from the moment the connection is back.
+      seenReconnects = n;
+      for (auto& [player, heard] : lastHeard) heard = Clock::now();
     }
     FlushOutbox();
     ReadCalls();

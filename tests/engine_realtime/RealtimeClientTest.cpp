@@ -186,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Implementations, RealtimeBoth, ::testing::Values("inpro
 class NatsRealtimeTest : public ::testing::Test {
  protected:
   NatsServer server;
-  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 2.0) {
+  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 2.0, double grace = 5.0) {
     NatsSettings s;
     s.url = server.url();
     s.presenceTimeout = presence;
-    s.connectionGrace = 5.0;
+    s.connectionGrace = grace;
     auto c = std::make_unique<NatsRealtime>(s);
     c->SetListener(&rec);
     c->SetLocalProperties({{"gameVersion", "1.0.0.1"}});
@@ -221,8 +221,10 @@ TEST_F(NatsRealtimeTest, NoServerIsReportedAsDisconnected) {
 
 TEST_F(NatsRealtimeTest, AShortServerOutageLosesNoCallAndKeepsTheRoom) {
   Recorder ra, rb;
-  auto a = Client(ra);
-  auto b = Client(rb);
+  // The game's own presence window, and a grace for the connection that a server restart on a
+  // busy machine (its JetStream store read back) stays well within.
+  auto a = Client(ra, 6.0, 30.0);
+  auto b = Client(rb, 6.0, 30.0);
   Meet(*a, ra, *b, rb);
   b->SendToOthers("UpdateGameStatus", "before");
   ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 1; }));
@@ -230,7 +232,9 @@ TEST_F(NatsRealtimeTest, AShortServerOutageLosesNoCallAndKeepsTheRoom) {
   server.Stop();
   b->SendToOthers("UpdateGameStatus", "during-1");
   b->SendToOthers("UpdateGameStatus", "during-2");
-  PumpUntil([] { return false; }, 0.3);
+  // Longer than the presence window: neither side heard the other meanwhile, and neither may
+  // take that silence for the other having left.
+  PumpUntil([] { return false; }, 6.5);
   server.Restart();
   ASSERT_TRUE(server.running());
   b->SendToOthers("ChangeTurn", "after");
@@ -238,8 +242,14 @@ TEST_F(NatsRealtimeTest, AShortServerOutageLosesNoCallAndKeepsTheRoom) {
   EXPECT_EQ(ra.calls, (std::vector<std::string>{"UpdateGameStatus:before", "UpdateGameStatus:during-1",
                                                  "UpdateGameStatus:during-2", "ChangeTurn:after"}));
   EXPECT_EQ(ra.disconnected + rb.disconnected, 0);
-  EXPECT_EQ(ra.others, 0);
+  EXPECT_EQ(ra.others + rb.others, 0);
   EXPECT_TRUE(a->InRoom());
+  EXPECT_TRUE(b->InRoom());
+  // And the room goes on: a call after the outage travels the other way too.
+  a->SendToOthers("ChangeTurn", "back");
+  ASSERT_TRUE(PumpUntil([&] { return rb.calls.size() == 1; }, 30));
+  EXPECT_EQ(rb.calls.front(), "ChangeTurn:back");
+  EXPECT_EQ(a->PlayerCount(), 2);
 }
 
 TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {
