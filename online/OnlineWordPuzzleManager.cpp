@@ -335,6 +335,9 @@ void OnlineWordPuzzleManager::StartGame() {
   StopRoutine(incomingRoutine_);
   incomingRoutine_ = 0;
   turnOnBoardWord = 0;
+  StopRoutine(turnPassRoutine_);
+  turnPassRoutine_ = 0;
+  turnPassed_ = false;
   if (ui && ui->popupManager) ui->popupManager->ClosePopup(true);
   if (ui) ui->Switch(shell::UIState::InGame);
   auto* client = vorlenLuncher->client.get();
@@ -398,6 +401,8 @@ void OnlineWordPuzzleManager::StopMatchRoutines() {
   aiFallBack = 0;
   StopRoutine(readyGame);
   readyGame = 0;
+  StopRoutine(turnPassRoutine_);
+  turnPassRoutine_ = 0;
   if (wpm) {
     wpm->StopRoutine(wpm->turnTime);
     wpm->turnTime = 0;

@@ -150,7 +150,18 @@ class OnlineWordPuzzleManager : public engine::Component {
                       const std::string& itemId);
   void ReportProgression(const std::string& status, const std::string& name);
   engine::Routine LightIncomingWords();
+  engine::Routine PassTurnWhenSettled();
+  // An opponent's word, this client's own word or its scoring is still being revealed here.
+  bool Revealing() const;
+  // This board's duel set-up (the hint offer's count-down, the item's first place) still runs.
+  bool SettingUp() const;
+  // Until a collected item (it stood at `collectedAt`) has shrunk away and taken its new place.
+  engine::Routine ItemPlacedAnew(engine::Vec2 collectedAt);
   std::deque<puzzle::BoardWordPtr> incomingWords_;
+  // The turn this client held has been handed over (one ChangeTurn per turn), and the routine
+  // that sends it once the board is settled.
+  bool turnPassed_ = false;
+  engine::RoutineId turnPassRoutine_ = 0;
   engine::RoutineId incomingRoutine_ = 0;
   bool charged_ = false;  // the stake of the current match was taken
   int crosswordRequests_ = 0;

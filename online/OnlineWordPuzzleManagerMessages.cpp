@@ -36,7 +36,40 @@ void OnlineWordPuzzleManager::SendChanges(const std::string& jBoardWord) {
 }
 
 void OnlineWordPuzzleManager::TurnPass() {
-  if (!ai_Player) Send("ChangeTurn");
+  if (ai_Player) return;
+  // The clock can run out while the player's last word is still being revealed; the turn is
+  // then handed over after that word (its UpdateGameStatus first), and only once, however
+  // often the board gives the turn away meanwhile. Both boards so light, score and place the
+  // item in the same order.
+  if (turnPassed_ || engine::Routines::IsRunning(turnPassRoutine_)) return;
+  turnPassRoutine_ = StartRoutine(PassTurnWhenSettled());
+}
+
+bool OnlineWordPuzzleManager::Revealing() const {
+  return engine::Routines::IsRunning(incomingRoutine_) ||
+         (turnOnBoardWord != 0 && engine::Routines::IsRunning(turnOnBoardWord)) ||
+         (wpm && wpm->calculateScore != 0 && engine::Routines::IsRunning(wpm->calculateScore));
+}
+
+engine::Routine OnlineWordPuzzleManager::PassTurnWhenSettled() {
+  auto busy = [this] { return wpm && (wpm->checkCrossword > 0 || Revealing() || wpm->collectObjective != 0); };
+  if (busy()) {
+    const engine::Vec2 item = wpm->woodPlace;
+    bool collected = false;
+    // A bound, so that a reveal that never ends cannot hold the match up for good.
+    const double until = engine::Time::time() + 10;
+    co_await engine::While([&busy, &collected, until, this] {
+      collected = collected || wpm->collectObjective != 0;
+      return busy() && engine::Time::time() < until;
+    });
+    if (collected) co_await ItemPlacedAnew(item);
+  }
+  turnPassRoutine_ = 0;
+  if (vorlenLuncher->endGame || !inMatch()) co_return;
+  turnPassed_ = true;
+  if (ui_onlineGame) ui_onlineGame->TurnHandedOver(true);
+  Log::Info("online: the turn is handed over");
+  Send("ChangeTurn");
 }
 
 // ---------------- receiving ----------------
@@ -114,7 +147,11 @@ void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
     std::vector<puzzle::WordTilePtr> tiles;
     for (auto [x, y] : cells) tiles.push_back(std::make_shared<puzzle::WordTile>(x, y));
     auto word = std::make_shared<puzzle::BoardWord>(tiles);
-    wpm->ingameBackEnable = false;
+    // While this board is still being set up, the item's first place is yet to be chosen, and
+    // it waits for the back action: the word is held until then (LightIncomingWords).
+    // Neither while words are being lit: an item collected meanwhile waits for the back action
+    // to take its new place, which must come before the next word.
+    if (!SettingUp() && !engine::Routines::IsRunning(incomingRoutine_)) wpm->ingameBackEnable = false;
     // The opponent's words are lit one after the other, each with the item placed anew before
     // the next, as they were on the opponent's board: both boards then score the same.
     incomingWords_.push_back(word);
@@ -125,18 +162,36 @@ void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
   }
 }
 
+engine::Routine OnlineWordPuzzleManager::ItemPlacedAnew(engine::Vec2 collectedAt) {
+  // The collection ends when the item has shrunk away (its handle is cleared then); the board
+  // then chooses the new place once the back action is free (bounded: a board with no unlit
+  // tile left has no new place).
+  const double until = engine::Time::time() + 5;
+  co_await engine::While([this, until] { return wpm->collectObjective != 0 && conected && engine::Time::time() < until; });
+  for (int frames = 0; frames < 30 && wpm->woodPlace.x == collectedAt.x && wpm->woodPlace.y == collectedAt.y; ++frames)
+    co_await engine::NextFrame();
+}
+
+bool OnlineWordPuzzleManager::SettingUp() const {
+  return wpm && wpm->initTurnBaseMode != 0 && engine::Routines::IsRunning(wpm->initTurnBaseMode);
+}
+
 engine::Routine OnlineWordPuzzleManager::LightIncomingWords() {
+  // The other side may start a few seconds earlier: its first words wait until this board has
+  // put the item in its first place, which both boards choose on the same empty board.
+  co_await engine::While([this] { return SettingUp(); });
   while (!incomingWords_.empty()) {
     puzzle::BoardWordPtr word = incomingWords_.front();
     incomingWords_.pop_front();
     wpm->ingameBackEnable = false;
+    const engine::Vec2 item = wpm->woodPlace;
     co_await TurnOnBoardWord(word);
     turnOnBoardWord = incomingRoutine_;
-    // The item's collection ends when it has shrunk away (its handle is cleared then).
-    const double until = engine::Time::time() + 5;
-    co_await engine::While([this, until] { return wpm->collectObjective != 0 && conected && engine::Time::time() < until; });
-    // The item's new place is chosen a few frames after the board is free again.
-    for (int i = 0; i < 3; ++i) co_await engine::NextFrame();
+    bool hit = false;
+    for (const auto& t : word->tiles) hit = hit || (t->x == static_cast<int>(item.x) && t->y == static_cast<int>(item.y));
+    // A collected item takes its new place on this board as it stands now, before the next
+    // word (the other side chose it so: its letters wait for that place).
+    if (hit) co_await ItemPlacedAnew(item);
   }
   turnOnBoardWord = 0;
   incomingRoutine_ = 0;
@@ -160,12 +215,12 @@ void OnlineWordPuzzleManager::ChangeTurn() {
   // The turn comes after the opponent's last word has been lit and scored here, so both sides
   // light and score the same tiles in the same order.
   StartRoutine([](OnlineWordPuzzleManager* self) -> engine::Routine {
-    co_await engine::While([self] {
-      return engine::Routines::IsRunning(self->incomingRoutine_) ||
-             (self->turnOnBoardWord != 0 && engine::Routines::IsRunning(self->turnOnBoardWord)) ||
-             (self->wpm->calculateScore != 0 && engine::Routines::IsRunning(self->wpm->calculateScore));
-    });
-    if (!self->vorlenLuncher->endGame && self->wpm->gameTyp == GameTyp::turnBase) self->wpm->SetTurn(true);
+    co_await engine::While([self] { return self->SettingUp() || self->Revealing(); });
+    if (self->vorlenLuncher->endGame || self->wpm->gameTyp != GameTyp::turnBase) co_return;
+    self->turnPassed_ = false;
+    if (self->ui_onlineGame) self->ui_onlineGame->TurnHandedOver(false);
+    Log::Info("online: the turn is taken");
+    self->wpm->SetTurn(true);
   }(this));
 }
 
@@ -195,8 +250,8 @@ void OnlineWordPuzzleManager::OpenEvenPanel() {
 }
 
 engine::Routine OnlineWordPuzzleManager::LocalVerdict(std::string announced) {
-  co_await engine::While([this] { return turnOnBoardWord != 0 && engine::Routines::IsRunning(turnOnBoardWord); });
-  co_await engine::While([this] { return wpm && wpm->calculateScore != 0 && engine::Routines::IsRunning(wpm->calculateScore); });
+  // Every word already received is lit and scored first (not only the one being shown).
+  co_await engine::While([this] { return Revealing(); });
   int p1 = UI_OnlineGame::p1_score(), p2 = UI_OnlineGame::p2_score();
   std::string mine = p1 > p2 ? "win" : p1 < p2 ? "lose" : "even";
   if (mine != announced)
@@ -304,8 +359,9 @@ void OnlineWordPuzzleManager::EndGame() {
 }
 
 engine::Routine OnlineWordPuzzleManager::EndTurnBaseGame() {
-  co_await engine::While([this] { return turnOnBoardWord != 0 && engine::Routines::IsRunning(turnOnBoardWord); });
-  co_await engine::While([this] { return wpm && wpm->calculateScore != 0 && engine::Routines::IsRunning(wpm->calculateScore); });
+  // The judge counts every word that reached it before EndGame: the whole queue of the
+  // opponent's words is lit and scored first, not only the one being shown.
+  co_await engine::While([this] { return Revealing(); });
   int p1 = UI_OnlineGame::p1_score(), p2 = UI_OnlineGame::p2_score();
   const std::string& mode = gameModeInfo.modeName;
   if (p1 > p2) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "online/EmojiManager.h"
+#include "online/OnlineAvatar.h"
 #include "online/OnlineNotices.h"
 #include "online/OnlineWordPuzzleManager.h"
 #include "puzzle/BabyTuti.h"
@@ -37,6 +38,7 @@ int BoardWordCount(const OnlineWordPuzzleManager* c) {
 
 void UI_OnlineGame::SetOnlineVsMode(GameTyp typ) {
   p1_progress = p2_progress = 0;
+  myRun = theirRun = 0;
   setP1_score(0);
   setP2_score(0);
   if (controller && controller->emojiManager) controller->emojiManager->InGameInitialize();
@@ -82,12 +84,11 @@ int UI_OnlineGame::SelectedCharacter(const std::string& cosmetic, int characters
 }
 
 void UI_OnlineGame::SetCosmetic(const std::string& cosmetic, bool isMe) {
-  auto& views = isMe ? p1Character : p2Character;
+  OnlineAvatar* avatar = isMe ? p1Character : p2Character;
+  if (!avatar) return;
   std::string error;
-  int n = SelectedCharacter(cosmetic, static_cast<int>(views.size()), error);
+  avatar->Dress(cosmetic, error);
   if (!error.empty()) engine::Log::Error("SetCosmetic: " + error);
-  for (size_t i = 0; i < views.size(); ++i)
-    if (views[i]) views[i]->SetActive(static_cast<int>(i) == n);
 }
 
 int UI_OnlineGame::CountBoardWordsOn(bool self) {
@@ -128,14 +129,26 @@ void UI_OnlineGame::ShowScores() {
 
 engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hitObjective, puzzle::WordTilePtr wordTile) {
   auto* wpm = controller ? controller->wpm : nullptr;
-  int combo = self ? puzzle::WordPuzzleManager::myCombo() : puzzle::WordPuzzleManager::p2Combo();
+  int combo;
+  if (controller && !controller->ai_Player) {
+    if (self) {
+      theirRun = 0;
+      combo = ++myRun;
+    } else {
+      myRun = 0;
+      combo = ++theirRun;
+    }
+  } else {
+    combo = self ? puzzle::WordPuzzleManager::myCombo() : puzzle::WordPuzzleManager::p2Combo();
+  }
   int tileScore = puzzle::WordPuzzleManager::tileScore;
   int bonus = hitObjective ? static_cast<int>(puzzle::WordPuzzleManager::objectiveScore) : 0;
   int score = (tileScore * tileCount + bonus) * combo;
   engine::Prefs::SetInt("online_tempScore", score);
   engine::Log::Info("online: " + std::string(self ? "my" : "their") + " word scored " + std::to_string(score) + " (" +
                     std::to_string(tileCount) + " tiles" + (hitObjective ? ", the item" : "") + ", combo " +
-                    std::to_string(combo) + ")");
+                    std::to_string(combo) + ", last tile " + (wordTile ? std::to_string(wordTile->x) + "," + std::to_string(wordTile->y) : "-") +
+                    (wpm ? ", item at " + std::to_string(static_cast<int>(wpm->woodPlace.x)) + "," + std::to_string(static_cast<int>(wpm->woodPlace.y)) : "") + ")");
   if (self) setP1_score(p1_score() + score);
   else setP2_score(p2_score() + score);
   // The points show on the word's tile; the combo badge beside it from the second word of a
@@ -164,6 +177,12 @@ engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hit
   ShowScores();
   if (comboTr) comboTr->SetActive(false);
   if (controller && controller->host) controller->host->PlaySound("specialScoreSound");
+}
+
+void UI_OnlineGame::TurnHandedOver(bool byMe) {
+  // Handing the turn over ends both streaks; taking it starts the player's own afresh.
+  myRun = 0;
+  if (byMe) theirRun = 0;
 }
 
 void UI_OnlineGame::AddOnlineBabyHints(int n) {

@@ -18,6 +18,7 @@ enum class GameTyp : int;
 
 namespace online {
 
+class OnlineAvatar;
 class OnlineWordPuzzleManager;
 
 class UI_OnlineGame : public engine::Component {
@@ -33,6 +34,12 @@ class UI_OnlineGame : public engine::Component {
   int p1_progress = 0;
   int p2_progress = 0;
   int comboOffset = 10;
+  // A human match's streaks, counted in the order of the match's messages: words in a row of
+  // one side within one turn. The turn clock of the board cannot cut a streak here that the
+  // other side, which gets the word before the turn, counts in.
+  int myRun = 0, theirRun = 0;
+  // The turn changed hands by a ChangeTurn sent (byMe) or received.
+  void TurnHandedOver(bool byMe);
 
   engine::ui::Label* p1Progress = nullptr;
   engine::ui::Label* p2Progress = nullptr;
@@ -40,7 +47,8 @@ class UI_OnlineGame : public engine::Component {
   engine::ui::Label* p2Name = nullptr;
   engine::GameObject* player1Color = nullptr;
   engine::GameObject* player2Color = nullptr;
-  std::vector<engine::GameObject*> p1Character, p2Character;
+  OnlineAvatar* p1Character = nullptr;  // the dressed characters on the two cards
+  OnlineAvatar* p2Character = nullptr;
   engine::GameObject* comboTr = nullptr;
   engine::ui::Label* comboLbl = nullptr;
   engine::ui::Label* scoreShine = nullptr;  // the points of the last word, shown on its tile

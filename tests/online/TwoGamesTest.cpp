@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "NatsServer.h"
 #include "TempDir.h"
@@ -34,7 +35,9 @@ struct Game {
   pid_t pid = -1;
   int exitCode = -1;
 
-  Game(const TempDir& tmp, const std::string& name) : dir(tmp.file(name)), out(tmp.file(name + ".out")) {
+  // `remote`: the remote tuning; by default no computer opponent, so only another game may come.
+  Game(const TempDir& tmp, const std::string& name, const std::string& remote = R"({"pa_def":0})")
+      : dir(tmp.file(name)), out(tmp.file(name + ".out")) {
     fs::create_directories(dir);
     engine::Prefs::Open(dir + "/prefs.db");
     engine::Prefs::SetInt("lastLevel", 100);
@@ -44,7 +47,7 @@ struct Game {
     engine::Prefs::SetString("name", name);
     core::AppConfig config;
     config.active = true;
-    config.data = R"({"pa_def":0})";  // no computer opponent: only the other game may come
+    config.data = remote;
     engine::Prefs::SetString(core::AppConfig::kStoreKey, config.ToJsonText());
     engine::Prefs::Close();
   }
@@ -69,6 +72,30 @@ struct Game {
     return s.str();
   }
   bool Printed(const std::string& what) const { return Output().find(what) != std::string::npos; }
+  // The game's own log (its data folder).
+  std::string Log() const {
+    std::ifstream f(dir + "/logs/wordgame.log");
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  // The points of each word of a duel as this game scored them: its own ("my") or the
+  // opponent's ("their"), in order.
+  std::vector<int> WordScores(const std::string& whose) const {
+    std::vector<int> out;
+    std::string text = Log();
+    const std::regex line("online: " + whose + R"( word scored (\d+))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+      out.push_back(std::stoi((*it)[1]));
+    return out;
+  }
+  // The log's lines about the match (for a failure's message).
+  std::string MatchLines() const {
+    std::stringstream in(Log()), out;
+    for (std::string l; std::getline(in, l);)
+      if (l.find("online") != std::string::npos || l.find("Turn") != std::string::npos) out << l << '\n';
+    return out.str().substr(0, 8000);
+  }
   // Waits for the process to end by itself (at most `seconds` of real time).
   bool Wait(double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
@@ -149,9 +176,43 @@ TEST(TwoGamesTest, ARaceAndADuelPlayedToTheEndAgreeOnTheResult) {
   ASSERT_FALSE(da.verdict.empty()) << duelA.Output().substr(0, 4000);
   ASSERT_FALSE(db.verdict.empty()) << duelB.Output().substr(0, 4000);
   EXPECT_EQ(db.verdict, Opposite(da.verdict));
-  // Both sides scored words (each counts both scores itself from the words it lights).
+  // Each side counts both scores itself from the words it lights: the two counts agree to the
+  // point, and the verdict is what those scores say.
   EXPECT_GT(da.p1 + da.p2, 0);
-  EXPECT_GT(db.p1 + db.p2, 0);
+  EXPECT_EQ(duelA.WordScores("my"), duelB.WordScores("their")) << duelA.MatchLines() << "----\n" << duelB.MatchLines();
+  EXPECT_EQ(duelA.WordScores("their"), duelB.WordScores("my")) << duelA.MatchLines() << "----\n" << duelB.MatchLines();
+  EXPECT_EQ(da.p1, db.p2);
+  EXPECT_EQ(da.p2, db.p1);
+  EXPECT_EQ(da.verdict, da.p1 > da.p2 ? "win" : da.p1 < da.p2 ? "lose" : "even");
+}
+
+TEST(TwoGamesTest, TwoJoinersRacingForOneFreePlaceOneGetsItTheOtherPlaysTheComputer) {
+  NatsServer server;
+  ASSERT_TRUE(server.running());
+  TempDir tmp;
+  // The room's creator waits for a player only; the two joiners would take the computer
+  // opponent after their random wait in a room of their own.
+  Game host(tmp, "Host"), left(tmp, "Left", "{}"), right(tmp, "Right", "{}");
+  host.Start(server.url(), "BrounzeRoom", 1.0);
+  ASSERT_TRUE(WaitFor([&] { return host.Printed("online-bot: waiting"); }, 120)) << host.Output().substr(0, 3000);
+  left.Start(server.url(), "BrounzeRoom", 1.0);
+  right.Start(server.url(), "BrounzeRoom", 1.0);
+  for (Game* g : {&host, &left, &right}) {
+    ASSERT_TRUE(g->Wait(300)) << g->Output().substr(0, 4000);
+    EXPECT_EQ(g->exitCode, 0) << g->Output().substr(0, 4000);
+  }
+  EXPECT_TRUE(host.Printed("match started against a player")) << host.Output().substr(0, 4000);
+  const bool leftWon = left.Printed("match started against a player");
+  const bool rightWon = right.Printed("match started against a player");
+  EXPECT_NE(leftWon, rightWon) << left.Output().substr(0, 3000) << right.Output().substr(0, 3000);
+  Game& winner = leftWon ? left : right;
+  Game& loser = leftWon ? right : left;
+  EXPECT_TRUE(loser.Printed("match started against the computer")) << loser.Output().substr(0, 4000);
+  // Both matches were played to the end: the two players agree, the third has its own result.
+  auto h = host.Parse(), w = winner.Parse(), l = loser.Parse();
+  ASSERT_FALSE(h.verdict.empty()) << host.Output().substr(0, 4000);
+  EXPECT_EQ(w.verdict, Opposite(h.verdict));
+  EXPECT_FALSE(l.verdict.empty()) << loser.Output().substr(0, 4000);
 }
 
 TEST(TwoGamesTest, AGameKilledMidMatchLeavesTheOtherTheWin) {
