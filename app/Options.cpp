@@ -18,7 +18,8 @@ const char* Usage() {
          "  --online-bot M   play the online mode M unattended (prints one result line per match)\n"
          "  --online-matches N   with --online-bot: matches before quitting (default 1)\n"
          "  --online-word-delay S   with --online-bot: game seconds between two words (default 1)\n"
-         "  --online-quit-at-end    with --online-bot: quit while the first end panel shows\n";
+         "  --online-quit-at-end    with --online-bot: quit while the first end panel shows\n"
+         "  --online-shots DIR      with --online-bot in a window: a PNG of each stage of a match in DIR\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -84,6 +85,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.onlineMatches = static_cast<int>(n);
+    } else if (a == "--online-shots") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.onlineShots = *v;
     } else if (a == "--online-quit-at-end") {
       o.onlineQuitAtEnd = true;
     } else if (a == "--online-word-delay") {

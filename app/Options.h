@@ -17,6 +17,7 @@ struct Options {
   int onlineMatches = 1;        // with onlineBot: matches to play before quitting
   double onlineWordDelay = 1;   // with onlineBot: game seconds between two words
   bool onlineQuitAtEnd = false; // with onlineBot: quit while the end panel shows
+  std::string onlineShots;      // with onlineBot: a folder for pictures of each stage of a match
   bool help = false;
 };
 

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     online::ForceConnection(options->realtime != "local");
   }
   if (!options->onlineBot.empty()) online::SetOnlineBot({options->onlineBot, static_cast<float>(options->onlineWordDelay), options->onlineMatches,
-                          options->onlineQuitAtEnd});
+                          options->onlineQuitAtEnd, options->onlineShots});
   game::RegisterGame();
   engine::SceneManager::LoadScene(shell::kLoaderScene);
 

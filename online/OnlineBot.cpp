@@ -34,6 +34,12 @@ const OnlineBotSettings& OnlineBot() { return gBot; }
 
 void OnlineBotPlayer::Start() { StartRoutine(Play()); }
 
+void OnlineBotPlayer::Shot(const std::string& stage) {
+  if (settings.shotsDir.empty()) return;
+  std::string path = settings.shotsDir + "/" + settings.mode + "-" + std::to_string(++shots_) + "-" + stage + ".png";
+  if (!engine::App::Screenshot(path)) engine::Log::Warning("online-bot: no picture " + path);
+}
+
 engine::Routine OnlineBotPlayer::Tap(engine::GameObject* o) {
   engine::Vec2 p = o->position();
   engine::ui::UI::InjectPointerDown(p.x, p.y);
@@ -104,10 +110,13 @@ engine::Routine OnlineBotPlayer::Play() {
       co_return;
     }
     co_await engine::Seconds(0.3f);
+    Shot("lobby");
     co_await Tap(card);
     std::printf("online-bot: waiting in %s\n", settings.mode.c_str());
     std::fflush(stdout);
     int ended = controller->matchesEnded;
+    co_await engine::Seconds(0.6f);
+    Shot("versus");
     co_await engine::Until([this] { return controller->inMatch() && controller->conected; });
     std::printf("online-bot: match started against %s\n",
                 controller->ai_Player ? "the computer" : "a player");
@@ -121,6 +130,8 @@ engine::Routine OnlineBotPlayer::Play() {
       int hi = controller->AI_Player ? controller->AI_Player->hiEmojiIndex : 10;
       if (hi < static_cast<int>(em->p1_previewEmojis.size()) && em->p1_previewEmojis[hi]->gameObject().activeInHierarchy())
         co_await Tap(&em->p1_previewEmojis[hi]->gameObject());
+      co_await engine::Seconds(0.4f);
+      Shot("emoji");
     }
     while (controller->matchesEnded == ended) {
       bool mayPlay = controller->inMatch() && !wpm->buyBooster && wpm->wordType == puzzle::WordType::None &&
@@ -137,10 +148,17 @@ engine::Routine OnlineBotPlayer::Play() {
       if (wpm->gameTyp == puzzle::GameTyp::turnBase && !wpm->myTurn) continue;
       bool entered = false;
       co_await EnterWord(entered);
-      if (entered && wpm->wordType == puzzle::WordType::Correct) ++words;
+      if (entered && wpm->wordType == puzzle::WordType::Correct && ++words == 3) {
+        co_await engine::Seconds(1.5f);
+        Shot("match");
+      }
       co_await engine::Until([this, wpm, ended] {
         return wpm->wordType == puzzle::WordType::None || controller->matchesEnded != ended;
       });
+    }
+    if (!settings.shotsDir.empty()) {
+      co_await engine::Seconds(1.0f);
+      Shot("end-" + controller->lastResult);
     }
     std::printf("online-bot: result %s %s p1=%d p2=%d words=%d\n", settings.mode.c_str(), controller->lastResult.c_str(),
                 UI_OnlineGame::p1_score(), UI_OnlineGame::p2_score(), words);

@@ -18,6 +18,7 @@ struct OnlineBotSettings {
   float wordDelay = 1.0f;    // game seconds between two words
   int matches = 1;
   bool quitAtEnd = false;    // quit while the end panel shows (pictures of it)
+  std::string shotsDir;      // a picture of each stage (lobby, versus, match, emoji, end) here
 };
 void SetOnlineBot(const OnlineBotSettings& settings);
 const OnlineBotSettings& OnlineBot();
@@ -32,6 +33,8 @@ class OnlineBotPlayer : public engine::Component {
   engine::Routine Play();
   engine::Routine Tap(engine::GameObject* o);
   engine::Routine EnterWord(bool& entered);
+  void Shot(const std::string& stage);
+  int shots_ = 0;
 };
 
 }  // namespace online

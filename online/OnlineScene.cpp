@@ -15,6 +15,7 @@
 #include "online/AIPlyer.h"
 #include "online/EmojiManager.h"
 #include "online/GameMode.h"
+#include "online/OnlineAvatar.h"
 #include "online/OnlineBot.h"
 #include "online/OnlineNotices.h"
 #include "online/OnlineVorlenLuncher.h"
@@ -83,19 +84,12 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
 constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
 constexpr Color kMe{0.3f, 0.7f, 1, 1};
 constexpr Color kThem{1, 0.45f, 0.35f, 1};
-const Color kCharacterColors[] = {{0.95f, 0.75f, 0.3f, 1}, {0.5f, 0.8f, 0.45f, 1}, {0.7f, 0.55f, 0.95f, 1},
-                                  {0.95f, 0.5f, 0.6f, 1}};
-
-// One view per playable character: a coloured face.
-std::vector<GameObject*> CharacterViews(GameObject* parent, Vec2 at, float size, int depth) {
-  std::vector<GameObject*> views;
-  for (int i = 0; i < 4; ++i) {
-    GameObject* v = Node(parent, "Character" + std::to_string(i), at);
-    Sprite(v, "character", {size, size}, kCharacterColors[i], depth);
-    v->SetActive(false);
-    views.push_back(v);
-  }
-  return views;
+// Where a player's dressed character stands, at `scale` of the game's model.
+OnlineAvatar* CharacterViews(GameObject* parent, const std::string& name, Vec2 at, float scale, int depth) {
+  auto* a = Node(parent, name, at)->AddComponent<OnlineAvatar>();
+  a->scale = scale;
+  a->depth = depth;
+  return a;
 }
 
 // What the level controller asks of the match, answered by the controller.
@@ -262,7 +256,7 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
     float x = side == 0 ? 170.0f : -170.0f;
     Color col = side == 0 ? kMe : kThem;
     Sprite(Node(vs, side == 0 ? "P1Card" : "P2Card", {x, 120}), "player_card", {230, 320}, col, 4);
-    auto views = CharacterViews(vs, {x, 150}, 130, 5);
+    auto* views = CharacterViews(vs, side == 0 ? "P1Character" : "P2Character", {x, 140}, 0.9f, 5);
     (side == 0 ? p->p1Character : p->p2Character) = views;
     (side == 0 ? p->p1Name : p->p2Name) = Label(vs, side == 0 ? "P1Name" : "P2Name", "", 30, {x, 245}, 6);
     GameObject* magic = Node(vs, side == 0 ? "P1Magic" : "P2Magic", {x + 55, 20});
@@ -303,7 +297,7 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
     (side == 0 ? g->player1Color : g->player2Color) = badge;
     (side == 0 ? g->p1Name : g->p2Name) = Label(badge, "Name", "", 20, {-10, 17}, 32);
     (side == 0 ? g->p1Progress : g->p2Progress) = Label(badge, "Progress", "0", 28, {-10, -16}, 32);
-    auto views = CharacterViews(badge, {side == 0 ? -52.0f : 52.0f, 0}, 40, 31);
+    auto* views = CharacterViews(badge, "Character", {side == 0 ? -52.0f : 52.0f, -2}, 0.36f, 31);
     (side == 0 ? g->p1Character : g->p2Character) = views;
   }
   g->comboTr = Node(online, "Combo");

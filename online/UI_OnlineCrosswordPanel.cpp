@@ -1,3 +1,4 @@
+#include "online/OnlineAvatar.h"
 #include "online/UI_OnlineCrosswordPanel.h"
 
 #include "core/GameManager.h"
@@ -95,11 +96,11 @@ void UI_OnlineCrosswordPanel::SetRoomLogo() {
   }
 }
 
-void UI_OnlineCrosswordPanel::SetCosmetic(std::vector<engine::GameObject*>& views, const std::string& text) {
+void UI_OnlineCrosswordPanel::SetCosmetic(OnlineAvatar* views, const std::string& text) {
+  if (!views) return;
   std::string error;
-  int n = UI_OnlineGame::SelectedCharacter(text, static_cast<int>(views.size()), error);
+  views->Dress(text, error);
   if (!error.empty()) Log::Error("SetCosmetic: " + error);
-  for (size_t i = 0; i < views.size(); ++i) Show(views[i], static_cast<int>(i) == n);
 }
 
 void UI_OnlineCrosswordPanel::OpenStartGamePanel() {
@@ -170,7 +171,7 @@ engine::Routine UI_OnlineCrosswordPanel::FindPlayer() {
 
 std::string UI_OnlineCrosswordPanel::CreateCosmeticForAI() {
   // The computer plays the player's own character.
-  int characters = static_cast<int>(p1Character.size());
+  int characters = p1Character ? p1Character->characterCount() : 0;
   int c = characters;
   try {
     auto j = engine::Json::parse(engine::Prefs::GetString("cosmetics", "{}"));
@@ -288,9 +289,8 @@ void UI_OnlineCrosswordPanel::LeaveGame() {
 }
 
 void UI_OnlineCrosswordPanel::ShowRematchChat(bool ready) {
-  bool anyShown = false;
-  for (auto* v : p2Character) anyShown = anyShown || (v && v->activeSelf());
-  if (!anyShown && p2Character.size() > 0) return;
+  // Nobody on the opponent's card (the computer left already): no badge either.
+  if (p2Character && p2Character->characterCount() > 0 && p2Character->shown() < 0) return;
   Show(p2_rematchObj, ready);
   Show(p2_leaveObj, !ready);
 }

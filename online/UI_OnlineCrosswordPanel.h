@@ -17,6 +17,7 @@ class Label;
 
 namespace online {
 
+class OnlineAvatar;
 class OnlineWordPuzzleManager;
 class GameMode;
 
@@ -41,7 +42,8 @@ class UI_OnlineCrosswordPanel : public engine::Component {
   engine::GameObject* PlatinumRoom = nullptr;
   engine::GameObject* p1_magic = nullptr;
   engine::GameObject* p2_magic = nullptr;
-  std::vector<engine::GameObject*> p1Character, p2Character;
+  OnlineAvatar* p1Character = nullptr;  // the dressed characters of the versus panel
+  OnlineAvatar* p2Character = nullptr;
   engine::ui::Label* p1Name = nullptr;
   engine::ui::Label* p2Name = nullptr;
   engine::GameObject* waitForPlayerObj = nullptr;
@@ -62,7 +64,7 @@ class UI_OnlineCrosswordPanel : public engine::Component {
   void OpenOnlineSelectPanel();
   void OpenStartGamePanel();
   void SetRoomLogo();
-  void SetCosmetic(std::vector<engine::GameObject*>& views, const std::string& text);
+  void SetCosmetic(OnlineAvatar* views, const std::string& text);
   std::string CreateCosmeticForAI();
   void StartFindPlayer();
   engine::Routine FindPlayer();

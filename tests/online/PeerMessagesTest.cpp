@@ -1,6 +1,10 @@
 // A match against a scripted peer on the in-process realtime service: the room, the shared
 // crossword, the remote calls, and what a peer may send that the game must refuse.
 #include "OnlineFixture.h"
+#include "economy/Character.h"
+#include "economy/CharacterManager.h"
+#include "economy/CosmeticManager.h"
+#include "online/OnlineAvatar.h"
 #include "puzzle/BoardWordPayload.h"
 
 namespace {
@@ -170,6 +174,97 @@ TEST_F(PeerMatchTest, ADuelScoresEachWordAndAVerdictBeforeTheEndIsRefused) {
   engine::App::Advance(1);
   EXPECT_TRUE(c().lastResult.empty());
   EXPECT_TRUE(InMatch());
+}
+
+TEST_F(PeerMatchTest, AClockRunningOutDuringTheLastWordHandsTheTurnOverOnceAfterThatWord) {
+  ToLobby(true);
+  mode = Mode("TurnBaseWoodenRoom");
+  TapModeCard("TurnBaseWoodenRoom");
+  PeerJoins(mode);
+  peer->SendToOthers("PlayerReady", "");
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn || ears.Count("ChangeTurn") >= 1; }, std::chrono::seconds(20)));
+  if (!wpm().myTurn) peer->SendToOthers("ChangeTurn", "");
+  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
+  const int passes = ears.Count("ChangeTurn");
+  const size_t heard = ears.calls.size();
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  // The clock runs out while the word's tiles are still landing.
+  wpm().turnTimer = 0.1f;
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("ChangeTurn") > passes; }, std::chrono::seconds(10)));
+  engine::App::Advance(3);
+  EXPECT_EQ(ears.Count("ChangeTurn"), passes + 1) << "one hand-over per turn";
+  std::vector<std::string> after(ears.calls.begin() + static_cast<long>(heard), ears.calls.end());
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front().rfind("UpdateGameStatus:", 0), 0u) << "the word goes before the turn";
+  EXPECT_EQ(after.back(), "ChangeTurn");
+  // The word was entered in the turn: scored as the first of its streak, whatever the clock did.
+  const int first = online::UI_OnlineGame::p1_score();
+  EXPECT_TRUE(first == 15 || first == 25) << first;
+  EXPECT_FALSE(wpm().myTurn);
+}
+
+TEST_F(PeerMatchTest, BothCharactersAreDressedAndThePeersLookIsCheckedPieceByPiece) {
+  ToLobby(true);
+  // The peer wears the second character with two of its pieces, one of the first character's,
+  // and indices outside the catalogue.
+  auto* characters = economy::CharacterManager::instance;
+  auto* wardrobe = economy::CosmeticManager::instance;
+  ASSERT_NE(characters, nullptr);
+  ASSERT_NE(wardrobe, nullptr);
+  ASSERT_GE(characters->characters.size(), 2u);
+  const std::string second = characters->characters[1]->characterName;
+  std::vector<int> own, foreign;
+  for (size_t i = 0; i < wardrobe->cosmetics.size(); ++i)
+    (wardrobe->cosmetics[i].classType == second ? own : foreign).push_back(static_cast<int>(i));
+  ASSERT_GE(own.size(), 2u);
+  ASSERT_FALSE(foreign.empty());
+  // Two pieces of different slots of the second character.
+  int hat = own[0], other = -1;
+  for (int i : own)
+    if (wardrobe->cosmetics[static_cast<size_t>(i)].type != wardrobe->cosmetics[static_cast<size_t>(hat)].type) other = i;
+  ASSERT_GE(other, 0);
+  const std::string look = R"({"equipped":{"equipped":[[1,)" + std::to_string(hat) + "," + std::to_string(other) + "," +
+                           std::to_string(foreign[0]) + R"(,999,-3]],"selected_char":1}})";
+
+  peer->SetLocalProperties({{"gameVersion", core::GameManager::instance->online_version}, {"cosmetic", look}});
+  mode = Mode("WoddenRoom");
+  TapModeCard("WoddenRoom");
+  // The player's own character stands on the versus panel at once, dressed as stored.
+  online::OnlineAvatar* mine = panel().p1Character;
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->shown(), characters->SelectedIndex());
+  EXPECT_EQ(panel().p2Character->shown(), -1);
+  PeerJoins(mode);
+  peer->SendToOthers("PlayerReady", "");
+  ASSERT_TRUE(PumpUntil([this] { return panel().p2Character->shown() >= 0; }, std::chrono::seconds(10)));
+  for (online::OnlineAvatar* avatar : {panel().p2Character, hud().p2Character}) {
+    ASSERT_EQ(avatar->shown(), 1);
+    economy::Character* v = avatar->view(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->gameObject().activeSelf());
+    EXPECT_FALSE(avatar->view(0)->gameObject().activeSelf());
+    for (int worn : {hat, other}) {
+      const auto* piece = v->Piece(wardrobe->cosmetics[static_cast<size_t>(worn)].cosmeticName);
+      ASSERT_NE(piece, nullptr) << worn;
+      EXPECT_TRUE(piece->cosmeticObj && piece->cosmeticObj->activeSelf()) << worn;
+    }
+    EXPECT_EQ(v->Piece(wardrobe->cosmetics[static_cast<size_t>(foreign[0])].cosmeticName), nullptr);
+  }
+  EXPECT_EQ(hud().p1Character->shown(), characters->SelectedIndex());
+
+  // Looks a peer may send that select no character of this game: nobody is shown.
+  for (const std::string& bad : {std::string(R"({"equipped":{"equipped":[[7,1]],"selected_char":7}})"),
+                                 std::string(R"({"equipped":{"equipped":[[0,1]],"selected_char":1}})"),
+                                 std::string(R"({"equipped":{"equipped":[[-1]],"selected_char":-1}})"),
+                                 std::string("not json"), std::string(R"({"equipped":5})")}) {
+    std::string error;
+    EXPECT_EQ(panel().p2Character->Dress(bad, error), -1) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+    EXPECT_FALSE(panel().p2Character->view(0)->gameObject().activeSelf()) << bad;
+    EXPECT_FALSE(panel().p2Character->view(1)->gameObject().activeSelf()) << bad;
+  }
 }
 
 }  // namespace
