@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
 #include <array>
 
 #include "engine/core/Json.h"
@@ -102,90 +101,18 @@ bool WordMap::LoadJson(std::string_view text, std::string_view source) {
   if (reader.skipped)
     engine::Log::Warning(std::string(source) + ": " + std::to_string(reader.skipped) +
                          " entries without a text meaning skipped");
-  Compile();
   return true;
 }
 
-void WordMap::Compile() {
-  trie_.clear();
-  trieHits_.clear();
-  // A node-per-prefix trie over the sorted letters of every spellable word, first built with
-  // child maps, then laid out flat: each node's children next to each other, in letter order.
-  struct Build {
-    std::map<uint8_t, uint32_t> children;
-    std::vector<uint32_t> hits;
-  };
-  std::vector<Build> build(1);
-  for (const auto& [index, c] : allCounts_) {
-    uint32_t at = 0;
-    for (int h = 1; h < kHarfCount; ++h)
-      for (int k = 0; k < c[h]; ++k) {
-        auto it = build[at].children.find(static_cast<uint8_t>(h));
-        if (it == build[at].children.end()) {
-          uint32_t child = static_cast<uint32_t>(build.size());
-          build[at].children.emplace(static_cast<uint8_t>(h), child);
-          build.emplace_back();
-          at = child;
-        } else {
-          at = it->second;
-        }
-      }
-    build[at].hits.push_back(index);
-  }
-  // Breadth first, so a node's children are one run.
-  trie_.resize(build.size());
-  std::vector<uint32_t> order{0}, flatOf(build.size());
-  flatOf[0] = 0;
-  for (size_t q = 0; q < order.size(); ++q) {
-    uint32_t b = order[q];
-    TrieNode& n = trie_[q];
-    n.hitsBegin = static_cast<uint32_t>(trieHits_.size());
-    trieHits_.insert(trieHits_.end(), build[b].hits.begin(), build[b].hits.end());
-    n.hitsEnd = static_cast<uint32_t>(trieHits_.size());
-    n.firstChild = static_cast<uint32_t>(order.size());
-    n.childCount = static_cast<uint16_t>(build[b].children.size());
-    for (const auto& [letter, child] : build[b].children) {
-      n.childMask |= 1u << (letter - 1);
-      flatOf[child] = static_cast<uint32_t>(order.size());
-      trie_[order.size()].letter = letter;
-      order.push_back(child);
-    }
-  }
-  compiled_ = true;
-}
-
-void WordMap::WalkTrie(uint32_t node, int len, int last, int usedOfLast, const uint8_t* counts, uint32_t wheelMask,
-                       int minLen, int maxLen, uint64_t* seen) const {
-  const TrieNode& n = trie_[node];
-  if (len >= minLen)
-    for (uint32_t k = n.hitsBegin; k < n.hitsEnd; ++k) seen[trieHits_[k] >> 6] |= uint64_t{1} << (trieHits_[k] & 63);
-  if (len >= maxLen) return;
-  // Only the children whose letter the wheel still has: the last letter again while copies
-  // are left, or a later letter (a node's children never hold an earlier one).
-  uint32_t allowed = wheelMask;
-  if (last && usedOfLast >= counts[last]) allowed &= ~(1u << (last - 1));
-  for (uint32_t m = n.childMask & allowed; m; m &= m - 1) {
-    const int bit = std::countr_zero(m);
-    const uint32_t child = n.firstChild + static_cast<uint32_t>(std::popcount(n.childMask & ((1u << bit) - 1)));
-    const int h = bit + 1;
-    WalkTrie(child, len + 1, h, h == last ? usedOfLast + 1 : 1, counts, wheelMask, minLen, maxLen, seen);
-  }
-}
-
 void WordMap::Clear() {
-  compiled_ = false;
-  trie_.clear();
-  trieHits_.clear();
   entries_.clear();
   decoded_.clear();
   position_.clear();
-  slotKeys_.clear();
-  slotNodes_.clear();
-  nodes_.clear();
-  usedSlots_ = 0;
-  emptyWordNode_ = -1;
-  longWords_.clear();
-  allCounts_.clear();
+  rows_.clear();
+  stride_ = 0;
+  rowUsed_.clear();
+  heavy_.clear();
+  heavyCounts_.clear();
 }
 
 void WordMap::Add(std::string word, std::string meaning) {
@@ -198,88 +125,58 @@ void WordMap::Add(std::string word, std::string meaning) {
   entries_.push_back({std::move(word), std::move(meaning)});
   decoded_.push_back(engine::text::ToU32(entries_.back().word));
   IndexEntry(index);
-  compiled_ = false;  // the flat trie is rebuilt by the next whole load only
+}
+
+void WordMap::GrowRows(size_t words64) {
+  if (words64 <= stride_) return;
+  const size_t stride = std::max<size_t>({16, words64, stride_ * 2});  // doubling: adding stays linear
+  std::vector<uint64_t> rows(static_cast<size_t>(kRowCount) * stride, 0);
+  for (size_t r = 0; r < static_cast<size_t>(kRowCount) && stride_; ++r)
+    std::copy_n(rows_.begin() + static_cast<std::ptrdiff_t>(r * stride_), stride_,
+                rows.begin() + static_cast<std::ptrdiff_t>(r * stride));
+  rows_ = std::move(rows);
+  stride_ = stride;
+  rowUsed_.resize(kRowCount, false);
+  heavy_.resize(stride, 0);
 }
 
 void WordMap::IndexEntry(uint32_t index) {
+  GrowRows(index / 64 + 1);
+  const size_t word = index / 64;
+  const uint64_t bit = uint64_t{1} << (index % 64);
+  auto mark = [&](int row) {
+    Row(row)[word] |= bit;
+    rowUsed_[static_cast<size_t>(row)] = true;
+  };
   std::vector<uint8_t> counts;
   int length = 0;
-  if (!WordLetters(entries_[index].word, counts, length)) return;  // no wheel spells it
-  bool packed = length <= kPackedLetters;
-  if (packed) {
-    uint64_t key = 0;
-    for (int h = 1; h < kHarfCount; ++h)
-      for (int k = 0; k < counts[h]; ++k) {
-        key = (key << 6) | static_cast<uint64_t>(h);
-        NodeFor(key);  // the prefix node
-      }
-    NodeFor(key).push_back(index);
+  if (!WordLetters(entries_[index].word, counts, length)) {
+    for (int choice = 0; choice < kGroupRows; ++choice) mark(kGroupRow0 + choice);  // no wheel spells it
+    return;
   }
-  counts.push_back(static_cast<uint8_t>(std::min(length, 255)));  // the length, after the counts
-  if (!packed) longWords_.emplace_back(index, counts);
-  allCounts_.emplace_back(index, std::move(counts));
-}
-
-namespace {
-inline size_t Slot(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask; }
-}  // namespace
-
-const std::vector<uint32_t>* WordMap::FindNode(uint64_t key) const {
-  if (key == 0) return emptyWordNode_ < 0 ? nullptr : &nodes_[static_cast<size_t>(emptyWordNode_)];
-  if (slotKeys_.empty()) return nullptr;
-  const size_t mask = slotKeys_.size() - 1;
-  for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-    if (slotKeys_[i] == key) return &nodes_[slotNodes_[i]];
-    if (slotKeys_[i] == 0) return nullptr;
+  uint32_t once = 0;
+  bool heavy = false;
+  for (int h = 1; h < kHarfCount; ++h) {
+    if (counts[h] >= 1) once |= 1u << (h - 1);
+    if (counts[h] >= 2) mark(kLetterRow0 + 2 * h);
+    if (counts[h] >= 3) mark(kLetterRow0 + 2 * h + 1);
+    heavy = heavy || counts[h] >= 4;
   }
-}
-
-std::vector<uint32_t>& WordMap::NodeFor(uint64_t key) {
-  if (key == 0) {
-    if (emptyWordNode_ < 0) {
-      emptyWordNode_ = static_cast<int>(nodes_.size());
-      nodes_.emplace_back();
-    }
-    return nodes_[static_cast<size_t>(emptyWordNode_)];
+  for (int g = 0; g < kGroups; ++g) {
+    const uint32_t mine = (once >> (4 * g)) & 15;
+    for (int choice = 1; choice < kGroupRows; ++choice)
+      if (choice & mine) mark(kGroupRow0 + g * kGroupRows + choice);
   }
-  if ((usedSlots_ + 1) * 2 > slotKeys_.size()) {  // keep the table at most half full
-    std::vector<uint64_t> oldKeys = std::move(slotKeys_);
-    std::vector<uint32_t> oldNodes = std::move(slotNodes_);
-    const size_t size = std::max<size_t>(64, oldKeys.size() * 2);
-    slotKeys_.assign(size, 0);
-    slotNodes_.assign(size, 0);
-    for (size_t j = 0; j < oldKeys.size(); ++j)
-      if (oldKeys[j]) {
-        size_t i = Slot(oldKeys[j], size - 1);
-        while (slotKeys_[i]) i = (i + 1) & (size - 1);
-        slotKeys_[i] = oldKeys[j];
-        slotNodes_[i] = oldNodes[j];
-      }
+  for (int shorter = length + 1; shorter < kShortRows; ++shorter) mark(kShortRow0 + shorter);
+  if (heavy) {
+    heavy_[word] |= bit;
+    heavyCounts_[index] = std::move(counts);
   }
-  const size_t mask = slotKeys_.size() - 1;
-  size_t i = Slot(key, mask);
-  for (; slotKeys_[i]; i = (i + 1) & mask)
-    if (slotKeys_[i] == key) return nodes_[slotNodes_[i]];
-  slotKeys_[i] = key;
-  slotNodes_[i] = static_cast<uint32_t>(nodes_.size());
-  ++usedSlots_;
-  nodes_.emplace_back();
-  return nodes_.back();
 }
 
 const std::string* WordMap::Find(std::string_view word) const {
   auto it = position_.find(std::string(word));
   return it == position_.end() ? nullptr : &entries_[it->second].meaning;
-}
-
-void WordMap::CollectByCounts(const uint8_t* counts, int minLen, int maxLen, std::vector<uint32_t>& out) const {
-  for (const auto& [index, c] : allCounts_) {
-    int len = c[kHarfCount];
-    if (len < minLen || len > maxLen) continue;
-    bool fits = true;
-    for (int h = 1; h < kHarfCount && fits; ++h) fits = c[h] <= counts[h];
-    if (fits) out.push_back(index);
-  }
 }
 
 std::vector<std::string> WordMap::Spell(const std::vector<Harf>& letters, int minWordSize) const {
@@ -295,75 +192,81 @@ std::vector<std::string> WordMap::Words(const std::vector<uint32_t>& indices) co
   return result;
 }
 
+namespace {
+
+// The words none of the rows rules out: the complement of the rows ORed, one 64-bit word at a
+// time (the compiler vectorises it; with AVX2 where the processor has it). The first eight
+// rows are always there (one per letter group).
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+__attribute__((target_clones("avx2", "default")))
+#endif
+void UnruledOut(const uint64_t* const* rows, int count, uint64_t* out, size_t n) {
+  const uint64_t *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3];
+  const uint64_t *r4 = rows[4], *r5 = rows[5], *r6 = rows[6], *r7 = rows[7];
+  for (size_t w = 0; w < n; ++w) out[w] = r0[w] | r1[w] | r2[w] | r3[w] | r4[w] | r5[w] | r6[w] | r7[w];
+  for (int r = 8; r < count; ++r) {
+    const uint64_t* row = rows[r];
+    for (size_t w = 0; w < n; ++w) out[w] |= row[w];
+  }
+  for (size_t w = 0; w < n; ++w) out[w] = ~out[w];
+}
+
+}  // namespace
+
 void WordMap::SpellIndices(const std::vector<Harf>& letters, int minWordSize, std::vector<uint32_t>& hits) const {
   hits.clear();
   const int maxLen = static_cast<int>(letters.size());
   const int minLen = std::max(minWordSize, 0);
-  if (minLen > maxLen) return;
+  if (minLen > maxLen || entries_.empty()) return;
 
   std::array<uint8_t, kHarfCount> counts{};
+  uint32_t once = 0;
   for (Harf h : letters) {
-    int i = static_cast<int>(h);
-    if (i > 0 && i < kHarfCount) ++counts[i];  // None spells nothing
+    const int i = static_cast<int>(h);
+    if (i <= 0 || i >= kHarfCount || counts[i] == 255) continue;  // None spells nothing
+    ++counts[i];
+    once |= 1u << (i - 1);
   }
-  // The distinct letters in ascending order, so each sub-multiset forms its sorted key.
-  std::array<int, kHarfCount> distinct{};
-  int nDistinct = 0;
-  long long subsets = 1;
-  for (int h = 1; h < kHarfCount; ++h)
-    if (counts[h]) {
-      distinct[nDistinct++] = h;
-      subsets *= counts[h] + 1;
-      if (subsets > (1 << 20)) subsets = 1 << 20;
+  // Ruled out: a letter the wheel lacks (per group, the row of the group's letters it lacks),
+  // a letter more often than the wheel has it, fewer letters than the minimum. A word within
+  // the wheel's counts is no longer than the wheel.
+  const uint64_t* rows[kGroups + kHarfCount + 1];
+  int count = 0;
+  for (int g = 0; g < kGroups; ++g) rows[count++] = Row(kGroupRow0 + g * kGroupRows + static_cast<int>((~once >> (4 * g)) & 15));
+  bool heavyDue = false;
+  for (int h = 1; h < kHarfCount; ++h) {
+    if (!counts[h]) continue;
+    if (counts[h] <= 2) {
+      const int row = kLetterRow0 + 2 * h + (counts[h] - 1);
+      if (rowUsed_[static_cast<size_t>(row)]) rows[count++] = Row(row);
     }
-
-  if (compiled_) {
-    uint32_t wheelMask = 0;
-    for (int h = 1; h < kHarfCount; ++h)
-      if (counts[h]) wheelMask |= 1u << (h - 1);
-    // The hits go into a bitmap of the entries, read back in map order: cheaper than sorting.
-    thread_local std::vector<uint64_t> seen;
-    seen.assign((entries_.size() + 63) / 64, 0);
-    WalkTrie(0, 0, 0, 0, counts.data(), wheelMask, minLen, maxLen, seen.data());
-    for (size_t w = 0; w < seen.size(); ++w)
-      for (uint64_t b = seen[w]; b; b &= b - 1) hits.push_back(static_cast<uint32_t>(w * 64 + std::countr_zero(b)));
-    return;
-  } else if (subsets > static_cast<long long>(allCounts_.size()) || subsets > 4096) {
-    CollectByCounts(counts.data(), minLen, maxLen, hits);  // a huge wheel: scanning counts is cheaper
-  } else {
-    // Each sub-multiset once, as a sorted key: after the letters chosen so far, the next
-    // letter used is a later distinct letter, taken one or more times. A key no word starts
-    // with ends that branch.
-    struct Walk {
-      const WordMap* self;
-      const std::array<uint8_t, kHarfCount>* counts;
-      const std::array<int, kHarfCount>* distinct;
-      int nDistinct, minLen, maxLen;
-      std::vector<uint32_t>* hits;
-      void Visit(const std::vector<uint32_t>* node, uint64_t key, int len, int next) {
-        if (node && len >= minLen) hits->insert(hits->end(), node->begin(), node->end());
-        for (int e = next; e < nDistinct; ++e) {
-          const int h = (*distinct)[e];
-          uint64_t k = key;
-          for (int c = 1; c <= (*counts)[h] && len + c <= maxLen && len + c <= kPackedLetters; ++c) {
-            k = (k << 6) | static_cast<uint64_t>(h);
-            const std::vector<uint32_t>* child = self->FindNode(k);
-            if (!child) break;  // more copies extend the same missing key
-            Visit(child, k, len + c, e + 1);
-          }
-        }
-      }
-    } walk{this, &counts, &distinct, nDistinct, minLen, maxLen, &hits};
-    walk.Visit(FindNode(0), 0, 0, 0);
-    if (maxLen > kPackedLetters)
-      for (const auto& [index, c] : longWords_) {
-        int len = c[kHarfCount];
-        bool fits = len >= minLen && len <= maxLen;
-        for (int h = 1; h < kHarfCount && fits; ++h) fits = c[h] <= counts[h];
-        if (fits) hits.push_back(index);
-      }
+    heavyDue = heavyDue || counts[h] >= 3;  // four or more of it: the full counts tell
   }
-  std::sort(hits.begin(), hits.end());
+  const bool shortRow = minLen < kShortRows;
+  if (shortRow && rowUsed_[static_cast<size_t>(kShortRow0 + minLen)]) rows[count++] = Row(kShortRow0 + minLen);
+
+  const size_t words64 = (entries_.size() + 63) / 64;
+  thread_local std::vector<uint64_t> open;
+  open.resize(words64);
+  UnruledOut(rows, count, open.data(), words64);
+  if (entries_.size() % 64) open[words64 - 1] &= (uint64_t{1} << (entries_.size() % 64)) - 1;
+
+  for (size_t w = 0; w < words64; ++w) {
+    uint64_t good = open[w];
+    if (!good) continue;
+    // Four or more of a letter the wheel has at least three of: compare every count.
+    for (uint64_t heavy = heavyDue ? good & heavy_[w] : 0; heavy; heavy &= heavy - 1) {
+      const int b = std::countr_zero(heavy);
+      const std::vector<uint8_t>& c = heavyCounts_.at(static_cast<uint32_t>(w * 64 + static_cast<size_t>(b)));
+      bool fits = true;
+      for (int h = 1; h < kHarfCount && fits; ++h) fits = c[h] <= counts[h];
+      if (!fits) good &= ~(uint64_t{1} << b);
+    }
+    for (; good; good &= good - 1) {
+      const size_t j = w * 64 + static_cast<size_t>(std::countr_zero(good));
+      if (shortRow || static_cast<int>(decoded_[j].size()) >= minLen) hits.push_back(static_cast<uint32_t>(j));
+    }
+  }
 }
 
 std::vector<std::string> WordMap::SpellByScan(const std::vector<Harf>& letters, int minWordSize) const {

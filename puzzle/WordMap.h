@@ -2,10 +2,14 @@
 // order of the dictionary resource's members, which is the order the dictionary search lists
 // its words in (and so decides ties in the crossword layout).
 //
-// Besides the map it keeps a search index: every word made only of wheel letters is filed
-// under its letter-count signature (its letters sorted), so "which words do these letters
-// spell" is a few lookups, one per sub-multiset of the letters, instead of a scan of every
-// word. Filled on the main thread; afterwards only read, from any thread.
+// Besides the map it keeps a search index of bit rows over the entries, in map order: for each
+// group of four letters and each choice of letters in the group, the words that use any of
+// them; for each letter, the words holding it twice or more and three times or more; for
+// each short length, the words shorter than it. A wheel rules out every word using a letter
+// it lacks, holding a letter more often than it does, or too short by ORing a dozen rows (a
+// few kilobytes read in order); the few words holding a letter four times or more are then
+// checked against the wheel's counts. Kept up to date word by word; filled on the main thread,
+// afterwards only read, from any thread.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -54,45 +58,31 @@ class WordMap {
   std::vector<std::string> Words(const std::vector<uint32_t>& indices) const;
 
  private:
-  static constexpr int kPackedLetters = 10;  // 6 bits per letter in a 64-bit key
+  // The rows, one after the other, each `stride_` 64-bit words long (bit i = entry i).
+  static constexpr int kGroups = 8;        // of four letters each: the 32 letters
+  static constexpr int kGroupRows = 16;    // one per choice of letters in a group
+  static constexpr int kShortRows = 16;    // words shorter than 0..15 letters
+  static constexpr int kLetterRows = 2 * kHarfCount;  // per letter: twice or more, thrice or more
+  static constexpr int kGroupRow0 = 0;
+  static constexpr int kLetterRow0 = kGroupRow0 + kGroups * kGroupRows;
+  static constexpr int kShortRow0 = kLetterRow0 + kLetterRows;
+  static constexpr int kRowCount = kShortRow0 + kShortRows;
   void IndexEntry(uint32_t index);
-  void CollectByCounts(const uint8_t* counts, int minLen, int maxLen, std::vector<uint32_t>& out) const;
-
-  // After a whole load: the same index as a flat trie over the sorted letters (children of a
-  // node side by side in letter order), walked with the wheel's letter counts. Words added
-  // one by one afterwards fall back to the hashed prefix keys below.
-  struct TrieNode {
-    uint32_t childMask = 0;  // bit h-1: a child for letter h
-    uint32_t firstChild = 0;
-    uint32_t hitsBegin = 0, hitsEnd = 0;  // entries in map order, in trieHits_
-    uint16_t childCount = 0;
-    uint8_t letter = 0;
-  };
-  void Compile();
-  void WalkTrie(uint32_t node, int len, int last, int usedOfLast, const uint8_t* counts, uint32_t wheelMask, int minLen,
-                int maxLen, uint64_t* seen) const;
-  bool compiled_ = false;
-  std::vector<TrieNode> trie_;
-  std::vector<uint32_t> trieHits_;
+  void GrowRows(size_t words64);
+  uint64_t* Row(int row) { return rows_.data() + static_cast<size_t>(row) * stride_; }
+  const uint64_t* Row(int row) const { return rows_.data() + static_cast<size_t>(row) * stride_; }
 
   std::vector<Entry> entries_;
   std::vector<std::u32string> decoded_;  // each entry's word as code points, for the plain scan
   std::unordered_map<std::string, uint32_t> position_;
-  // Signature (sorted letter numbers packed 6 bits each) -> entries in map order. Every
-  // prefix of a signature has a node too (maybe without entries), so the search stops
-  // extending a choice of letters as soon as no word starts that way.
-  // An open-addressing table (key 0 never stored: the empty word has its own node).
-  const std::vector<uint32_t>* FindNode(uint64_t key) const;
-  std::vector<uint32_t>& NodeFor(uint64_t key);
-  std::vector<uint64_t> slotKeys_;       // 0: a free slot
-  std::vector<uint32_t> slotNodes_;      // index into nodes_
-  std::vector<std::vector<uint32_t>> nodes_;
-  size_t usedSlots_ = 0;
-  int emptyWordNode_ = -1;
-  // Spellable words too long to pack, with their letter counts.
-  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> longWords_;
-  // Letter counts and length of every spellable word, for wheels too large to enumerate.
-  std::vector<std::pair<uint32_t, std::vector<uint8_t>>> allCounts_;
+  // A word that is not made of wheel letters alone sits in every row of group 0, so no wheel
+  // spells it.
+  std::vector<uint64_t> rows_;
+  size_t stride_ = 0;
+  std::vector<bool> rowUsed_;  // rows with a bit set (the others are skipped)
+  // The entries holding a letter four times or more, and their letter counts.
+  std::vector<uint64_t> heavy_;
+  std::unordered_map<uint32_t, std::vector<uint8_t>> heavyCounts_;
 };
 
 }  // namespace puzzle

@@ -171,3 +171,38 @@ TEST(DictionarySearch, LongWordsAndHugeWheels) {
   for (int i = 0; i < 64; ++i) huge.push_back(static_cast<Harf>(1 + i % 32));
   EXPECT_EQ(map.Spell(huge, 2), map.SpellByScan(huge, 2));
 }
+
+// Words drawn from a few letters, so letters repeat up to five times, of up to 20 letters, with
+// some that are no wheel's (a character that is no letter); enough of them that the index
+// grows several times. The index must agree with the scan for wheels with repeats and
+// minimum sizes past the word lengths.
+TEST(DictionarySearch, ManyRepeatsLongWordsAndLargeMinimums) {
+  SeededRandom rng(5);
+  WordMap map;
+  const Harf pool[] = {H::Alef, H::Beh, H::Meem, H::Noon, H::FarsiYeh, H::Qaf, H::Gaf};
+  for (int i = 0; i < 700; ++i) {
+    std::vector<Harf> letters;
+    const int length = 1 + static_cast<int>(rng.Below(i % 10 == 0 ? 20 : 6));
+    for (int k = 0; k < length; ++k) letters.push_back(pool[rng.Below(i % 3 == 0 ? 2 : 7)]);
+    std::string word;
+    for (Harf h : letters) word += HarfName(h);
+    if (i % 37 == 0) word += "\u200C";
+    map.Add(word, "");
+  }
+  map.Add("", "");  // the empty word: spelled by every wheel when the minimum allows it
+  int nonEmpty = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::vector<Harf> wheel;
+    const int size = static_cast<int>(rng.Below(i % 4 == 0 ? 24 : 8));
+    for (int k = 0; k < size; ++k) wheel.push_back(rng.Below(8) == 0 ? H::None : pool[rng.Below(i % 2 ? 3 : 7)]);
+    const int minSize = static_cast<int>(rng.Below(i % 5 == 0 ? 22 : 5)) - (i % 50 == 0 ? 2 : 0);
+    std::vector<std::string> fast = map.Spell(wheel, minSize);
+    ASSERT_EQ(fast, map.SpellByScan(wheel, minSize)) << "wheel " << i;
+    nonEmpty += !fast.empty();
+  }
+  EXPECT_GT(nonEmpty, 500);
+  // Cleared and filled again, the index holds only the new words.
+  map.Clear();
+  map.Add(W({H::Alef, H::Beh}), "");
+  EXPECT_EQ(map.Spell({H::Beh, H::Alef}, 2), (std::vector<std::string>{W({H::Alef, H::Beh})}));
+}
