@@ -197,7 +197,17 @@ namespace {
 // The words none of the rows rules out: the complement of the rows ORed, one 64-bit word at a
 // time (the compiler vectorises it; with AVX2 where the processor has it). The first eight
 // rows are always there (one per letter group).
-#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+// The sanitizers' runtimes are not up yet when the loader resolves an ifunc, so sanitizer
+// builds keep the one default version.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+#define WG_NO_TARGET_CLONES 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define WG_NO_TARGET_CLONES 1
+#endif
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__)) && !defined(WG_NO_TARGET_CLONES)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void UnruledOut(const uint64_t* const* rows, int count, uint64_t* out, size_t n) {
