@@ -117,6 +117,13 @@ engine::Routine OnlineBotPlayer::Play() {
     int ended = controller->matchesEnded;
     co_await engine::Seconds(0.6f);
     Shot("versus");
+    if (!settings.shotsDir.empty()) {
+      // The opponent on its card, the stakes flying into the pot.
+      auto* vl = controller->vorlenLuncher;
+      co_await engine::Until([vl] { return vl->ready_p1 && vl->ready_p2; });
+      co_await engine::Seconds(1.2f);
+      Shot("versus-found");
+    }
     co_await engine::Until([this] { return controller->inMatch() && controller->conected; });
     std::printf("online-bot: match started against %s\n",
                 controller->ai_Player ? "the computer" : "a player");
@@ -157,7 +164,13 @@ engine::Routine OnlineBotPlayer::Play() {
       });
     }
     if (!settings.shotsDir.empty()) {
-      co_await engine::Seconds(1.0f);
+      // The board clears first; then the win panel or the loss/draw caption shows.
+      const double until = engine::Time::time() + 8;
+      co_await engine::Until([wpm, until] {
+        return (wpm->winPanel && wpm->winPanel->activeInHierarchy()) ||
+               (wpm->timeUpPanel && wpm->timeUpPanel->activeInHierarchy()) || engine::Time::time() > until;
+      });
+      co_await engine::Seconds(0.5f);
       Shot("end-" + controller->lastResult);
     }
     std::printf("online-bot: result %s %s p1=%d p2=%d words=%d\n", settings.mode.c_str(), controller->lastResult.c_str(),

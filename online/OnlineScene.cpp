@@ -11,7 +11,11 @@
 #include "engine/ui/Collider.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Template.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
 #include "online/AIPlyer.h"
 #include "online/EmojiManager.h"
 #include "online/GameMode.h"
@@ -276,6 +280,22 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
   GameObject* pot = Node(vs, "Pot", {0, -160});
   Sprite(pot, "pot", {200, 90}, Color{0.55f, 0.4f, 0.95f, 1}, 4);
   p->colectMagicsLbl = Label(pot, "Magic", "0", 40, {}, 6);
+  // The stake tokens: from each player's stake to the pot, the pot sparkling as they land.
+  p->p1InstaiatePos = Node(vs, "P1StakeFrom", {170 + 55, 20});
+  p->p2InstaiatePos = Node(vs, "P2StakeFrom", {-170 + 55, 20});
+  p->destintion = pot;
+  p->costObj = ui::Template("StakeToken", [](GameObject& o) {
+    Sprite(&o, "magic", {40, 40}, Color{0.6f, 0.4f, 1, 1}, 8);
+    auto* move = o.AddComponent<ui::TweenPosition>();
+    move->duration = 0.45f;
+    move->method = ui::Tween::Method::EaseIn;
+    o.AddComponent<ui::TweenScale>()->duration = 0.45f;
+  });
+  auto* sparkle = Node(pot, "Sparkle")->AddComponent<ui::ParticleEffect>();
+  sparkle->playOnEnable = false;
+  sparkle->burst = 10;
+  sparkle->duration = 0.4f;
+  p->magicParticle = sparkle;
   p->waitForPlayerObj = &Label(vs, "Searching", engine::text::Shape(texts::kSearching), 32, {0, -250}, 5, kCardText)->gameObject();
   p->waitForPlayerObj->GetComponent<ui::Label>()->outlineColor = Color::Clear();
   p->waitForPlayerSpriteObj = Node(vs, "Spinner", {0, -310});
@@ -290,20 +310,32 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
 // ---- the match display on the game screen ----
 void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_OnlineGame* g, EmojiManager* em) {
   for (int side = 0; side < 2; ++side) {
-    // Beside the turn banner, each card ends under its player's clock.
-    float x = side == 0 ? 200.0f : -200.0f;
-    GameObject* badge = Node(online, side == 0 ? "Player1" : "Player2", {x, 520});
+    // Beside the turn banner (clear of it), each card ends under its player's clock; the
+    // character at the inner end, name and count at the outer.
+    float x = side == 0 ? 225.0f : -225.0f;
+    float text = side == 0 ? 12.0f : -12.0f;
+    GameObject* badge = Node(online, side == 0 ? "Player1" : "Player2", {x, 514});
     Sprite(badge, "player_badge", {140, 76}, side == 0 ? kMe : kThem, 29);
     (side == 0 ? g->player1Color : g->player2Color) = badge;
-    (side == 0 ? g->p1Name : g->p2Name) = Label(badge, "Name", "", 20, {-10, 17}, 32);
-    (side == 0 ? g->p1Progress : g->p2Progress) = Label(badge, "Progress", "0", 28, {-10, -16}, 32);
-    auto* views = CharacterViews(badge, "Character", {side == 0 ? -52.0f : 52.0f, -2}, 0.36f, 31);
+    (side == 0 ? g->p1Name : g->p2Name) = Label(badge, "Name", "", 20, {text, 17}, 32);
+    (side == 0 ? g->p1Progress : g->p2Progress) = Label(badge, "Progress", "0", 28, {text, -16}, 32);
+    auto* views = CharacterViews(badge, "Character", {side == 0 ? -46.0f : 46.0f, -2}, 0.36f, 31);
     (side == 0 ? g->p1Character : g->p2Character) = views;
   }
   g->comboTr = Node(online, "Combo");
   Sprite(g->comboTr, "combo_badge", {80, 50}, Color{1, 0.8f, 0.2f, 1}, 40);
   g->comboLbl = Label(g->comboTr, "Text", "", 30, {}, 41);
+  g->comboTween = g->comboTr->AddComponent<ui::TweenScale>();
+  g->comboTween->duration = 0.25f;
+  g->comboTween->method = ui::Tween::Method::BounceOut;
   g->comboTr->SetActive(false);
+  for (int side = 0; side < 2; ++side) {
+    auto* sparkle = Node(side == 0 ? g->player1Color : g->player2Color, "ScoreParticle")->AddComponent<ui::ParticleEffect>();
+    sparkle->playOnEnable = false;
+    sparkle->burst = 8;
+    sparkle->duration = 0.35f;
+    (side == 0 ? g->p1ScoreParticle : g->p2ScoreParticle) = sparkle;
+  }
   g->scoreShine = Label(online, "ScoreShine", "", 40, {}, 42, Color{0.3f, 0.85f, 0.4f, 1});
   g->scoreShine->gameObject().SetActive(false);
   // The online baby bird: its free uses this match.
@@ -325,11 +357,11 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
   g->buyOnlineHint = wpm->buyOnlineHint;
   // End panel captions of a match.
   GameObject* end = wpm->EndGamePanels ? wpm->EndGamePanels : online;
-  g->onlineText_Obj = &Label(end, "OnlineCaption", engine::text::Shape("رقابت آنلاین"), 40, {0, 300}, 120)->gameObject();
+  g->onlineText_Obj = &Label(end, "OnlineCaption", engine::text::Shape("رقابت آنلاین"), 40, {0, 385}, 120)->gameObject();
   g->onlineText_Obj->SetActive(false);
   g->evenPanelText_obj = &Label(end, "EvenText", engine::text::Shape(texts::kEven), 60, {0, 120}, 121)->gameObject();
   g->evenPanelText_obj->SetActive(false);
-  g->resultLbl = Label(end, "Result", "", 64, {0, 200}, 121, Color{1, 0.9f, 0.4f, 1});
+  g->resultLbl = Label(end, "Result", "", 64, {0, 115}, 121, Color{1, 0.9f, 0.4f, 1});
   g->resultLbl->gameObject().SetActive(false);
 
   // Emojis: the button, the picker above it, a balloon beside each player's card, the mute.
@@ -359,7 +391,7 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
   em->emptyEmoji = Node(cells, "Empty");
   em->p1_emojiGrid->SetActive(false);
   for (int side = 0; side < 2; ++side) {
-    GameObject* balloon = Node(online, side == 0 ? "P1Balloon" : "P2Balloon", {side == 0 ? 200.0f : -200.0f, 445});
+    GameObject* balloon = Node(online, side == 0 ? "P1Balloon" : "P2Balloon", {side == 0 ? 210.0f : -210.0f, 440});
     Sprite(balloon, "balloon", {220, 70}, Color{1, 1, 1, 0.95f}, 46);
     for (size_t i = 0; i < em->emojis.size(); ++i) {
       auto* face = Label(balloon, "Emoji" + std::to_string(i), engine::text::Shape(em->emojis[i].text), 28, {}, 47, kCardText);
@@ -370,7 +402,7 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
     balloon->SetActive(false);
     (side == 0 ? em->p1_balloon : em->p2_balloon) = balloon;
   }
-  GameObject* mute = Button(g->player2Color, "Mute", "button_mute", {40, 40}, {-70, 50}, nullptr, 33,
+  GameObject* mute = Button(g->player2Color, "Mute", "button_mute", {40, 40}, {-60, -52}, nullptr, 33,
                             Color{0.3f, 0.3f, 0.35f, 1}, [em] { em->MuteOtherPlayer(); });
   em->p2_mute = Node(mute, "Muted");
   Label(em->p2_mute, "Mark", "x", 30, {}, 35, Color{1, 0.3f, 0.3f, 1});
@@ -382,6 +414,21 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
 void SetRealtimeServer(const std::string& server) { gServer = server; }
 const std::string& RealtimeServer() { return gServer; }
 void ForceConnection(bool on) { gForceConnection = on; }
+
+// The game screen's campaign corner (back to the season map, share the stuck level) is not
+// offered during an online match: the season map would leave the match running in its room,
+// and the two players' cards take that corner. The back key asks whether to leave the match.
+struct CampaignCornerDuringMatch : engine::Component {
+  OnlineWordPuzzleManager* controller = nullptr;
+  std::vector<GameObject*> buttons;
+  bool hidden = false;
+  void LateUpdate() override {
+    const bool match = controller->inMatch();
+    if (match == hidden) return;
+    hidden = match;
+    for (GameObject* b : buttons) b->SetActive(!match);
+  }
+};
 
 void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
   GameObject* root = Node(ctx.hub, "Online");
@@ -441,6 +488,12 @@ void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
       });
   }
   em->InGameInitialize();
+  if (ctx.ui && ctx.ui->gamePagePanel) {
+    auto* corner = root->AddComponent<CampaignCornerDuringMatch>();
+    corner->controller = c;
+    for (const char* name : {"LevelsButton", "ShareButton"})
+      if (GameObject* b = ctx.ui->gamePagePanel->Find(name)) corner->buttons.push_back(b);
+  }
 
   if (!OnlineBot().mode.empty()) {
     auto* bot = root->AddComponent<OnlineBotPlayer>();

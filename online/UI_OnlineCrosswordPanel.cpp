@@ -1,4 +1,3 @@
-#include "online/OnlineAvatar.h"
 #include "online/UI_OnlineCrosswordPanel.h"
 
 #include "core/GameManager.h"
@@ -11,7 +10,11 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
 #include "online/GameMode.h"
+#include "online/OnlineAvatar.h"
 #include "online/OnlineVorlenLuncher.h"
 #include "online/OnlineWordPuzzleManager.h"
 #include "online/UI_OnlineGame.h"
@@ -199,23 +202,62 @@ std::string UI_OnlineCrosswordPanel::CreateCosmeticForAI() {
   return j.dump();
 }
 
+float UI_OnlineCrosswordPanel::FlyStakeToken(engine::GameObject* from, bool first) {
+  if (!costObj.valid() || !from || !destintion || !startGamePanel) return 0;
+  engine::GameObject* token = costObj.Instantiate(startGamePanel, startGamePanel->InverseTransformPoint(from->position()));
+  token->SetActive(true);
+  float duration = 0;
+  if (auto* scale = token->GetComponent<engine::ui::TweenScale>()) {
+    scale->from = {1, 1};
+    scale->to = {0.5f, 0.5f};
+    scale->ResetToBeginning();
+    scale->PlayForward();
+  }
+  auto* move = token->GetComponent<engine::ui::TweenPosition>();
+  if (!move) {
+    engine::GameObject::Destroy(token);
+    return 0;
+  }
+  move->from = token->localPosition();
+  move->to = startGamePanel->InverseTransformPoint(destintion->position());
+  duration = move->duration;
+  move->onFinished.Clear();
+  std::weak_ptr<const void> alive = lifetime();
+  move->onFinished.Add([this, token, first, alive] {
+    token->SetActive(false);
+    engine::GameObject::Destroy(token);
+    if (!first || alive.expired()) return;
+    if (controller->host) controller->host->PlaySound("InstantiatCoinSound");
+    if (magicParticle) magicParticle->Play();
+  });
+  move->ResetToBeginning();
+  move->PlayForward();
+  return duration;
+}
+
 engine::Routine UI_OnlineCrosswordPanel::PayUp() {
   int stake = controller->Stake();
   uiCost = stake;
-  float e = 0;
+  float e = 0, d = 0;
+  int counter = 0;
   int reward = controller->gameModeInfo.reward();
   while (e < magicTime) {
     float f = e / magicTime;
     e += engine::Time::deltaTime();
     uiCost = static_cast<int>(uiCost * (1 - f));
+    // Both stakes fly into the pot as tokens, two every few frames.
+    if (++counter >= std::max(1, magicCountToInstantiat)) {
+      d = FlyStakeToken(p1InstaiatePos, true);
+      FlyStakeToken(p2InstaiatePos, false);
+      counter = 0;
+    }
     Text(colectMagicsLbl, std::to_string(static_cast<int>(f * reward)));
     Text(p1costLbl, std::to_string(uiCost));
     Text(p2costLbl, std::to_string(uiCost));
     co_await engine::NextFrame();
   }
   Text(colectMagicsLbl, std::to_string(reward));
-  if (controller->host) controller->host->PlaySound("InstantiatCoinSound");
-  co_await engine::Seconds(waittime);
+  co_await engine::Seconds(d + waittime);
   uiCost = 0;
   Text(p1costLbl, "0");
   Text(p2costLbl, "0");

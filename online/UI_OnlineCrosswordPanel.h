@@ -13,6 +13,7 @@
 
 namespace engine::ui {
 class Label;
+class ParticleEffect;
 }
 
 namespace online {
@@ -51,6 +52,12 @@ class UI_OnlineCrosswordPanel : public engine::Component {
   engine::ui::Label* p1costLbl = nullptr;
   engine::ui::Label* p2costLbl = nullptr;
   engine::ui::Label* colectMagicsLbl = nullptr;
+  // The stake animation: tokens made from costObj fly from each player's stake to the pot.
+  engine::ui::Template costObj;  // its root carries a position and a scale tween
+  engine::GameObject* p1InstaiatePos = nullptr;
+  engine::GameObject* p2InstaiatePos = nullptr;
+  engine::GameObject* destintion = nullptr;
+  engine::ui::ParticleEffect* magicParticle = nullptr;
   float waittime = 1, magicTime = 1;
   int magicCountToInstantiat = 5;
 
@@ -78,6 +85,9 @@ class UI_OnlineCrosswordPanel : public engine::Component {
   void StopRematchAI();
 
  private:
+  // One stake token from `from` to the pot; the first of a pair rings the coin sound on arrival.
+  // Returns its flight time.
+  float FlyStakeToken(engine::GameObject* from, bool first);
   std::mt19937 rng_{std::random_device{}()};
 };
 

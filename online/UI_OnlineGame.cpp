@@ -7,6 +7,8 @@
 #include "engine/text/Shaper.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/TweenScale.h"
 #include "engine/ui/Sprite.h"
 #include "online/EmojiManager.h"
 #include "online/OnlineAvatar.h"
@@ -165,6 +167,13 @@ engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hit
     comboTr->SetActive(showCombo);
     if (showCombo) {
       SetText(comboLbl, "x" + std::to_string(combo));
+      comboTr->setLocalRotation(20);
+      if (comboTween) {
+        comboTween->from = {0, 0};
+        comboTween->to = {1, 1};
+        comboTween->ResetToBeginning();
+        comboTween->PlayForward();
+      }
       if (tile) comboTr->setPosition(tile->gameObject().position() +
                                      engine::Vec2{-static_cast<float>(comboOffset) - 30, static_cast<float>(comboOffset) + 30});
     }
@@ -177,6 +186,7 @@ engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hit
   ShowScores();
   if (comboTr) comboTr->SetActive(false);
   if (controller && controller->host) controller->host->PlaySound("specialScoreSound");
+  if (auto* particle = self ? p1ScoreParticle : p2ScoreParticle) particle->Play();
 }
 
 void UI_OnlineGame::TurnHandedOver(bool byMe) {

@@ -11,6 +11,8 @@
 
 namespace engine::ui {
 class Label;
+class ParticleEffect;
+class TweenScale;
 }
 namespace puzzle {
 enum class GameTyp : int;
@@ -50,6 +52,9 @@ class UI_OnlineGame : public engine::Component {
   OnlineAvatar* p1Character = nullptr;  // the dressed characters on the two cards
   OnlineAvatar* p2Character = nullptr;
   engine::GameObject* comboTr = nullptr;
+  engine::ui::TweenScale* comboTween = nullptr;  // the badge grows in when shown
+  engine::ui::ParticleEffect* p1ScoreParticle = nullptr;  // on each player's card as points land
+  engine::ui::ParticleEffect* p2ScoreParticle = nullptr;
   engine::ui::Label* comboLbl = nullptr;
   engine::ui::Label* scoreShine = nullptr;  // the points of the last word, shown on its tile
   engine::GameObject* onlineText_Obj = nullptr;    // the end panel's online caption
