@@ -23,6 +23,11 @@ TEST_P(OnlineAIMatchTest, TheAIOpponentPlaysTheMatchToItsEnd) {
   EXPECT_TRUE(c().ai_Player);
   EXPECT_EQ(core::GameManager::magic, magic - 20);  // the stake
   EXPECT_EQ(AIPlyer::difficultyLevel(), difficulty);
+  // The campaign's corner (to the season map, share the level) is not offered in a match.
+  engine::GameObject* toLevels = shell::UIManager::instance->gamePagePanel->Find("LevelsButton");
+  ASSERT_NE(toLevels, nullptr);
+  engine::App::Step();
+  EXPECT_FALSE(toLevels->activeSelf());
   // The player plays too: one board word at each chance (its turn in a duel).
   int entered = 0;
   ASSERT_TRUE(PumpUntil(
@@ -42,6 +47,7 @@ TEST_P(OnlineAIMatchTest, TheAIOpponentPlaysTheMatchToItsEnd) {
   EXPECT_EQ(core::GameManager::magic, expected) << result;
   // After the end panel: the main menu with the rematch panel.
   ASSERT_TRUE(PumpUntil([&] { return AtMainMenu() && LobbyOpen(); }, std::chrono::seconds(20)));
+  EXPECT_TRUE(toLevels->activeSelf());
   EXPECT_TRUE(c().disconected);
   EXPECT_FALSE(c().conected);
 }
