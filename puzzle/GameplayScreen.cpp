@@ -341,7 +341,7 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
 
   // The wheel.
   s.wheel = Node(s.inGame, "Wheel", {0, -370});
-  MakeSprite(s.wheel, "WheelBack", "circle", {440, 440}, {}, 2, Color{1, 1, 1, 0.25f});
+  MakeSprite(s.wheel, "WheelBack", "wheel", {440, 440}, {}, 2, Color{1, 1, 1, 0.25f});
   wpm->lineDrawer = Node(s.wheel, "Lines")->AddComponent<LineDrawer>();
   wpm->wordButtonParent = Node(s.wheel, "Letters");
   wpm->needle = Node(s.wheel, "Needle");

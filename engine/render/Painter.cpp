@@ -127,7 +127,8 @@ void Painter::SetClip(bool clipped, const ui::Rect& clip) {
 }
 
 void Painter::DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
-  if (style.shape != SpriteStyle::Shape::None) DrawShapeBody(w, style, tint, alpha);
+  bool art = !style.file.empty() && DrawArt(w, style, tint, alpha);
+  if (!art && style.shape != SpriteStyle::Shape::None) DrawShapeBody(w, style, tint, alpha);
   if (style.icon) DrawIcon(w, style, tint, alpha);
 }
 
@@ -154,6 +155,119 @@ void Painter::DrawIcon(const ui::Widget& w, const SpriteStyle& style, Color tint
   SDL_FRect dst{c.x - tw * 0.5f, c.y - th * 0.5f, static_cast<float>(tw), static_cast<float>(th)};
   bool mirror = style.mirrorRtl && Theme::rightToLeft();
   SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -g.rotation(), nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
+  ui::Rect r = w.localRect();
+  if (r.empty()) return true;
+  const GameObject& g = w.gameObject();
+  auto* sprite = dynamic_cast<const ui::Sprite*>(&w);
+  bool filled = sprite && sprite->type() == ui::Sprite::Type::Filled;
+  if (filled && sprite->fillAmount() <= 0) return true;
+  // Pixels per local unit along each axis, as drawn (window scale, parents and tweens included).
+  SDL_FPoint o = ToPixel(g.TransformPoint({r.xMin, r.yMin}));
+  SDL_FPoint ox = ToPixel(g.TransformPoint({r.xMax, r.yMin}));
+  SDL_FPoint oy = ToPixel(g.TransformPoint({r.xMin, r.yMax}));
+  float kx = std::hypot(ox.x - o.x, ox.y - o.y) / r.width(), ky = std::hypot(oy.x - o.x, oy.y - o.y) / r.height();
+  if (kx <= 0 || ky <= 0) return true;
+  // A sliced picture keeps its edges at their design size: it is rasterised at its viewBox's
+  // size and only its middle bands stretch.
+  float slice = 0, artW = r.width(), artH = r.height();
+  if (style.slice > 0) {
+    const std::string* text = art_->TextOf(style.file);
+    float vw = 0, vh = 0;
+    if (!text || !SvgSprites::ViewBoxSize(*text, vw, vh)) return false;
+    slice = std::min({style.slice, vw * 0.5f, vh * 0.5f});
+    artW = vw;
+    artH = vh;
+  }
+  int pw = SvgSprites::Quantise(artW * kx), ph = SvgSprites::Quantise(artH * ky);
+  SDL_Texture* tex = art_->Get(style.file, pw, ph, w.greyAmount());
+  if (!tex) return false;
+  auto channel = [](float t, float base) { return base > 0.001f ? std::min(1.0f, t / base) : t; };
+  Color m{channel(tint.r, style.tintBase.r), channel(tint.g, style.tintBase.g), channel(tint.b, style.tintBase.b),
+          channel(tint.a, style.tintBase.a) * alpha};
+  SDL_Color mc = ToSdl(m);
+
+  // Pieces of the local rectangle and the part of the picture each shows (u, v from the top left).
+  struct Piece {
+    ui::Rect local;
+    float u0, v0, u1, v1;
+  };
+  std::vector<Piece> pieces;
+  ui::Rect shown = r;
+  if (filled && sprite->fillAmount() < 1 && sprite->fillDirection() != ui::Sprite::FillDirection::Radial360) {
+    float f = sprite->fillAmount();
+    if (sprite->fillDirection() == ui::Sprite::FillDirection::Horizontal) {
+      if (sprite->fillInvert()) shown.xMin = r.xMax - r.width() * f;
+      else shown.xMax = r.xMin + r.width() * f;
+    } else {
+      if (sprite->fillInvert()) shown.yMin = r.yMax - r.height() * f;
+      else shown.yMax = r.yMin + r.height() * f;
+    }
+  }
+  auto uvOf = [&](float x, float y) {
+    return SDL_FPoint{(x - r.xMin) / r.width(), (r.yMax - y) / r.height()};
+  };
+  if (slice > 0) {
+    float sx = std::min(slice, r.width() * 0.5f), sy = std::min(slice, r.height() * 0.5f);
+    const float xs[4] = {r.xMin, r.xMin + sx, r.xMax - sx, r.xMax};
+    const float ys[4] = {r.yMax, r.yMax - sy, r.yMin + sy, r.yMin};  // top to bottom
+    const float us[4] = {0, sx / artW, 1 - sx / artW, 1};
+    const float vs[4] = {0, sy / artH, 1 - sy / artH, 1};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        ui::Rect piece{xs[i], ys[j + 1], xs[i + 1], ys[j]};
+        if (piece.width() <= 0 || piece.height() <= 0) continue;
+        ui::Rect cut = piece.Intersect(shown);
+        if (cut.width() <= 0 || cut.height() <= 0) continue;
+        // The cut's share of its piece, mapped into the piece's part of the picture.
+        auto u = [&](float x) { return us[i] + (us[i + 1] - us[i]) * (x - piece.xMin) / piece.width(); };
+        auto v = [&](float y) { return vs[j] + (vs[j + 1] - vs[j]) * (piece.yMax - y) / piece.height(); };
+        pieces.push_back({cut, u(cut.xMin), v(cut.yMax), u(cut.xMax), v(cut.yMin)});
+      }
+  } else {
+    SDL_FPoint a = uvOf(shown.xMin, shown.yMax), b = uvOf(shown.xMax, shown.yMin);
+    pieces.push_back({shown, a.x, a.y, b.x, b.y});
+  }
+
+  std::vector<SDL_Vertex> v;
+  auto vert = [&](Vec2 local, float u, float vv) {
+    v.push_back({ToPixel(g.TransformPoint(local)), mc, {u, vv}});
+  };
+  if (filled && sprite->fillAmount() < 1 && sprite->fillDirection() == ui::Sprite::FillDirection::Radial360) {
+    // A pie from twelve o'clock, as the shape draws it, cut out of the picture.
+    Vec2 ctr = r.center();
+    int steps = std::max(2, static_cast<int>(kCircleSegments * sprite->fillAmount()));
+    float sweep = 360.0f * sprite->fillAmount() * (sprite->fillInvert() ? 1 : -1);
+    auto edge = [&](int i) {
+      float a = (90.0f + sweep * i / steps) * kPi / 180.0f;
+      // Out to the rectangle's edge along the ray, so the picture's corners are kept.
+      float dx = std::cos(a), dy = std::sin(a);
+      float t = std::min(std::abs(dx) > 1e-5f ? r.width() * 0.5f / std::abs(dx) : 1e9f,
+                         std::abs(dy) > 1e-5f ? r.height() * 0.5f / std::abs(dy) : 1e9f);
+      return Vec2{ctr.x + dx * t, ctr.y + dy * t};
+    };
+    SDL_FPoint cuv = uvOf(ctr.x, ctr.y);
+    for (int i = 0; i < steps; ++i) {
+      Vec2 a = edge(i), b = edge(i + 1);
+      SDL_FPoint ua = uvOf(a.x, a.y), ub = uvOf(b.x, b.y);
+      vert(ctr, cuv.x, cuv.y);
+      vert(a, ua.x, ua.y);
+      vert(b, ub.x, ub.y);
+    }
+  } else {
+    for (const Piece& p : pieces) {
+      vert({p.local.xMin, p.local.yMax}, p.u0, p.v0);
+      vert({p.local.xMax, p.local.yMax}, p.u1, p.v0);
+      vert({p.local.xMax, p.local.yMin}, p.u1, p.v1);
+      vert({p.local.xMin, p.local.yMax}, p.u0, p.v0);
+      vert({p.local.xMax, p.local.yMin}, p.u1, p.v1);
+      vert({p.local.xMin, p.local.yMin}, p.u0, p.v1);
+    }
+  }
+  if (!v.empty()) SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  return true;
 }
 
 void Painter::DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha) {
@@ -299,6 +413,7 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
 void Painter::DrawParticles(const ui::ParticleEffect& p, float alpha) {
   const GameObject& g = p.gameObject();
   const SpriteStyle& style = Theme::Get(p.spriteName);
+  if (!style.file.empty() && DrawArtParticles(p, style, alpha)) return;
   for (const auto& part : p.particles()) {
     float t = part.lifetime > 0 ? Clamp01(part.age / part.lifetime) : 1;
     Color c = Color::Lerp(p.startColor, p.endColor, t);
@@ -309,6 +424,40 @@ void Painter::DrawParticles(const ui::ParticleEffect& p, float alpha) {
     for (Vec2 v : EllipseOutline(rr)) pts.push_back(ToPixel(g.TransformPoint(v)));
     Fan(pts, ToPixel(g.TransformPoint(part.position)), ToSdl(c));
   }
+}
+
+bool Painter::DrawArtParticles(const ui::ParticleEffect& p, const SpriteStyle& style, float alpha) {
+  if (p.particles().empty()) return true;
+  const GameObject& g = p.gameObject();
+  // One picture at the largest particle's drawn size; each particle is a quad of it, turning
+  // with its age where the theme says so (leaves and petals tumble as they fall).
+  float largest = 0;
+  for (const auto& part : p.particles()) largest = std::max(largest, part.size);
+  Vec2 scale = g.lossyScale();
+  float k = scale_ * std::max(std::abs(scale.x), std::abs(scale.y));
+  int px = SvgSprites::Quantise(std::max(1.0f, largest * k));
+  SDL_Texture* tex = art_->Get(style.file, px, px, 0);
+  if (!tex) return false;
+  std::vector<SDL_Vertex> v;
+  v.reserve(p.particles().size() * 6);
+  for (const auto& part : p.particles()) {
+    float t = part.lifetime > 0 ? Clamp01(part.age / part.lifetime) : 1;
+    Color c = Color::Lerp(p.startColor, p.endColor, t);
+    SDL_Color sc = ToSdl(Color{c.r * p.color().r, c.g * p.color().g, c.b * p.color().b, c.a * alpha});
+    // The random share of a particle's lifetime tells particles apart for as long as they live.
+    float own = part.lifetime * 97.0f - std::floor(part.lifetime * 97.0f);
+    float turn = style.spin ? (own < 0.5f ? 1.0f : -1.0f) * (0.6f + own) * part.age + own * 6.28f : 0;
+    float h = part.size * 0.5f, cs = std::cos(turn) * h, sn = std::sin(turn) * h;
+    Vec2 corner[4] = {{-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Vertex q[4];
+    for (int j = 0; j < 4; ++j)
+      q[j] = {ToPixel(g.TransformPoint({part.position.x + corner[j].x, part.position.y + corner[j].y})), sc,
+              {uv[j][0], uv[j][1]}};
+    for (int j : {0, 1, 2, 0, 2, 3}) v.push_back(q[j]);
+  }
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  return true;
 }
 
 void Painter::ApplyBlur(float amount) {

@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/SvgSprites.h"
 #include "engine/render/Theme.h"
 #include "engine/ui/Rect.h"
 
@@ -25,7 +27,8 @@ class FontSet;
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, FontSet* fonts) : renderer_(renderer), fonts_(fonts) {}
+  Painter(SDL_Renderer* renderer, FontSet* fonts)
+      : renderer_(renderer), fonts_(fonts), art_(std::make_unique<SvgSprites>(renderer)) {}
   // The face theme icons are drawn with (none: icons are not drawn, the shapes still are).
   void SetIconFont(FontSet* icons) { icons_ = icons; }
   // The bold faces of labels marked bold (none: a second pass thickens the regular face).
@@ -49,10 +52,13 @@ class Painter {
  private:
   void Draw(const std::vector<ui::DrawItem>& items);
   void DrawShape(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
+  // The entry's vector art; false when it has none or it cannot be drawn (the shape is then).
+  bool DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawIcon(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawLabel(const ui::Label& l, float alpha);
   void DrawParticles(const ui::ParticleEffect& p, float alpha);
+  bool DrawArtParticles(const ui::ParticleEffect& p, const SpriteStyle& style, float alpha);
   void DrawGui();
   // Unrotated text lines in a world rectangle (GUI labels).
   void DrawText(const std::string& text, const ui::Rect& r, int fontSize, Color color, int alignment);
@@ -65,6 +71,7 @@ class Painter {
   FontSet* fonts_;
   FontSet* icons_ = nullptr;
   FontSet* bold_ = nullptr;
+  std::unique_ptr<SvgSprites> art_;
   int outW_ = 0, outH_ = 0;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   bool haveLast_ = false;

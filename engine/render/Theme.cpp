@@ -64,6 +64,12 @@ void Theme::Set(const std::string& name, const SpriteStyle& style) { T().styles[
 
 bool Theme::Has(const std::string& name) { return T().styles.count(name) > 0; }
 
+std::vector<std::string> Theme::Names() {
+  std::vector<std::string> out;
+  for (const auto& [name, style] : T().styles) out.push_back(name);
+  return out;
+}
+
 const SpriteStyle& Theme::Get(const std::string& name) {
   Table& t = T();
   auto it = t.styles.find(name);
@@ -140,6 +146,15 @@ bool Theme::LoadJsonText(const std::string& text, const std::string& what) {
       s.iconSize = static_cast<float>(JsonNumber(entry, "iconSize", s.iconSize));
       s.mirrorRtl = entry.contains("mirrorRtl") && entry["mirrorRtl"].is_boolean() && entry["mirrorRtl"].get<bool>();
     }
+    s.file = JsonText(entry, "file", "");
+    std::string tint = JsonText(entry, "tint", "#FFFFFF");
+    if (!ParseColor(tint, s.tintBase)) {
+      Log::Error("render: theme entry '" + name + "' has a bad tint colour; white used");
+      s.tintBase = Color::White();
+      allGood = false;
+    }
+    s.slice = std::max(0.0f, static_cast<float>(JsonNumber(entry, "slice", 0)));
+    s.spin = entry.contains("spin") && entry["spin"].is_boolean() && entry["spin"].get<bool>();
     T().styles[name] = s;
   }
   if (json->contains("minFontSize") && (*json)["minFontSize"].is_number_integer())

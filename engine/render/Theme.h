@@ -14,9 +14,20 @@
 // (fonts-material-design-icons-iconfont) centred over its shape; "shape": "none" draws the
 // glyph alone. Icons marked "mirrorRtl" (arrows) are flipped left-right while the table's
 // top-level "rightToLeft" is true, so "back" points the way a right-to-left reader goes back.
+//
+// An entry with a "file" ("UI/Art/coin.svg", a resource name) draws that vector picture instead
+// of its shape, rasterised at the size it is drawn; the shape stays the fallback for a file that
+// is missing or broken, and its colour is what texts on it are measured against. Art is authored
+// in colour, so the widget's tint is taken relative to the entry's "tint" (the colour the code
+// gives the widget; white by default): a button darkened on press darkens the art by as much,
+// and a widget the code makes see-through for its shape can show its art whole.
+// "slice" keeps that many design units at each edge unstretched (frames and panels of any size;
+// the file's viewBox is then in design units). Particles drawn with art turn as they fly when
+// the entry has "spin": true.
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -34,6 +45,10 @@ struct SpriteStyle {
   Color iconColor = Color::White();
   float iconSize = 0.6f;      // glyph height as a share of the sprite's smaller side
   bool mirrorRtl = false;     // flipped left-right on a right-to-left screen
+  std::string file;           // vector art (a resource name); empty: the shape is drawn
+  Color tintBase = Color::White();  // the widget colour the art is drawn as it is for
+  float slice = 0;            // design units kept unstretched at each edge; 0: stretched whole
+  bool spin = false;          // particles of this picture turn as they fly
 };
 
 class Theme {
@@ -42,6 +57,8 @@ class Theme {
   // The style of a name; unknown names get the fallback (and one log line).
   static const SpriteStyle& Get(const std::string& name);
   static bool Has(const std::string& name);
+  // Every name the table holds, in order.
+  static std::vector<std::string> Names();
   // Adds the file's entries; a broken file or entry is logged and skipped.
   static bool LoadJson(const std::string& path);
   static bool LoadJsonText(const std::string& text, const std::string& what = "theme");

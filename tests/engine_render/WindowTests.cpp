@@ -17,6 +17,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Theme.h"
 #include "engine/render/WindowFrontEnd.h"
@@ -362,6 +364,84 @@ TEST_F(WindowTest, AnOutlinedPillHasAnUnbrokenFillAndRim) {
   EXPECT_GT(rim, 500);
   EXPECT_EQ(rimGaps, 0);
   EXPECT_EQ(fillGaps, 0);
+}
+
+TEST_F(WindowTest, VectorArtDrawsInItsOwnColoursWithTheTintTakenRelativeAndFallsBackToItsShape) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  // Art files under a resources folder of the test's own.
+  std::string oldRoot = engine::Resources::Root();
+  std::filesystem::create_directories(dir / "res" / "UI");
+  auto write = [&](const std::string& name, const std::string& text) {
+    FILE* f = std::fopen((dir / "res" / "UI" / name).string().c_str(), "wb");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  };
+  // Blue with a red band 10 units wide at its left edge (the viewBox is in design units).
+  write("band.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                    R"(<rect width="100" height="100" fill="#0000FF"/><rect width="10" height="100" fill="#FF0000"/></svg>)");
+  write("broken.svg", "<svg this is not");
+  engine::Resources::SetRoot((dir / "res").string());
+  auto style = [](const std::string& file, Color shape, Color tint, float slice) {
+    SpriteStyle s;
+    s.shape = SpriteStyle::Shape::Rect;
+    s.color = shape;
+    s.file = file;
+    s.tintBase = tint;
+    s.slice = slice;
+    return s;
+  };
+  const Color green{0, 1, 0, 1};
+  Theme::Set("art", style("UI/band.svg", green, Color::White(), 0));
+  Theme::Set("tinted", style("UI/band.svg", green, Color{1, 1, 1, 1}, 0));
+  Theme::Set("sliced", style("UI/band.svg", green, Color::White(), 10));
+  Theme::Set("missing", style("UI/none.svg", green, Color::White(), 0));
+  Theme::Set("broken", style("UI/broken.svg", green, Color::White(), 0));
+  engine::LogCapture log;
+  auto place = [](const char* name, Vec2 at, Vec2 size, Color tint = Color::White()) {
+    GameObject* o = GameObject::Create(name);
+    o->setLocalPosition(at);
+    o->AddComponent<ui::Sprite>(name, size)->setColor(tint);
+  };
+  // The window is 450 x 800 pixels for 720 x 1280 units: 0.625 pixels a unit, centre (225, 400).
+  place("art", {-200, 300}, {200, 200});
+  place("tinted", {100, 300}, {200, 200}, Color{0.5f, 0.5f, 0.5f, 1});  // a pressed button's grey
+  place("sliced", {0, 0}, {600, 100});
+  place("missing", {-200, -300}, {200, 200});
+  place("broken", {100, -300}, {200, 200});
+  App::AdvanceFrames(3);
+  std::string path = (dir / "art.png").string();
+  ASSERT_TRUE(App::Screenshot(path));
+  Image img;
+  ASSERT_TRUE(ReadPng(path, img));
+  auto px = [&](float ux, float uy) {
+    int x = static_cast<int>(225 + ux * 0.625f), y = static_cast<int>(400 - uy * 0.625f);
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // The art in its own colours, stretched to the widget: the band is a tenth of its width.
+  EXPECT_EQ(px(-200, 300), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(px(-295, 300), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(px(-270, 300), (std::array<int, 3>{0, 0, 255}));
+  // Tinted grey: darker by as much as the tint is below the colour the art is drawn for.
+  auto t = px(100, 300);
+  EXPECT_NEAR(t[2], 128, 3);
+  EXPECT_EQ(t[0], 0);
+  // Sliced: the band keeps its 10 units at the left edge of a 600-unit-wide sprite.
+  EXPECT_EQ(px(-295, 0), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(px(-260, 0), (std::array<int, 3>{0, 0, 255}));
+  // Missing and broken files: the shape, and one error each however many frames draw them.
+  EXPECT_EQ(px(-200, -300), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(px(100, -300), (std::array<int, 3>{0, 255, 0}));
+  App::AdvanceFrames(3);
+  ASSERT_TRUE(App::Screenshot(path));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << log.All();
+  EXPECT_TRUE(log.Contains("UI/none.svg", engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("UI/broken.svg", engine::LogLevel::Error));
+  engine::Resources::SetRoot(oldRoot);
+  Theme::Clear();
 }
 
 TEST_F(WindowTest, KeysBecomeTheBackKeyOrTextForTheFocusedField) {

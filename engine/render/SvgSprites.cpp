@@ -1,0 +1,184 @@
+#include "engine/render/SvgSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine::render {
+
+namespace {
+// Rasterised pictures kept at most; the oldest used go first. A full-window background at a
+// large window is some 8 MB, so a few sizes of every screen's art fit.
+constexpr size_t kBudgetBytes = 96u << 20;
+constexpr int kMaxSide = 4096;
+
+// SDL2_image is opened when the first picture is rasterised, not linked: a headless run (or a
+// machine without it) never loads it, and without it the theme's shapes are drawn.
+using LoadSized = SDL_Surface* (*)(SDL_RWops*, int, int);
+LoadSized SvgLoader(std::string* error) {
+  static LoadSized load = [] {
+    void* lib = SDL_LoadObject("libSDL2_image-2.0.so.0");
+    LoadSized fn = lib ? reinterpret_cast<LoadSized>(SDL_LoadFunction(lib, "IMG_LoadSizedSVG_RW")) : nullptr;
+    if (!fn) Log::Error(std::string("render: no SVG support (SDL2_image 2.6, libsdl2-image): ") + SDL_GetError());
+    return fn;
+  }();
+  if (!load && error) *error = "SDL2_image is not available";
+  return load;
+}
+
+void Desaturate(SDL_Surface* s, float amount) {
+  if (amount <= 0 || SDL_LockSurface(s) != 0) return;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+      float l = 0.3f * r + 0.59f * g + 0.11f * b;
+      auto mix = [&](Uint8 c) { return static_cast<Uint8>(std::lround(c + (l - c) * amount)); };
+      row[x] = SDL_MapRGBA(s->format, mix(r), mix(g), mix(b), a);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+}  // namespace
+
+SvgSprites::~SvgSprites() { Clear(); }
+
+void SvgSprites::Clear() {
+  for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
+  cache_.clear();
+  lru_.clear();
+  bytes_ = 0;
+}
+
+int SvgSprites::Quantise(float pixels) {
+  int px = static_cast<int>(std::ceil(pixels - 0.01f));
+  if (px <= 64) return std::max(1, px);
+  // Steps of 1/32 of the power of two below: 2 px from 64, 4 px from 128, 8 px from 256...
+  int step = 1;
+  while ((step << 6) <= px) step <<= 1;
+  return std::min(kMaxSide, (px + step - 1) / step * step);
+}
+
+bool SvgSprites::ViewBoxSize(const std::string& svg, float& w, float& h) {
+  size_t open = svg.find("<svg");
+  size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return false;
+  static const std::regex viewBox(R"(viewBox\s*=\s*["']\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*["'])");
+  std::smatch m;
+  std::string root = svg.substr(open, close - open);
+  if (!std::regex_search(root, m, viewBox)) return false;
+  w = std::strtof(m[3].str().c_str(), nullptr);
+  h = std::strtof(m[4].str().c_str(), nullptr);
+  return w > 0 && h > 0;
+}
+
+std::string SvgSprites::Sized(const std::string& svg, int w, int h) {
+  size_t open = svg.find("<svg");
+  if (open == std::string::npos) return {};
+  size_t close = svg.find('>', open);
+  if (close == std::string::npos) return {};
+  std::string root = svg.substr(open, close - open);
+  float vw = 0, vh = 0;
+  if (!ViewBoxSize(svg, vw, vh)) return {};
+  // The root's own size and aspect handling give way to the size asked for.
+  static const std::regex attrs(R"(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+  root = std::regex_replace(root, attrs, "");
+  bool selfClosing = !root.empty() && root.back() == '/';
+  if (selfClosing) root.pop_back();
+  root += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"";
+  if (selfClosing) root += '/';
+  return svg.substr(0, open) + root + svg.substr(close);
+}
+
+SDL_Surface* SvgSprites::Rasterise(const std::string& svg, int w, int h, std::string* error) {
+  auto fail = [&](const std::string& why) -> SDL_Surface* {
+    if (error) *error = why;
+    return nullptr;
+  };
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return fail("size out of range");
+  std::string sized = Sized(svg, w, h);
+  if (sized.empty()) return fail("no <svg> root element with a viewBox");
+  LoadSized load = SvgLoader(error);
+  if (!load) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+  if (!rw) return fail(SDL_GetError());
+  SDL_Surface* s = load(rw, w, h);
+  SDL_RWclose(rw);
+  if (!s) return fail(SDL_GetError());  // SDL2_image reports through SDL's error
+  return s;
+}
+
+bool SvgSprites::ReadFile(const std::string& file, std::string& text) {
+  std::string path = Resources::PathOf(file);
+  std::ifstream in(path, std::ios::binary);
+  if (path.empty() || !in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  text = ss.str();
+  return !text.empty();
+}
+
+const std::string* SvgSprites::Text(const std::string& file) {
+  auto it = texts_.find(file);
+  if (it == texts_.end()) {
+    std::string text;
+    if (!ReadFile(file, text)) {
+      text.clear();
+      if (failed_.insert(file).second) Log::Error("render: cannot read sprite file " + file + "; drawn as its shape");
+    }
+    it = texts_.emplace(file, std::move(text)).first;
+  }
+  return it->second.empty() ? nullptr : &it->second;
+}
+
+SDL_Texture* SvgSprites::Get(const std::string& file, int w, int h, float grey) {
+  if (failed_.count(file) || w <= 0 || h <= 0) return nullptr;
+  w = std::min(w, kMaxSide);
+  h = std::min(h, kMaxSide);
+  int greyStep = static_cast<int>(std::lround(std::clamp(grey, 0.0f, 1.0f) * 4));  // quarters
+  Key key{file, w, h, greyStep};
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    return it->second.texture;
+  }
+  const std::string* text = Text(file);
+  if (!text) return nullptr;
+  std::string why;
+  SDL_Surface* s = Rasterise(*text, w, h, &why);
+  if (!s) {
+    failed_.insert(file);
+    Log::Error("render: sprite file " + file + " cannot be drawn (" + why + "); drawn as its shape");
+    return nullptr;
+  }
+  Desaturate(s, greyStep / 4.0f);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!t) {
+    // Not the file's fault (the renderer ran out): tried again at the next frame.
+    Log::Warning(std::string("render: no texture for ") + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  size_t bytes = static_cast<size_t>(w) * h * 4;
+  while (!lru_.empty() && bytes_ + bytes > kBudgetBytes) {
+    auto old = cache_.find(lru_.back());
+    bytes_ -= old->second.bytes;
+    SDL_DestroyTexture(old->second.texture);
+    cache_.erase(old);
+    lru_.pop_back();
+  }
+  lru_.push_front(key);
+  cache_[key] = Entry{t, bytes, lru_.begin()};
+  bytes_ += bytes;
+  return t;
+}
+
+}  // namespace engine::render
