@@ -172,29 +172,29 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
   if (kx <= 0 || ky <= 0) return true;
   // A sliced picture keeps its edges at their design size: it is rasterised at its viewBox's
   // size and only its middle bands stretch.
-  float slice = 0, artW = r.width(), artH = r.height();
+  int pw = SvgSprites::Quantise(r.width() * kx), ph = SvgSprites::Quantise(r.height() * ky);
+  SDL_Texture* tex = nullptr;
   if (style.slice > 0) {
     const std::string* text = art_->TextOf(style.file);
     float vw = 0, vh = 0;
     if (!text || !SvgSprites::ViewBoxSize(*text, vw, vh)) return false;
-    slice = std::min({style.slice, vw * 0.5f, vh * 0.5f});
-    artW = vw;
-    artH = vh;
+    float slice = std::min({style.slice, vw * 0.5f, vh * 0.5f});
+    // A sprite thinner than its two edges shrinks the whole picture until they just meet, so a
+    // small button keeps its rounded ends instead of showing half of each.
+    float fit = std::min({1.0f, r.width() * 0.5f / slice, r.height() * 0.5f / slice});
+    int bw = SvgSprites::Quantise(vw * kx * fit), bh = SvgSprites::Quantise(vh * ky * fit);
+    tex = art_->GetSliced(style.file, pw, ph, bw, bh, static_cast<int>(std::lround(slice * bw / vw)),
+                          static_cast<int>(std::lround(slice * bh / vh)), w.greyAmount());
+  } else {
+    tex = art_->Get(style.file, pw, ph, w.greyAmount());
   }
-  int pw = SvgSprites::Quantise(artW * kx), ph = SvgSprites::Quantise(artH * ky);
-  SDL_Texture* tex = art_->Get(style.file, pw, ph, w.greyAmount());
   if (!tex) return false;
   auto channel = [](float t, float base) { return base > 0.001f ? std::min(1.0f, t / base) : t; };
   Color m{channel(tint.r, style.tintBase.r), channel(tint.g, style.tintBase.g), channel(tint.b, style.tintBase.b),
           channel(tint.a, style.tintBase.a) * alpha};
   SDL_Color mc = ToSdl(m);
 
-  // Pieces of the local rectangle and the part of the picture each shows (u, v from the top left).
-  struct Piece {
-    ui::Rect local;
-    float u0, v0, u1, v1;
-  };
-  std::vector<Piece> pieces;
+  // The part of the rectangle shown (filled sprites) and of the picture (u, v from the top left).
   ui::Rect shown = r;
   if (filled && sprite->fillAmount() < 1 && sprite->fillDirection() != ui::Sprite::FillDirection::Radial360) {
     float f = sprite->fillAmount();
@@ -209,28 +209,6 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
   auto uvOf = [&](float x, float y) {
     return SDL_FPoint{(x - r.xMin) / r.width(), (r.yMax - y) / r.height()};
   };
-  if (slice > 0) {
-    float sx = std::min(slice, r.width() * 0.5f), sy = std::min(slice, r.height() * 0.5f);
-    const float xs[4] = {r.xMin, r.xMin + sx, r.xMax - sx, r.xMax};
-    const float ys[4] = {r.yMax, r.yMax - sy, r.yMin + sy, r.yMin};  // top to bottom
-    const float us[4] = {0, sx / artW, 1 - sx / artW, 1};
-    const float vs[4] = {0, sy / artH, 1 - sy / artH, 1};
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) {
-        ui::Rect piece{xs[i], ys[j + 1], xs[i + 1], ys[j]};
-        if (piece.width() <= 0 || piece.height() <= 0) continue;
-        ui::Rect cut = piece.Intersect(shown);
-        if (cut.width() <= 0 || cut.height() <= 0) continue;
-        // The cut's share of its piece, mapped into the piece's part of the picture.
-        auto u = [&](float x) { return us[i] + (us[i + 1] - us[i]) * (x - piece.xMin) / piece.width(); };
-        auto v = [&](float y) { return vs[j] + (vs[j + 1] - vs[j]) * (piece.yMax - y) / piece.height(); };
-        pieces.push_back({cut, u(cut.xMin), v(cut.yMax), u(cut.xMax), v(cut.yMin)});
-      }
-  } else {
-    SDL_FPoint a = uvOf(shown.xMin, shown.yMax), b = uvOf(shown.xMax, shown.yMin);
-    pieces.push_back({shown, a.x, a.y, b.x, b.y});
-  }
-
   std::vector<SDL_Vertex> v;
   auto vert = [&](Vec2 local, float u, float vv) {
     v.push_back({ToPixel(g.TransformPoint(local)), mc, {u, vv}});
@@ -257,14 +235,13 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
       vert(b, ub.x, ub.y);
     }
   } else {
-    for (const Piece& p : pieces) {
-      vert({p.local.xMin, p.local.yMax}, p.u0, p.v0);
-      vert({p.local.xMax, p.local.yMax}, p.u1, p.v0);
-      vert({p.local.xMax, p.local.yMin}, p.u1, p.v1);
-      vert({p.local.xMin, p.local.yMax}, p.u0, p.v0);
-      vert({p.local.xMax, p.local.yMin}, p.u1, p.v1);
-      vert({p.local.xMin, p.local.yMin}, p.u0, p.v1);
-    }
+    SDL_FPoint a = uvOf(shown.xMin, shown.yMax), b = uvOf(shown.xMax, shown.yMin);
+    vert({shown.xMin, shown.yMax}, a.x, a.y);
+    vert({shown.xMax, shown.yMax}, b.x, a.y);
+    vert({shown.xMax, shown.yMin}, b.x, b.y);
+    vert({shown.xMin, shown.yMax}, a.x, a.y);
+    vert({shown.xMax, shown.yMin}, b.x, b.y);
+    vert({shown.xMin, shown.yMin}, a.x, b.y);
   }
   if (!v.empty()) SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
   return true;

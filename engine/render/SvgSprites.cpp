@@ -139,23 +139,61 @@ const std::string* SvgSprites::Text(const std::string& file) {
 }
 
 SDL_Texture* SvgSprites::Get(const std::string& file, int w, int h, float grey) {
-  if (failed_.count(file) || w <= 0 || h <= 0) return nullptr;
+  return GetSliced(file, w, h, w, h, 0, 0, grey);
+}
+
+SDL_Texture* SvgSprites::GetSliced(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY,
+                                   float grey) {
+  if (failed_.count(file) || w <= 0 || h <= 0 || baseW <= 0 || baseH <= 0) return nullptr;
   w = std::min(w, kMaxSide);
   h = std::min(h, kMaxSide);
+  baseW = std::min(baseW, kMaxSide);
+  baseH = std::min(baseH, kMaxSide);
+  if (edgeX <= 0 && edgeY <= 0) baseW = w, baseH = h, edgeX = edgeY = 0;
   int greyStep = static_cast<int>(std::lround(std::clamp(grey, 0.0f, 1.0f) * 4));  // quarters
-  Key key{file, w, h, greyStep};
+  Key key{file, w, h, greyStep, baseW, baseH, edgeX, edgeY};
   if (auto it = cache_.find(key); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
     return it->second.texture;
   }
+  return Make(key);
+}
+
+SDL_Texture* SvgSprites::Make(const Key& key) {
+  const auto& [file, w, h, greyStep, baseW, baseH, edgeX, edgeY] = key;
   const std::string* text = Text(file);
   if (!text) return nullptr;
   std::string why;
-  SDL_Surface* s = Rasterise(*text, w, h, &why);
+  SDL_Surface* s = Rasterise(*text, baseW, baseH, &why);
   if (!s) {
     failed_.insert(file);
     Log::Error("render: sprite file " + file + " cannot be drawn (" + why + "); drawn as its shape");
     return nullptr;
+  }
+  if (baseW != w || baseH != h) {
+    // Nine parts: corners as they are, edges stretched along themselves, the middle both ways.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+    if (!out) {
+      SDL_FreeSurface(s);
+      return nullptr;
+    }
+    int ex = std::min({edgeX, w / 2, baseW / 2}), ey = std::min({edgeY, h / 2, baseH / 2});
+    const int sx[4] = {0, ex, baseW - ex, baseW}, sy[4] = {0, ey, baseH - ey, baseH};
+    const int dx[4] = {0, ex, w - ex, w}, dy[4] = {0, ey, h - ey, h};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+        SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+        if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+        if (from.w == to.w && from.h == to.h) {
+          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+          SDL_BlitSurface(s, &from, out, &to);
+        } else {
+          SDL_SoftStretchLinear(s, &from, out, &to);
+        }
+      }
+    SDL_FreeSurface(s);
+    s = out;
   }
   Desaturate(s, greyStep / 4.0f);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);

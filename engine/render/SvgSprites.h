@@ -29,6 +29,10 @@ class SvgSprites {
   // The texture of a file (a resource name, "UI/Art/coin.svg") at w x h pixels, greyed by `grey` (0..1); null
   // when the file cannot be used. Owned by the cache; valid until the next Get.
   SDL_Texture* Get(const std::string& file, int w, int h, float grey);
+  // A sliced picture at w x h: the file rasterised at baseW x baseH, its edges of edgeX / edgeY
+  // pixels kept at that size and its middle bands stretched, composed into one texture (drawn in
+  // one piece, so no seam shows where the parts meet).
+  SDL_Texture* GetSliced(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY, float grey);
   // The file's text as read (null when unusable; logged once).
   const std::string* TextOf(const std::string& file) { return failed_.count(file) ? nullptr : Text(file); }
   // Pixels rasterised and kept, for tests and the memory budget.
@@ -50,13 +54,14 @@ class SvgSprites {
   static int Quantise(float pixels);
 
  private:
-  using Key = std::tuple<std::string, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, int, int, int, int>;
   struct Entry {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     std::list<Key>::iterator lru;
   };
   const std::string* Text(const std::string& file);
+  SDL_Texture* Make(const Key& key);
 
   SDL_Renderer* renderer_;
   std::map<std::string, std::string> texts_;  // file contents read so far ("": unusable)
