@@ -1,5 +1,6 @@
 #include "economy/ShopScene.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,7 @@ Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth, 
   auto* a = o->AddComponent<Animator>();
   a->AddState("BirdIdel", 2.0f, true);
   for (const char* reaction : {"BirdSound", "Happy", "Reapet", "Shok", "Hint", "Win", "Naz", "Atse"}) {
-    a->AddState(reaction, 0.8f);
+    a->AddState(reaction, std::string(reaction) == "Win" ? 1.2f : 0.8f);
     a->AddTransition("", reaction, reaction);
     a->AddExitTransition(reaction, "BirdIdel");
   }
@@ -284,7 +285,12 @@ Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth, 
     float s = 1 + 0.15f * (t < 0.5f ? t * 2 : (1 - t) * 2);
     o->setLocalScale({s, s});
   });
-  a->AddSampler("Win", [o](float t) { o->setLocalRotation(10 * (t < 0.5f ? t : 1 - t)); });
+  // A won level: the character jumps for joy, rocking from side to side as it settles.
+  a->AddSampler("Win", [o](float t) {
+    const float lift = std::sin(3.14159265f * t);
+    o->setLocalRotation(14 * std::sin(4 * 3.14159265f * t) * (1 - t));
+    o->setLocalScale({1 + 0.12f * lift, 1 + 0.2f * lift});
+  });
   a->AddSampler("Atse", [o](float t) {
     float k = 1 + 0.15f * (t < 0.5f ? t * 2 : (1 - t) * 2);
     o->setLocalScale({k, 1 / k});

@@ -5,6 +5,7 @@
 #include "economy/FreeCoin.h"
 #include "online/OnlineScene.h"
 #include "economy/ShopScene.h"
+#include "engine/ui/Button.h"
 
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
@@ -17,6 +18,8 @@
 namespace game {
 
 void RegisterGame() {
+  // Every button of the game sinks a little under the finger.
+  engine::ui::Button::defaultPressScale = 0.9f;
   shell::RegisterScenes();
   // Later subsystems add their builders here, in the game's order of subsystems:
   // economy, competitions, online.

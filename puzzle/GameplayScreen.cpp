@@ -19,6 +19,7 @@
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/text/Shaper.h"
 #include "puzzle/Board.h"
@@ -55,6 +56,63 @@ constexpr const char* kLevelsToSeasonEnd =
     "\u0645\u0631\u062d\u0644\u0647 \u062a\u0627 \u067e\u0627\u06cc\u0627\u0646 \u0641\u0635\u0644";
 constexpr const char* kLevel = "\u0645\u0631\u062d\u0644\u0647";                       // level
 
+// The end panels' entrances: tweens of this group play from their start each time their panel
+// shows (the code's own play tweens, group 0, stay with the code).
+constexpr int kEntrance = 1;
+
+// Overshoots a little before it settles: a pop rather than a slide.
+float BackOut(float t) {
+  constexpr float c1 = 1.70158f, c3 = c1 + 1;
+  const float u = t - 1;
+  return 1 + c3 * u * u * u + c1 * u * u;
+}
+
+void PlayOnShow(GameObject* o, bool includeChildren) {
+  auto* g = o->AddComponent<ui::TweenGroup>();
+  g->group = kEntrance;
+  g->includeChildren = includeChildren;
+  g->playOnEnable = true;
+}
+
+ui::TweenScale* Pop(GameObject* o, float from, float duration, float delay = 0) {
+  auto* t = o->AddComponent<ui::TweenScale>();
+  t->tweenGroup = kEntrance;
+  t->from = {from, from};
+  t->to = o->localScale();
+  t->duration = duration;
+  t->delay = delay;
+  t->curve = BackOut;
+  return t;
+}
+
+// A cannon of confetti of one colour: a burst thrown up from `at` that arcs over and falls.
+void Confetti(GameObject* parent, Vec2 at, Color color, uint32_t seed, float direction) {
+  auto* p = Node(parent, "Confetti", at)->AddComponent<ui::ParticleEffect>();
+  p->setDepth(7);
+  p->burst = 22;
+  p->rate = 0;
+  p->duration = 0.1f;
+  p->lifetime = 1.9f;
+  p->speed = 1500;
+  p->direction = direction;
+  p->spread = 24;
+  p->gravity = {0, -1500};
+  p->startSize = 18;
+  p->endSize = 10;
+  p->startColor = color;
+  p->endColor = Color{color.r, color.g, color.b, 0};
+  p->setSeed(seed);
+}
+
+// Two cannons, one from each lower corner of a card of `size`, each firing two colours.
+void ConfettiCannons(GameObject* card, Vec2 size, uint32_t seed) {
+  const Color colors[] = {{1, 0.8f, 0.15f, 1}, {0.95f, 0.35f, 0.5f, 1}, {0.25f, 0.75f, 0.85f, 1}, {0.55f, 0.85f, 0.3f, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const bool left = i % 2 == 0;
+    Confetti(card, {(left ? -1 : 1) * (size.x / 2 - 40), -size.y / 2 + 50}, colors[i], seed + 37 * i, left ? 78.0f : 102.0f);
+  }
+}
+
 ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
   ui::Sprite* body = MakeSprite(parent, "Bird", "bird", {120, 120}, at, 8, Color{0.35f, 0.75f, 0.45f, 1});
   // A face, so the round body reads as the character.
@@ -73,6 +131,17 @@ ui::Animator* MakeBird(GameObject* parent, Vec2 at) {
   }
   a->AddTransition("", "BirdSound", "Sound");
   a->AddExitTransition("BirdSound", "BirdIdel");
+  // A won level: the bird jumps for joy, rocking from side to side as it settles.
+  GameObject* o = &body->gameObject();
+  a->AddSampler("Win", [o](float t) {
+    const float lift = std::sin(3.14159265f * t);
+    o->setLocalRotation(14 * std::sin(4 * 3.14159265f * t) * (1 - t));
+    o->setLocalScale({1 + 0.12f * lift, 1 + 0.2f * lift});
+  });
+  a->AddStateEnterHook("BirdIdel", [o] {
+    o->setLocalRotation(0);
+    o->setLocalScale({1, 1});
+  });
   return a;
 }
 
@@ -394,19 +463,55 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   // ---- the end-of-level overlay ----
   s.endPanels = Node(parent, "EndGamePanels");
   s.endPanels->AddComponent<ui::Panel>(50)->setSize({720, 1280});
-  MakeSprite(s.endPanels, "Dim", "dim", {720, 1280}, {}, 0, Color{0, 0, 0, 0.55f});
+  ui::Sprite* dim = MakeSprite(s.endPanels, "Dim", "dim", {720, 1280}, {}, 0, Color{0, 0, 0, 0.55f});
   wpm->EndGamePanels = s.endPanels;
+  // The board darkens while the level's number drops in.
+  auto* darken = dim->gameObject().AddComponent<ui::TweenColor>();
+  darken->tweenGroup = kEntrance;
+  darken->from = Color{0, 0, 0, 0};
+  darken->to = dim->color();
+  darken->duration = 0.35f;
+  PlayOnShow(&dim->gameObject(), false);
   wpm->levelTextLbl_Obj = Node(s.endPanels, "LevelText", {0, 420});
   wpm->levelNo = MakeLabel(wpm->levelTextLbl_Obj, "LevelNo", "", 64, {}, 5);
   wpm->levelNo->bold = true;
   MakeLabel(wpm->levelTextLbl_Obj, "Caption", engine::text::Shape(kLevel), 36, {0, 58}, 5, Color{0.85f, 0.88f, 0.95f, 1});
+  Pop(wpm->levelTextLbl_Obj, 0.3f, 0.45f, 0.1f);
+  auto* drop = wpm->levelTextLbl_Obj->AddComponent<ui::TweenPosition>();
+  drop->tweenGroup = kEntrance;
+  drop->from = {0, 560};
+  drop->to = wpm->levelTextLbl_Obj->localPosition();
+  drop->duration = 0.45f;
+  drop->delay = 0.1f;
+  drop->method = ui::Tween::Method::BounceOut;
+  PlayOnShow(wpm->levelTextLbl_Obj, false);
 
   wpm->winPanel = &MakeSprite(s.endPanels, "WinPanel", "win_panel", {560, 620}, {0, 40}, 2, Color{0.98f, 0.94f, 0.85f, 1})->gameObject();
-  MakeLabel(wpm->winPanel, "Title", engine::text::Shape(kWinTitle), 56, {0, 245}, 4, Color{0.45f, 0.28f, 0.05f, 1})->bold = true;
-  for (int i = 0; i < 3; ++i)
-    MakeSprite(wpm->winPanel, "Star", "star", {90, 90}, {static_cast<float>(-110 + 110 * i), 140}, 3, Color{1, 0.8f, 0.15f, 1});
+  ui::Label* winTitle =
+      MakeLabel(wpm->winPanel, "Title", engine::text::Shape(kWinTitle), 56, {0, 245}, 4, Color{0.45f, 0.28f, 0.05f, 1});
+  winTitle->bold = true;
+  // The win's entrance: the card pops in, the title after it, the stars one by one with a turn
+  // each, confetti thrown from behind them, then the count of levels left.
+  Pop(wpm->winPanel, 0.55f, 0.4f);
+  Pop(&winTitle->gameObject(), 0.2f, 0.35f, 0.15f);
+  for (int i = 0; i < 3; ++i) {
+    GameObject* star =
+        &MakeSprite(wpm->winPanel, "Star", "star", {90, 90}, {static_cast<float>(-110 + 110 * i), 140}, 3, Color{1, 0.8f, 0.15f, 1})
+             ->gameObject();
+    Pop(star, 0, 0.35f, 0.3f + 0.18f * i);
+    auto* turn = star->AddComponent<ui::TweenRotation>();
+    turn->tweenGroup = kEntrance;
+    turn->from = -120;
+    turn->to = 0;
+    turn->duration = 0.35f;
+    turn->delay = 0.3f + 0.18f * i;
+    turn->method = ui::Tween::Method::EaseOut;
+  }
+  ConfettiCannons(wpm->winPanel, {560, 620}, 101);
   wpm->levelsToSaesonObj = Node(wpm->winPanel, "LevelsToSeason", {0, 20});
   wpm->levelsToSaeson = MakeLabel(wpm->levelsToSaesonObj, "Left", "", 64, {0, 10}, 4, Color{0.3f, 0.2f, 0.1f, 1});
+  Pop(wpm->levelsToSaesonObj, 0, 0.35f, 0.7f);
+  PlayOnShow(wpm->winPanel, true);
   MakeLabel(wpm->levelsToSaesonObj, "Caption", engine::text::Shape(kLevelsToSeasonEnd), 32, {0, -55}, 4,
             Color{0.4f, 0.3f, 0.2f, 1});
   s.nextButton = MakeButton(wpm->winPanel, "Next", "button_green", {200, 90}, {-120, -200}, 4,
@@ -434,8 +539,10 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   auto* seasonGrow = wpm->ChangeSeasonPanel->AddComponent<ui::TweenScale>();
   seasonGrow->from = {0.3f, 0.3f};
   seasonGrow->to = {1, 1};
-  seasonGrow->duration = 0.4f;
+  seasonGrow->duration = 0.45f;
+  seasonGrow->curve = BackOut;
   wpm->ChangeSeasonPanel->AddComponent<ui::TweenGroup>();
+  ConfettiCannons(wpm->ChangeSeasonPanel, {600, 400}, 211);
   wpm->ChangeSeasonPanel->SetActive(false);
 
   wpm->timeUpPanel = &MakeSprite(s.endPanels, "TimeUpPanel", "lose_panel", {560, 400}, {0, 40}, 2, Color{0.95f, 0.8f, 0.8f, 1})->gameObject();
@@ -443,6 +550,14 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->loseLevel = MakeLabel(wpm->loosPanelText_obj, "LoseLevel", "", 48, {}, 3, Color{0.4f, 0.1f, 0.1f, 1});
   wpm->loosPanelText_obj->SetActive(false);
   wpm->timeupText_obj = Node(wpm->timeUpPanel, "TimeUpText", {0, -80});
+  // A lost level's card drops in and settles, without the win's fanfare.
+  auto* fall = wpm->timeUpPanel->AddComponent<ui::TweenPosition>();
+  fall->tweenGroup = kEntrance;
+  fall->from = {0, 260};
+  fall->to = wpm->timeUpPanel->localPosition();
+  fall->duration = 0.5f;
+  fall->method = ui::Tween::Method::BounceOut;
+  PlayOnShow(wpm->timeUpPanel, false);
   wpm->timeUpPanel->SetActive(false);
   s.endPanels->SetActive(false);
   BuildHintWidgets(s, host);

@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Collider.h"
@@ -83,7 +86,34 @@ void Button::OnEnable() {
   SetState(isEnabled() ? State::Normal : State::Disabled, true);
 }
 
+void Button::Sink(bool down) {
+  GameObject& o = gameObject();
+  if (down) {
+    if (pressScale == 1 || !isEnabled()) return;
+    sunk_ = true;
+    sink_ = 0;
+    restScale_ = shownScale_ = o.localScale();
+    return;
+  }
+  if (!sunk_) return;
+  sunk_ = false;
+  if (o.localScale() == shownScale_) o.setLocalScale(restScale_);
+}
+
+void Button::OnDisable() { Sink(false); }
+
 void Button::Update() {
+  if (sunk_) {
+    GameObject& o = gameObject();
+    if (!(o.localScale() == shownScale_)) {
+      sunk_ = false;  // a tween or the screen moved it: theirs
+    } else if (sink_ < 1) {
+      sink_ = pressDuration > 0 ? std::min(1.0f, sink_ + Time::unscaledDeltaTime() / pressDuration) : 1;
+      const float k = 1 + (pressScale - 1) * std::sin(1.5707963f * sink_);
+      shownScale_ = restScale_ * k;
+      o.setLocalScale(shownScale_);
+    }
+  }
   if (blend_ >= 1) return;
   Widget* w = target();
   if (!w) return;
@@ -102,6 +132,7 @@ void Button::OnHover(bool isOver) {
 }
 
 void Button::OnPress(bool isPressed) {
+  Sink(isPressed);
   if (!isEnabled()) return;
   if (isPressed) SetState(State::Pressed, false);
   else SetState(UI::HitTest(UI::pointerPosition()) == &gameObject() ? State::Hover : State::Normal, false);

@@ -6,6 +6,11 @@
 // is, the other states' colours multiplied onto it (a green button darkens on press, it does
 // not turn grey), and swaps the sprite name of a Sprite target when names are given. setIsEnabled turns
 // the collider on or off and shows the normal or the disabled look at once.
+//
+// Feel: while held, the button's object sinks to pressScale of its size (in pressDuration, real
+// time) and is back at its size on release, before the release is hit-tested, so a release near
+// the edge still clicks. A scale someone else sets meanwhile (a tween) wins. New buttons take
+// defaultPressScale (1: none), which a game sets once for all its buttons.
 #pragma once
 #include <string>
 
@@ -35,6 +40,9 @@ class Button : public Component, public PointerHandler {
   float duration = 0.2f;  // seconds of the colour blend between states (real time)
   // Sprite names per state; empty keeps the target's name.
   std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
+  static inline float defaultPressScale = 1;
+  float pressScale = defaultPressScale;
+  float pressDuration = 0.08f;
 
   State state() const { return state_; }
   // Shows a state's look, at once or by the colour blend.
@@ -49,6 +57,7 @@ class Button : public Component, public PointerHandler {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   void OnHover(bool isOver) override;
@@ -62,6 +71,11 @@ class Button : public Component, public PointerHandler {
   Color from_{}, to_{};
   float blend_ = 1;
   bool hovered_ = false;
+  void Sink(bool down);
+  bool sunk_ = false;
+  float sink_ = 0;     // 0 at rest, 1 fully sunk
+  Vec2 restScale_{1, 1};
+  Vec2 shownScale_{1, 1};  // the scale this button set last
 };
 
 }  // namespace engine::ui

@@ -45,6 +45,12 @@ void TweenGroup::Play(bool forward) {
   }
 }
 
+void TweenGroup::OnEnable() {
+  if (!playOnEnable) return;
+  ResetToBeginning();
+  PlayForward();
+}
+
 void TweenGroup::ResetToBeginning() {
   for (Tween* t : Tweens()) t->ResetToBeginning();
 }

@@ -1,7 +1,8 @@
 // Plays the tweens of one group together (a tween player): every tween whose tweenGroup is
 // `group` on the target object (and below it with includeChildren). onFinished runs once all
 // Once tweens it started have ended. Play/PlayForward/PlayReverse/ResetToBeginning act on the
-// tweens as each Tween's own operations do; resetOnPlay rewinds them first.
+// tweens as each Tween's own operations do; resetOnPlay rewinds them first. With playOnEnable
+// the group plays forward from the beginning each time its object shows (a panel's entrance).
 #pragma once
 #include <vector>
 
@@ -19,7 +20,10 @@ class TweenGroup : public Component {
   int group = 0;
   bool includeChildren = false;
   bool resetOnPlay = false;
+  bool playOnEnable = false;
   Actions onFinished;
+
+  void OnEnable() override;
 
   void Play(bool forward);
   void PlayForward() { Play(true); }

@@ -259,6 +259,46 @@ TEST_F(InputTest, ButtonRunsItsHandlersInOrderAndTheDisabledLookComesAtOnce) {
   EXPECT_TRUE(b->isEnabled());
 }
 
+TEST_F(InputTest, AHeldButtonSinksAndIsWholeAgainBeforeItsReleaseIsHitTested) {
+  GameObject* g = Box("button", {0, 0});
+  auto* b = g->AddComponent<Button>();
+  b->pressScale = 0.8f;
+  int clicks = 0;
+  b->onClick.Add([&] { ++clicks; });
+  const float edge = 48;  // inside the whole box (100 wide), outside the sunk one
+  UI::InjectPointerDown(edge, 0);
+  App::Advance(0.5);
+  EXPECT_NEAR(g->localScale().x, 0.8f, 1e-4);
+  UI::InjectPointerUp(edge, 0);
+  App::Step();
+  EXPECT_EQ(clicks, 1) << "a release near the edge still clicks";
+  EXPECT_EQ(g->localScale(), (Vec2{1, 1}));
+
+  // A scale the screen sets meanwhile wins over the button's own.
+  UI::InjectPointerDown(0, 0);
+  App::Advance(0.5);
+  g->setLocalScale({2, 2});
+  App::Step();
+  UI::InjectPointerUp(0, 0);
+  App::Step();
+  EXPECT_EQ(g->localScale(), (Vec2{2, 2}));
+
+  // Disabled or set to 1: no sinking.
+  g->setLocalScale({1, 1});
+  b->setIsEnabled(false);
+  UI::InjectPointerDown(0, 0);
+  App::Advance(0.5);
+  EXPECT_EQ(g->localScale(), (Vec2{1, 1}));
+  UI::InjectPointerUp(0, 0);
+  b->setIsEnabled(true);
+  b->pressScale = 1;
+  UI::InjectPointerDown(0, 0);
+  App::Advance(0.5);
+  EXPECT_EQ(g->localScale(), (Vec2{1, 1}));
+  UI::InjectPointerUp(0, 0);
+  App::Step();
+}
+
 TEST_F(InputTest, NotificationsAlsoArriveAsMessagesAndClicksCanBeCancelled) {
   struct ByName : Component {
     int clicks = 0, presses = 0;

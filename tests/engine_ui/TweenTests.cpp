@@ -281,6 +281,34 @@ TEST_F(TweenTest, GroupPlaysItsTweensTogetherAndReportsTheEndOnce) {
   EXPECT_EQ(fast->onFinished.size(), 0);
 }
 
+TEST_F(TweenTest, AGroupThatPlaysOnShowStartsOverEachTimeItsObjectShows) {
+  GameObject* panel = GameObject::Create("panel");
+  auto* pop = panel->AddComponent<TweenScale>();
+  pop->from = {0.5f, 0.5f};
+  pop->to = {1, 1};
+  pop->duration = 0.4f;
+  pop->tweenGroup = 1;
+  auto* code = panel->AddComponent<TweenPosition>();  // the code's own play tween
+  code->to = {0, 100};
+  auto* show = panel->AddComponent<TweenGroup>();
+  show->group = 1;
+  show->playOnEnable = true;
+  panel->SetActive(false);
+  App::Advance(1);
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    panel->SetActive(true);
+    EXPECT_EQ(panel->localScale(), (Vec2{0.5f, 0.5f})) << "its start shows at once";
+    App::Advance(0.2);
+    EXPECT_GT(panel->localScale().x, 0.5f);
+    EXPECT_LT(panel->localScale().x, 1);
+    App::Advance(0.5);
+    EXPECT_EQ(panel->localScale(), (Vec2{1, 1}));
+    EXPECT_FALSE(code->enabled()) << "another group is not played";
+    panel->SetActive(false);
+  }
+}
+
 TEST_F(TweenTest, FinishingActionMayDestroyOtherTweensOfTheSameFrame) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");

@@ -2,6 +2,7 @@
 // entry, the word-start marks follow their tiles, and the win panel shows no stray buttons.
 #include "PlayFixture.h"
 #include "engine/render/Theme.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 
@@ -131,6 +132,41 @@ TEST_F(ScreenLookTest, TheNextButtonsShowOnlyWhileTheWinPanelOffersThem) {
   Click(screen.nextButton);
   EXPECT_FALSE(screen.nextButton->activeSelf());
   EXPECT_FALSE(screen.nextWithAdButton->activeSelf());
+}
+
+TEST_F(ScreenLookTest, EachWinPanelPopsInWithItsStarsOneByOneAndConfetti) {
+  Build();
+  std::vector<engine::GameObject*> stars;
+  for (int i = 0; i < wpm().winPanel->childCount(); ++i)
+    if (wpm().winPanel->child(i)->name() == "Star") stars.push_back(wpm().winPanel->child(i));
+  ASSERT_EQ(stars.size(), 3u);
+  std::vector<engine::ui::ParticleEffect*> confetti;
+  wpm().winPanel->GetComponentsInChildren(confetti, true);
+  ASSERT_FALSE(confetti.empty());
+  auto flying = [&] {
+    int n = 0;
+    for (auto* p : confetti) n += p->particleCount();
+    return n;
+  };
+  for (int level = 1; level <= 2; ++level) {
+    SCOPED_TRACE(level);
+    screen.storyManager->StartLastLevel();
+    engine::App::Advance(2.0);
+    Enter(level == 1 ? kBar : kSard);
+    engine::App::Advance(0.1);
+    Enter(level == 1 ? kBad : kSabad);
+    ASSERT_TRUE(RunUntil([&] { return wpm().winPanel->activeSelf(); }, 8.0));
+    EXPECT_LT(wpm().winPanel->localScale().x, 1.0f) << "the card comes in from smaller";
+    for (auto* star : stars) EXPECT_EQ(star->localScale().x, 0.0f) << "no star before the card";
+    engine::App::Advance(0.5);
+    EXPECT_GT(flying(), 20) << "confetti flies";
+    // The first star lands before the last one.
+    EXPECT_GT(stars[0]->localScale().x, stars[2]->localScale().x);
+    engine::App::Advance(0.6);
+    EXPECT_EQ(wpm().winPanel->localScale(), (engine::Vec2{1, 1}));
+    for (auto* star : stars) EXPECT_EQ(star->localScale(), (engine::Vec2{1, 1}));
+    ASSERT_TRUE(RunUntil([&] { return host->currentScreen() == puzzle::GameScreen::MainMenu; }, 4.0));
+  }
 }
 
 // A host with a coin counter of its own, as the game's header.

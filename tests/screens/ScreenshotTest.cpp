@@ -196,6 +196,44 @@ TEST_F(ScreenshotTest, WinPanel) { Check(Named("win_panel")); }
 TEST_F(ScreenshotTest, Shop) { Check(Named("shop")); }
 TEST_F(ScreenshotTest, Settings) { Check(Named("settings")); }
 
+// A won level celebrates: from the moment the end panels show, the picture keeps changing for
+// the first second and a half (the card pops in, stars turn in one by one, confetti flies). The
+// frames stay in build/<preset>/screens/win/ (or WG_SCREEN_FRAMES) for a person to look at.
+class CelebrationTest : public ScreenshotTest {};
+
+TEST_F(CelebrationTest, AWonLevelMovesForItsFirstSecondAndAHalf) {
+  std::string why;
+  auto window = std::make_unique<engine::render::WindowFrontEnd>(engine::render::WindowOptions{.resizable = false});
+  ASSERT_TRUE(window->Open(&why)) << why;
+  engine::App::SetFrontEnd(std::move(window));
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(4);
+  Ui()->popupManager->CloseAll();
+  engine::App::Advance(1);
+  ASSERT_TRUE(PlayFirstLevel());
+  engine::App::Advance(1);
+  testing_frames::EnterWord(Wpm(), {Harf::Beh, Harf::Alef, Harf::Reh});
+  engine::App::Advance(1);
+  testing_frames::EnterWord(Wpm(), {Harf::Beh, Harf::Alef, Harf::Dal});
+  ASSERT_TRUE(RunUntil([] { return Wpm().EndGamePanels->activeInHierarchy(); }, 10));
+  const char* asked = std::getenv("WG_SCREEN_FRAMES");
+  const fs::path folder = asked && *asked ? fs::path(asked) : OutputDir() / "win";
+  fs::create_directories(folder);
+  engine::render::Image previous, now;
+  int changed = 0, frames = 0;
+  for (; frames < 15; ++frames) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.png", frames);
+    ASSERT_TRUE(engine::App::Screenshot((folder / name).string()));
+    ASSERT_TRUE(engine::render::ReadPng((folder / name).string(), now));
+    if (frames > 0 && !screens::Compare(now, previous, {}).Matches({})) ++changed;
+    previous = now;
+    engine::App::Advance(0.1);
+  }
+  EXPECT_GE(changed, 10) << "of " << frames - 1 << " steps of 0.1 s; frames in " << folder;
+}
+
 // The comparison itself: a few rounded pixels pass, a changed screen fails, sizes must agree.
 TEST(ScreenCompare, ToleratesRoundingButNotAChangedPicture) {
   engine::render::Image a;
