@@ -49,6 +49,7 @@ constexpr const char* kChallengeWon = "مرحله چالش را بردید";
 constexpr const char* kVipTitle = "بلیت طلایی تالار هدیه";
 constexpr const char* kVipText = "با بلیت طلایی هدیه های طلایی همه مرحله ها باز می شوند";
 constexpr const char* kBuy = "خرید";
+constexpr const char* kToman = "تومان";
 constexpr const char* kVipButton = "هدیه طلایی";
 constexpr const char* kPointsHelp = "امتیازها";
 constexpr const char* kPointsTitle = "امتیاز هر کار";
@@ -175,8 +176,10 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
     screen->startChallenge_btn = MakeButton(card, "Action", "button_green", {280, 80}, {0, -295}, "", 4,
                                             Color{0.35f, 0.8f, 0.35f, 1}, {});
     screen->startChallenge_lbl = Text(&screen->startChallenge_btn->gameObject(), "Caption", "", 30, {}, 5);
+    GameObject* won = Node(card, "Won");
+    OverLists(won);  // the won reward shows over the ladder
     for (const char* item : kItems) {
-      GameObject* icon = Node(card, std::string("Won_") + item, {0, 60});
+      GameObject* icon = Node(won, std::string("Won_") + item, {0, 60});
       Pic(icon, ItemSprite(item), {110, 110}, ItemColor(item), 12);
       icon->SetActive(false);
       screen->rewardIcons[item] = icon;
@@ -284,7 +287,7 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
     hall->giftHallDescriptionLbl = Text(card, "Description", "", 20, {0, 192}, 4, kCardText);
     Text(card, "LevelCaption", engine::text::Shape(kLevel), 22, {230, 165}, 4, kCardText);
     hall->giftHall_LvlNumlbl = Text(card, "Level", "", 34, {230, 130}, 4, kCardText);
-    hall->pointProgressLbl = Text(card, "Points", "", 22, {-235, 135}, 4, kAmountText);
+    hall->pointProgressLbl = Text(card, "Points", "", 18, {-235, 165}, 4, kAmountText);
     Text(card, "UntilEndCaption", engine::text::Shape(kHallUntilEnd), 20, {0, 160}, 4, kCardText);
     hall->gifttHallTimer = Text(card, "UntilEnd", "", 26, {0, 128}, 4, Color{0.7f, 0.2f, 0.1f, 1});
     hall->cellHeight = 105;
@@ -300,6 +303,7 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
     DarkCaption(hall->buyVIP_btn);
     // What each activity is worth.
     GameObject* help = Node(card, "PointsHelp");
+    OverLists(help);
     Pic(help, "popup_card", {540, 520}, Color{0.98f, 0.94f, 0.86f, 1}, 20);
     help->AddComponent<Collider>();
     Text(help, "Title", engine::text::Shape(kPointsTitle), 32, {0, 210}, 21, kCardText);
@@ -329,13 +333,15 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
                Color{0.15f, 0.35f, 0.7f, 1}, [help] { help->SetActive(true); });
     // The VIP pass.
     GameObject* vip = Node(card, "VipPanel");
+    OverLists(vip);
     Pic(vip, "popup_card", {560, 560}, Color{0.2f, 0.15f, 0.1f, 0.97f}, 30);
     vip->AddComponent<Collider>();
     Text(vip, "Title", engine::text::Shape(kVipTitle), 32, {0, 200}, 31, Color{1, 0.8f, 0.2f, 1});
     Text(vip, "Text", engine::text::Shape(kVipText), 22, {0, 120}, 31);
     hall->gifttHall_VIP_Timer = Text(vip, "Timer", "", 26, {0, 50}, 31, Color{1, 0.6f, 0.4f, 1});
-    Pic(Node(vip, "Coin", {70, -30}), "coin", {50, 50}, Color{1, 0.85f, 0.1f, 1}, 31);
-    hall->vipCost = Text(vip, "Price", "", 34, {-20, -30}, 31, Color{1, 0.9f, 0.4f, 1});
+    // A shop price, as the shop's own tiles show it (the pass is bought through the shop).
+    hall->vipCost = Text(vip, "Price", "", 34, {40, -30}, 31, Color{1, 0.9f, 0.4f, 1});
+    Text(vip, "Currency", engine::text::Shape(kToman), 24, {-70, -30}, 31, Color{1, 0.9f, 0.4f, 1});
     DarkCaption(&MakeButton(vip, "Buy", "button_gold", {240, 80}, {0, -140}, kBuy, 31, Color{1, 0.75f, 0.1f, 1},
                             [hall] { hall->Buy_VIP(); })
                      ->gameObject());

@@ -5,6 +5,7 @@
 #include "competitions/DailyCrosswordProgress.h"
 #include "competitions/DailySpecialItem.h"
 #include "competitions/LeaderBoard.h"
+#include "competitions/SceneWidgets.h"
 #include "competitions/UILeaderBoardItem.h"
 #include "competitions/Wardrobe.h"
 #include "core/GameData.h"
@@ -44,6 +45,7 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace engine::ui;
 using L = shell::ShellLinks;
+using namespace widgets;
 
 namespace {
 
@@ -65,40 +67,6 @@ constexpr const char* kNoScoreOffline = "بدون اینترنت امتیازی 
 constexpr Color kCardText{0.3f, 0.15f, 0.05f, 1};
 // The avatars' drawing sits above the row it stands on (the row's sprites are at 15-17).
 constexpr int kAvatarDepth = 12;
-
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 at = {}) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->setLocalPosition(at);
-  return o;
-}
-
-Sprite* Pic(GameObject* o, const std::string& sprite, Vec2 size, Color color, int depth) {
-  auto* s = o->AddComponent<Sprite>(sprite, size);
-  s->setColor(color);
-  s->setDepth(depth);
-  return s;
-}
-
-Label* Text(GameObject* parent, const std::string& name, const std::string& text, int size, Vec2 at, int depth,
-            Color color = Color::White()) {
-  GameObject* o = Node(parent, name, at);
-  auto* l = o->AddComponent<Label>(text, size);
-  l->setDepth(depth);
-  l->setColor(color);
-  l->setOverflow(Label::Overflow::ResizeFreely);
-  return l;
-}
-
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 at,
-                   const std::string& caption, int depth, Color color, std::function<void()> onClick) {
-  GameObject* o = Node(parent, name, at);
-  Pic(o, sprite, size, color, depth);
-  o->AddComponent<Collider>();
-  auto* b = o->AddComponent<Button>();
-  if (!caption.empty()) Text(o, "Caption", engine::text::Shape(caption), 30, {}, depth + 1);
-  if (onClick) b->onClick.Add(std::move(onClick));
-  return b;
-}
 
 TweenScale* Scaler(GameObject* o, float seconds) {
   auto* t = o->AddComponent<TweenScale>();
@@ -336,6 +304,7 @@ void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* u
   check->onClick.Add(openPrizes);
   lb->checkRewardsAction = openPrizes;
   lb->lockBg = Node(page, "Lock");
+  lb->lockBg->AddComponent<Panel>(14);  // over the board's rows, under the prize panel
   Pic(lb->lockBg, "dark", {700, 1060}, Color{0, 0, 0, 0.5f}, 1);
   lb->lockBg->SetActive(false);
 
@@ -413,6 +382,9 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     if (auto* b = btn->GetComponent<Button>()) b->onClick.Set([daily] { daily->StartDailyCrossword(); });
     daily->dailyBtn_Lbl = Text(btn, "Title", "", 20, {0, 28}, 6);
     daily->dailyBtn_rewardLbl = Text(btn, "Reward", "", 24, {0, -10}, 6, Color{1, 0.95f, 0.5f, 1});
+    // Both stay inside the round button, however long the state's text.
+    FitText(daily->dailyBtn_Lbl, {104, 30});
+    FitText(daily->dailyBtn_rewardLbl, {104, 34});
     auto* bump = daily->dailyBtn_rewardLbl->gameObject().AddComponent<TweenScale>();
     bump->from = {1.3f, 1.3f};
     bump->to = {1, 1};

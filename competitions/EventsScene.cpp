@@ -103,6 +103,7 @@ UIMessageItem* MakeMessageRow(GameObject* list, ScrollView* window, bool client,
                row->OpenLink();
              });
   row->uri = Text(row->uirGo, "Address", "", 14, {0, -26}, 5, Color{0.2f, 0.3f, 0.7f, 1});
+  FitText(row->uri, {320, 36});  // a long address shrinks to the row
   DragsList(r, window);
   return row;
 }

@@ -79,6 +79,20 @@ inline void DragsList(engine::GameObject* row, engine::ui::ScrollView* view) {
       a->gameObject().AddComponent<engine::ui::DragScrollView>(view);
 }
 
+// Makes `o` a layer over the list windows made before it on the same card: drawn above them and
+// hit before them (same layer depth, later in the tree).
+inline void OverLists(engine::GameObject* o) {
+  engine::GameObject* parent = o->parent();
+  auto* layer = parent ? parent->GetComponentInParent<engine::ui::Panel>() : nullptr;
+  o->AddComponent<engine::ui::Panel>(layer ? layer->depth() : 0);
+}
+
+// A label that keeps to `size`, its font shrinking for a longer text.
+inline void FitText(engine::ui::Label* l, engine::Vec2 size) {
+  l->setOverflow(engine::ui::Label::Overflow::ShrinkContent);
+  l->setSize(size);
+}
+
 // Moves the list the least that brings the whole row inside the window (nothing when it is).
 inline void ScrollIntoView(engine::ui::ScrollView* view, engine::GameObject* row) {
   engine::ui::Panel* clip = view ? view->panel() : nullptr;

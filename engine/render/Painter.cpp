@@ -327,6 +327,8 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
   if (!fonts_ || !fonts_->ok() || l.text().empty()) return;
   const GameObject& g = l.gameObject();
   Vec2 scale = g.lossyScale();
+  // A label scaled away (a pop-in tween at its start) shows nothing, not a speck at the least font.
+  if (std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f) return;
   float objScale = std::max(0.01f, std::abs(scale.y));
   // Lines, measured at the design font size.
   std::vector<std::string> lines;

@@ -1,11 +1,15 @@
 // Challenges and the gift hall through the real game scene: the events come from the local
 // backend's remote configuration, the player plays levels and presses the screens' widgets.
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "CompetitionsFixture.h"
 #include "Contrast.h"
 #include "competitions/ChallengeManager.h"
+#include "competitions/EventManager.h"
 #include "competitions/GiftHallManager.h"
+#include "competitions/MessageManager.h"
 #include "competitions/UIChallenge.h"
 #include "competitions/UIChallengeLevel.h"
 #include "competitions/UIGiftHall.h"
@@ -15,8 +19,10 @@
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/WindowFrontEnd.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Sprite.h"
 
 using competitions::ChallengeManager;
@@ -345,7 +351,8 @@ TEST_F(ChallengeTest, TheLadderAndTheHallReadWell) {
   ASSERT_TRUE(TapOn(ui->ChallengeBtn));
   ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::challenge); }));
   engine::App::Advance(0.5);
-  contrast::ExpectReadableUnder({pm->Entry(shell::PopupType::challenge)->popup, ui->ChallengeBtn, ui->giftHallBtn});
+  contrast::ExpectReadableUnder({pm->Entry(shell::PopupType::challenge)->popup, ui->ChallengeBtn, ui->giftHallBtn,
+                                 ui->dailyCrosswordBtn});
   pm->CloseAll();
   ASSERT_TRUE(Pump([&] { return pm->count() == 0; }));
   ASSERT_TRUE(TapOn(ui->giftHallBtn));
@@ -355,4 +362,99 @@ TEST_F(ChallengeTest, TheLadderAndTheHallReadWell) {
   contrast::ExpectReadableUnder({pm->Entry(shell::PopupType::giftHall)->popup});
   cm->uIGiftHall->Open_Buy_VIP();
   contrast::ExpectReadableUnder({cm->uIGiftHall->vipPanel});
+}
+
+// The competition screens in a real window, for a person to look at; runs only when
+// WG_PLAY_SCREENSHOTS names a folder and a display is there.
+TEST_F(ChallengeTest, OnScreen) {
+  const char* folder = std::getenv("WG_PLAY_SCREENSHOTS");
+  std::string why;
+  if (!folder || !engine::render::WindowFrontEnd::CanOpenWindow(&why)) GTEST_SKIP() << "no screenshot folder or display";
+  std::filesystem::create_symlink(std::filesystem::path(WG_RESOURCES_DIR) / "UI", dir.path / "res" / "UI");
+  Serve(Json::array({Event("challenge", "c5", Day(-1), Day(3),
+                           Json::array({Step({{"hint", "1"}}, {{"coin", "50"}}), Step({{"hint", "2"}}, {{"cosmetic", "4"}}),
+                                        Step({{"e_win_game", "1"}}, {{"magic", "5"}}), Step({{"hint", "3"}}, {{"b_hint", "2"}}),
+                                        Step({{"objective", "2"}}, {{"cosmetic", "2"}})})),
+                     Event("gift_hall", "gh5", Day(-1), Day(3),
+                           Json::array({Step({{"point", "5"}}, {{"coin", "20"}, {"magic", "7"}}),
+                                        Step({{"point", "20"}}, {{"cosmetic", "5"}, {"coin", "40"}}),
+                                        Step({{"point", "40"}}, {{"b_hint", "1"}, {"spin", "2"}}),
+                                        Step({{"point", "60"}}, {{"magic", "10"}, {"cosmetic", "1"}}),
+                                        Step({{"point", "90"}}, {{"coin", "100"}, {"m_hint", "2"}})}),
+                           "100")}),
+        Json::array({Json{{"id", "win_level"}, {"amount", 5}}}));
+  auto seed = [&](const char* device, const char* exposed, int score) {
+    auto p = backendStore->CreatePlayer(device);
+    backendStore->SaveProfile(p.clientId, "{}", exposed, "", 0);
+    backend::AddScoreNow(*backendStore, p.clientId, score);
+  };
+  seed("device-mina", R"({"name":"مینا","cosmetics":{"equipped":[[1,6,9]],"selected_char":1}})", 90);
+  seed("device-dara", R"({"name":"دارا","cosmetics":{"equipped":[[0,2,3,5]],"selected_char":0}})", 60);
+  seed("device-nima", R"({"name":"نیما","cosmetics":{"equipped":[[0,0]],"selected_char":0}})", 40);
+  seed("device-tara", R"({"name":"تارا","cosmetics":{"equipped":[[1,7,8]],"selected_char":1}})", 25);
+  backendStore->AddMessage(R"({"title":"خبر تازه","message":"جدول هفتگی آغاز شد","date":"2026-12-29","gift":"",)"
+                           R"("uri":"https://example.org/news","clients":[]})");
+  backendStore->AddMessage(R"({"title":"جام زمستان","message":"از فردا ثبت نام کنید","date":"2026-12-28","gift":"",)"
+                           R"("uri":"","clients":[]})");
+  backendStore->AddMessage(R"({"title":"هدیه","message":"یک کد هدیه","date":"2026-12-27","gift":"WINTER50",)"
+                           R"("uri":"","clients":[]})");
+  backendStore->AddEvent("e1", R"({"event_id":"e1","name":"جام زمستان","state":"open","start":"2026-12-29",)"
+                               R"("end":"2027-01-05","active":true,"data":{"fee":50,"description":"مسابقه هفتگی"}})");
+  backendStore->AddEvent("e2", R"({"event_id":"e2","name":"جام بهار","state":"open","start":"2027-03-20",)"
+                               R"("end":"2027-03-27","active":false,"data":{"fee":80,"description":"به زودی"}})");
+  auto window = std::make_unique<engine::render::WindowFrontEnd>();
+  ASSERT_TRUE(window->Open(&why)) << why;
+  engine::App::SetFrontEnd(std::move(window));
+  BootEvents(45);
+  QuickPanels();
+  auto* pm = ui->popupManager;
+  auto shot = [&](const std::string& name) {
+    engine::App::Advance(0.8);
+    EXPECT_TRUE(engine::App::Screenshot(std::string(folder) + "/competitions-" + name + ".png"));
+  };
+  auto closeAll = [&] {
+    pm->CloseAll();
+    ASSERT_TRUE(Pump([&] { return pm->count() == 0; }));
+    engine::App::Advance(0.4);
+  };
+  RegisterName("سارا");
+  ASSERT_TRUE(Pump([&] { return lb->isDailyUpdated && lb->c_generate == 0 && lb->generatedBoard.size() >= 4; }));
+  closeAll();
+  ui->pager()->SwitchToPage({1, -1});
+  engine::App::Advance(2.5);
+  shot("1-leaderboard");
+  ui->pager()->GoTOPage(0);
+  ASSERT_TRUE(WaitReady());
+  engine::App::Advance(1.0);
+  closeAll();
+  TapWhenOnTop(daily->crosswordBtn);
+  ASSERT_TRUE(Pump([&] { return PanelOpen(); }));
+  shot("2-daily-panel");
+  closeAll();
+  cm->CheckChallengeWinConditions("hint", 1);
+  ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 1; }));
+  engine::App::Advance(3);
+  closeAll();
+  ASSERT_TRUE(TapOn(ui->ChallengeBtn));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::challenge); }));
+  shot("3-challenge");
+  closeAll();
+  cm->CheckGiftHallCondition(30);
+  ASSERT_TRUE(TapOn(ui->giftHallBtn));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::giftHall); }));
+  engine::App::Advance(3);
+  cm->uIGiftHall->CloseVIP();
+  shot("4-gift-hall");
+  cm->uIGiftHall->Open_Buy_VIP();
+  shot("4b-gift-hall-vip");
+  closeAll();
+  testing_frames::Tap(ui->rightPanel->gameObject().Find("Messages"));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::message) && competitions::MessageManager::instance->generatedMessages.size() == 3; }));
+  shot("5-inbox");
+  testing_frames::Tap(pm->Entry(shell::PopupType::message)->popup->Find("Card/PrivateTab"));
+  shot("5b-inbox-private-empty");
+  closeAll();
+  testing_frames::Tap(ui->rightPanel->gameObject().Find("Events"));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::events) && competitions::EventManager::instance->generatedEvents.size() == 2; }));
+  shot("6-events");
 }

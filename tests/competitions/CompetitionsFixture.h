@@ -1,7 +1,9 @@
 // The whole game against the local backend, with the daily crossword open (past its unlock
 // level and the main menu's daily button level) and helpers that play it through widgets.
 #pragma once
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "FrameDriver.h"
 #include "GameFixture.h"
@@ -35,7 +37,7 @@ class CompetitionsTest : public GameTest {
     // Today's shop offer is taken as already drawn: its popup would open over the panels.
     engine::Prefs::SetInt("DayOfferd", 1);
     Start();
-    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    ASSERT_TRUE(Pump(AtMainMenu));
     engine::App::Advance(0.5);
     gm = core::GameManager::instance;
     ui = shell::UIManager::instance;
@@ -53,7 +55,20 @@ class CompetitionsTest : public GameTest {
     panel->duration = 0.2f;
   }
 
-  bool Pump(const std::function<bool()>& done, int ms = 20000) { return PumpUntil(done, std::chrono::milliseconds(ms)); }
+  // Frames until `done`. A wait gives up only once both `ms` of real time (for the crossword
+  // worker and the backend's replies) and as much game time (for the game's own pauses and
+  // animations, counted in frames) have passed: a loaded machine stepping few frames a second
+  // still gives the game all its frames, and a fast one still gives the threads their time.
+  bool Pump(const std::function<bool()>& done, int ms = 20000) {
+    const auto realEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const long long frames = static_cast<long long>(ms / 1000.0 / engine::App::kFixedStep) + 1;
+    for (long long frame = 0;; ++frame) {
+      engine::App::Step();
+      if (done()) return true;
+      if (frame >= frames && std::chrono::steady_clock::now() >= realEnd) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   // The leaderboard page, a name typed and the register button pressed.
   void RegisterName(const std::string& name) {

@@ -242,6 +242,12 @@ TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
   rotated->setLocalRotation(90);
   auto* faded = make("faded", "red", {-250, -200}, {100, 100});
   faded->gameObject().AddComponent<ui::Panel>()->setAlpha(0.5f);
+  // A text scaled away before it pops in leaves nothing on screen.
+  GameObject* popIn = GameObject::Create("popIn");
+  popIn->setLocalPosition({250, -200});
+  popIn->setLocalScale({0, 0});
+  auto* hidden = popIn->AddComponent<ui::Label>("WWW", 60);
+  hidden->setColor({1, 0, 0, 1});
   App::AdvanceFrames(2);
   std::string path = (dir / "shapes.png").string();
   ASSERT_TRUE(App::Screenshot(path));
@@ -265,6 +271,10 @@ TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
   EXPECT_EQ(red_at(0, -520), 2) << "turned upright";
   EXPECT_EQ(red_at(100, -400), 0);
   EXPECT_EQ(red_at(-250, -200), 1) << "half alpha";
+  int specks = 0;
+  for (int dy = -40; dy <= 40; ++dy)
+    for (int dx = -60; dx <= 60; ++dx) specks += red_at(250.0f + dx, -200.0f + dy) != 0;
+  EXPECT_EQ(specks, 0) << "a label scaled to nothing";
 }
 
 TEST_F(WindowTest, EveryPointerEventOfAFrameCountsInOrder) {
