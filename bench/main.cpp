@@ -35,16 +35,25 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double MedianMicros(int runs, const std::function<void(int)>& call) {
-  std::vector<double> times;
-  times.reserve(static_cast<size_t>(runs));
-  for (int i = 0; i < runs; ++i) {
-    auto start = Clock::now();
-    call(i);
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
+double Median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// The call's own time in microseconds, or what it returns when it times a part of itself.
+double MedianMicros(int runs, const std::function<double(int)>& timed) {
+  std::vector<double> times;
+  times.reserve(static_cast<size_t>(runs));
+  for (int i = 0; i < runs; ++i) times.push_back(timed(i));
+  return Median(std::move(times));
+}
+
+double MedianMicros(int runs, const std::function<void(int)>& call) {
+  return MedianMicros(runs, std::function<double(int)>([&](int i) {
+                        auto start = Clock::now();
+                        call(i);
+                        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+                      }));
 }
 
 // Wheels of n letters: from key words of that length, else dictionary words, else random.
@@ -120,6 +129,16 @@ int SceneFigures(int runs) {
   if (windowOk && !wpm->currentLevel->boardWords.empty()) {
     driver::Spell(*wpm, *wpm->currentLevel->boardWords.front());
     PrintFrame("window frame: lighting", MedianMicros(60, [&](int) { engine::App::Step(); }));
+    // The draw alone of such a frame, while the next word lights its tiles.
+    if (wpm->currentLevel->boardWords.size() > 1) {
+      driver::Spell(*wpm, *wpm->currentLevel->boardWords[1]);
+      PrintFrame("window draw: lighting", MedianMicros(60, std::function<double(int)>([&](int) {
+        engine::App::AdvanceFrames(1);
+        auto start = Clock::now();
+        window->DrawNow();
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      })));
+    }
   }
   // The same level headless: the frame's logic alone.
   engine::App::SetFrontEnd(std::make_unique<engine::render::DumpFrontEnd>());

@@ -9,7 +9,8 @@
 #      its resident memory with the main menu shown and after five levels played;
 #   3. start-up: the loader's first frame and the main menu after the loader's waits;
 #   4. the whole campaign: every shipped level won on the wheel by the headless player.
-# Usage: bash tools/perf.sh        (builds the release preset first)
+# Usage: bash tools/perf.sh        (builds the release preset first; WG_DISPLAY=:N picks the
+#                                   virtual display number)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh >/dev/null
@@ -21,7 +22,7 @@ echo "== search, generation and frames (wordgame-bench)"
 "$bin/wordgame-bench" 2>/dev/null
 
 echo "== the window at rest"
-display=:$((250 + $$ % 40))
+display=${WG_DISPLAY:-:$((250 + $$ % 40))}  # WG_DISPLAY picks the virtual display
 Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
@@ -42,11 +43,11 @@ awk -v t=$((t1 - t0)) -v hz="$hz" -v rss="$rss" \
 rm -rf "$data"
 # Five levels played in the window by the campaign player, then its memory.
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin/wordgame-campaign" --window --to 5 --quiet 2>/dev/null | grep resident
-kill $xvfb 2>/dev/null || true
+kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true
 trap - EXIT
 
 echo "== start-up"
-bash tools/startup-times.sh build/release 5
+WG_DISPLAY=$display bash tools/startup-times.sh build/release 5
 
 echo "== the whole campaign"
 "$bin/wordgame-campaign" --quiet 2>/dev/null

@@ -12,7 +12,7 @@ runs=${2:-5}
 bin="$build/bin/wordgame"
 [ -x "$bin" ] || { echo "startup-times: no $bin (build it first)"; exit 2; }
 command -v Xvfb >/dev/null || { echo "startup-times: Xvfb is not installed"; exit 2; }
-display=:$((200 + $$ % 50))
+display=${WG_DISPLAY:-:$((200 + $$ % 50))}  # WG_DISPLAY picks the virtual display
 Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT

@@ -295,7 +295,10 @@ void WindowFrontEnd::Present() {
 }
 
 void WindowFrontEnd::DrawNow() {
-  if (impl_->renderer) impl_->painter->DrawFrame();
+  if (!impl_->renderer) return;
+  impl_->painter->DrawFrame();
+  // The renderer queues its commands until the present; a timing must include the drawing.
+  SDL_RenderFlush(impl_->renderer);
 }
 
 int64_t WindowFrontEnd::framesDrawn() const { return impl_->framesDrawn; }

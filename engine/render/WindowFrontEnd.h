@@ -57,7 +57,8 @@ class WindowFrontEnd : public FrontEnd {
   void WaitFor(double seconds) override;
   bool SaveScreenshot(const std::string& path) override;
 
-  // Draws the whole frame now, changed or not, without presenting it (for timing the draw).
+  // Draws the whole frame now, changed or not, and waits for the drawing, without presenting
+  // it (for timing the draw).
   void DrawNow();
   // Frames drawn and presented so far (frames in which nothing changed are skipped).
   int64_t framesDrawn() const;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,12 @@ Result PlayOne(int level, double budget) {
   const double until = engine::Time::time() + budget;
   auto* ui = shell::UIManager::instance;
   bool pressedPlay = false;
-  std::vector<const puzzle::BoardWord*> spelled;  // each word once; lighting takes a moment
+  // Each word once (lighting takes a moment). Held weakly: a level that starts again (lost,
+  // or replaced by the next) frees its words.
+  std::vector<std::weak_ptr<puzzle::BoardWord>> spelled;
   double boardSince = -1;                          // when the board was first seen laid out
   double nextWordAt = 0;
-  const puzzle::BoardWord* lastSpelled = nullptr;
+  std::weak_ptr<puzzle::BoardWord> lastSpelled;
   double idleSince = engine::Time::time();
   while (engine::Time::time() < until) {
     if (core::GameManager::lastLevel >= level && ui->currentState == shell::UIState::MainMenu) {
@@ -122,10 +125,11 @@ Result PlayOne(int level, double budget) {
         bool items = false;
         if (wpm->levelObjective.objectives)
           for (const auto& o : *wpm->levelObjective.objectives) items = items || o.objectiveType == puzzle::ObjectiveType::CollectGem;
-        const bool lastLit = !items || !lastSpelled || lastSpelled->isOn || engine::Time::time() > nextWordAt + 3;
+        const auto last = lastSpelled.lock();
+        const bool lastLit = !items || !last || last->isOn || engine::Time::time() > nextWordAt + 3;
         const engine::Vec2 item = wpm->woodPlace;
         auto open = [&](const std::shared_ptr<puzzle::BoardWord>& w) {
-          return w && !w->isOn && std::find(spelled.begin(), spelled.end(), w.get()) == spelled.end();
+          return w && !w->isOn && std::none_of(spelled.begin(), spelled.end(), [&](const auto& s) { return s.lock() == w; });
         };
         for (const auto& w : wpm->currentLevel->boardWords)
           if (lastLit && !next && open(w) && std::any_of(w->tiles.begin(), w->tiles.end(), [&](const auto& t) {
@@ -147,8 +151,8 @@ Result PlayOne(int level, double budget) {
       if (blocker && blocker->GetComponent<engine::ui::Button>()) acted = Tap(blocker);
       else if (blocked) acted = Tap(FindActive("Start"));  // the objectives card's own button
       if (next && !blocked) {
-        spelled.push_back(next.get());
-        lastSpelled = next.get();
+        spelled.push_back(next);
+        lastSpelled = next;
         if (!Spell(*wpm, *next)) {
           r.why = "the wheel cannot spell \"" + next->word + "\"";
           return r;
@@ -165,7 +169,7 @@ Result PlayOne(int level, double budget) {
     const bool playing = ui->currentState == shell::UIState::InGame && core::GameManager::lastLevel < level;
     if (!acted && engine::Time::time() - idleSince > (playing ? 15 : 4)) {
       spelled.clear();  // nothing moved: try the words again
-      lastSpelled = nullptr;
+      lastSpelled.reset();
       engine::ui::UI::InjectBack();
       idleSince = engine::Time::time();
     }

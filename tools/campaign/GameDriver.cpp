@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -77,16 +78,21 @@ bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word, const 
     free.erase(it);
   }
   if (path.empty()) return false;
+  // A frame may take the wheel away under the finger (the level ends, the letters are dealt
+  // again): the buttons are held by their lifetimes, and the word stops where its next letter went.
+  std::vector<std::weak_ptr<const void>> alive;
+  for (puzzle::WordButton* b : path) alive.push_back(b->lifetime());
 
   engine::Vec2 at = path[0]->gameObject().position();
 
   engine::ui::UI::InjectPointerDown(at.x, at.y);
   engine::App::Step();
-  for (size_t i = 1; i < path.size(); ++i) {
+  for (size_t i = 1; i < path.size() && !alive[i].expired(); ++i) {
     engine::Vec2 to = path[i]->gameObject().position();
     engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
     engine::ui::UI::InjectPointerMove(mid.x, mid.y);
     engine::App::Step();
+    if (alive[i].expired()) break;
     engine::ui::UI::InjectPointerMove(to.x, to.y);
     engine::App::Step();
     at = to;
