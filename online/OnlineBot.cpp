@@ -19,6 +19,7 @@
 #include "online/UI_OnlineGame.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "services/Post.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
@@ -85,6 +86,9 @@ engine::Routine OnlineBotPlayer::Play() {
   for (int played = 0; played < settings.matches; ++played) {
     co_await engine::Until([ui] { return ui->currentState == shell::UIState::MainMenu && ui->alreadyMainMenu; });
     co_await engine::Seconds(1);
+    // The start-up's requests answered first (the remote tuning decides who may be an opponent).
+    const double settled = engine::Time::time() + 20;
+    co_await engine::Until([settled] { return services::Post::InFlight() == 0 || engine::Time::time() > settled; });
     if (links.setTutorialDone) links.setTutorialDone("onlineGame");
     if (ui->popupManager) ui->popupManager->CloseAll();
     co_await engine::Seconds(0.5f);

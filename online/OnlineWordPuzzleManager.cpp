@@ -180,10 +180,14 @@ engine::Routine OnlineWordPuzzleManager::WaitForOtherPlayer() {
     if (auto pa = gm->appConfig.DataInt("pa_def")) aiAllowed = *pa != 0;
   if (aiAllowed) {
     std::uniform_real_distribution<float> wait(min_findPlayerTimeOut, max_findPlayerTimeOut);
-    aiFallBack = core::Utils::TimerStart(this, wait(Rng()), [this] {
+    const float seconds = wait(Rng());
+    Log::Info("online: waiting for an opponent, at most " + std::to_string(seconds) + " s");
+    aiFallBack = core::Utils::TimerStart(this, seconds, [this] {
       aiFallBack = 0;
       AIFallBack();
     });
+  } else {
+    Log::Info("online: waiting for another player only");
   }
   co_await engine::Until([this] { return vorlenLuncher->ready_p2; });
   if (!ai_Player) Send("PlayerReady");

@@ -116,9 +116,11 @@ void OnNatsDisconnected(natsConnection*, void* closure) {
   }
 }
 void OnNatsReconnected(natsConnection*, void* closure) {
+  // The count first: a worker that sees the connection up must also see that it was down,
+  // or it would judge the others by the silence of the outage.
   if (auto f = FindFlags(closure)) {
-    f->down = false;
     ++f->reconnects;
+    f->down = false;
   }
 }
 

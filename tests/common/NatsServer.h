@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -41,7 +43,38 @@ class NatsServer {
     Start();
   }
 
+  // A port the kernel never hands out on its own: below the range it takes the local ports of
+  // outgoing connections from. A port from that range could be taken by any test's connection
+  // while the server is down for a restart, and the server could then not come back on it.
   static int FreePort() {
+    int low = 32768;
+    if (FILE* f = fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
+      if (fscanf(f, "%d", &low) != 1) low = 32768;
+      fclose(f);
+    }
+    const int first = 12000;
+    if (low - first < 1000) return KernelPort();
+    static std::mt19937 rng{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(first, low - 1);
+    for (int i = 0; i < 200; ++i) {
+      int port = pick(rng);
+      if (Bindable(port)) return port;
+    }
+    return KernelPort();
+  }
+
+ private:
+  static bool Bindable(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+  }
+  static int KernelPort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -55,7 +88,6 @@ class NatsServer {
     return port;
   }
 
- private:
   void Start() {
     std::string store = dir_.file("js");
     std::string port = std::to_string(port_);

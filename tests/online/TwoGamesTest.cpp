@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -19,6 +20,8 @@
 #include "TempDir.h"
 #include "core/AppConfig.h"
 #include "engine/core/Prefs.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/BackendStore.h"
 
 namespace {
 
@@ -51,17 +54,21 @@ struct Game {
     engine::Prefs::SetString(core::AppConfig::kStoreKey, config.ToJsonText());
     engine::Prefs::Close();
   }
-  void Start(const std::string& server, const std::string& mode, double wordDelay) {
+  void Start(const std::string& server, const std::string& mode, double wordDelay,
+             const std::vector<std::string>& extra = {}) {
     std::string delay = std::to_string(wordDelay);
+    std::vector<std::string> args = {WordgameBinary(), "--headless", "--data-dir", dir, "--seconds", "1600",
+                                     "--realtime", server, "--online-bot", mode, "--online-word-delay", delay};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid = fork();
     if (pid == 0) {
       int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(fd, 1);
       dup2(fd, 2);
-      std::string bin = WordgameBinary();
-      execl(bin.c_str(), bin.c_str(), "--headless", "--data-dir", dir.c_str(), "--seconds", "1600", "--realtime",
-            server.c_str(), "--online-bot", mode.c_str(), "--online-word-delay", delay.c_str(),
-            static_cast<char*>(nullptr));
+      execv(argv[0], argv.data());
       _exit(127);
     }
   }
@@ -186,34 +193,74 @@ TEST(TwoGamesTest, ARaceAndADuelPlayedToTheEndAgreeOnTheResult) {
   EXPECT_EQ(da.verdict, da.p1 > da.p2 ? "win" : da.p1 < da.p2 ? "lose" : "even");
 }
 
-TEST(TwoGamesTest, TwoJoinersRacingForOneFreePlaceOneGetsItTheOtherPlaysTheComputer) {
+// Three games race: a room's creator and two joiners started together for its one free place.
+// The creator waits for a player only; the joiners' stored tuning would let the computer
+// opponent in. Without a backend the joiner left out takes the computer in a room of its own;
+// through the local backend the games get the backend's tuning ("pa_def" 0), so it waits there
+// for a player.
+struct JoinRace {
+  const char* name;
+  bool throughBackend;
+};
+void PrintTo(const JoinRace& r, std::ostream* os) { *os << r.name; }
+class ThreeGamesTest : public ::testing::TestWithParam<JoinRace> {};
+
+TEST_P(ThreeGamesTest, TwoJoinersRacingForOneFreePlaceOnlyOneGetsIt) {
+  const JoinRace race = GetParam();
   NatsServer server;
   ASSERT_TRUE(server.running());
   TempDir tmp;
-  // The room's creator waits for a player only; the two joiners would take the computer
-  // opponent after their random wait in a room of their own.
+  std::unique_ptr<backend::BackendStore> store;
+  std::unique_ptr<backend::BackendServer> backendServer;
+  std::vector<std::string> extra;
+  if (race.throughBackend) {
+    store = std::make_unique<backend::BackendStore>(tmp.file("backend"));
+    store->SetConfig("data", R"({"pa_def":0})");
+    auto settings = backend::BackendSettings::FromFile(
+        (fs::path(WordgameBinary()).parent_path() / "resources" / "NuvekServicesSetting.json").string());
+    backendServer = std::make_unique<backend::BackendServer>(*store, settings);
+    const int port = backendServer->Start(0);
+    ASSERT_GT(port, 0);
+    extra = {"--backend", "http://127.0.0.1:" + std::to_string(port) + "/"};
+  }
   Game host(tmp, "Host"), left(tmp, "Left", "{}"), right(tmp, "Right", "{}");
-  host.Start(server.url(), "BrounzeRoom", 1.0);
+  host.Start(server.url(), "BrounzeRoom", 1.0, extra);
   ASSERT_TRUE(WaitFor([&] { return host.Printed("online-bot: waiting"); }, 120)) << host.Output().substr(0, 3000);
-  left.Start(server.url(), "BrounzeRoom", 1.0);
-  right.Start(server.url(), "BrounzeRoom", 1.0);
-  for (Game* g : {&host, &left, &right}) {
+  left.Start(server.url(), "BrounzeRoom", 1.0, extra);
+  right.Start(server.url(), "BrounzeRoom", 1.0, extra);
+  auto started = [](const Game& g) { return g.Printed("match started against a player"); };
+  ASSERT_TRUE(WaitFor([&] { return started(left) || started(right); }, 180))
+      << left.Output().substr(0, 3000) << right.Output().substr(0, 3000);
+  Game& winner = started(left) ? left : right;
+  Game& loser = started(left) ? right : left;
+  for (Game* g : {&host, &winner}) {
     ASSERT_TRUE(g->Wait(300)) << g->Output().substr(0, 4000);
     EXPECT_EQ(g->exitCode, 0) << g->Output().substr(0, 4000);
   }
-  EXPECT_TRUE(host.Printed("match started against a player")) << host.Output().substr(0, 4000);
-  const bool leftWon = left.Printed("match started against a player");
-  const bool rightWon = right.Printed("match started against a player");
-  EXPECT_NE(leftWon, rightWon) << left.Output().substr(0, 3000) << right.Output().substr(0, 3000);
-  Game& winner = leftWon ? left : right;
-  Game& loser = leftWon ? right : left;
-  EXPECT_TRUE(loser.Printed("match started against the computer")) << loser.Output().substr(0, 4000);
-  // Both matches were played to the end: the two players agree, the third has its own result.
-  auto h = host.Parse(), w = winner.Parse(), l = loser.Parse();
+  EXPECT_TRUE(started(host)) << host.Output().substr(0, 4000);
+  auto h = host.Parse(), w = winner.Parse();
   ASSERT_FALSE(h.verdict.empty()) << host.Output().substr(0, 4000);
   EXPECT_EQ(w.verdict, Opposite(h.verdict));
-  EXPECT_FALSE(l.verdict.empty()) << loser.Output().substr(0, 4000);
+  // The one left out found the room full and made its own.
+  ASSERT_TRUE(WaitFor([&] { return loser.Log().find("online: waiting for") != std::string::npos; }, 60)) << loser.MatchLines();
+  EXPECT_FALSE(started(loser)) << loser.Output().substr(0, 4000);
+  EXPECT_NE(loser.Log().find("OnJoinRandomFailed"), std::string::npos) << loser.MatchLines();
+  if (race.throughBackend) {
+    // The backend's tuning: no computer opponent, it waits for a player.
+    EXPECT_NE(loser.Log().find("online: waiting for another player only"), std::string::npos) << loser.MatchLines();
+    EXPECT_FALSE(loser.Wait(0.2));
+    loser.Kill();
+  } else {
+    ASSERT_TRUE(loser.Wait(300)) << loser.Output().substr(0, 4000);
+    EXPECT_EQ(loser.exitCode, 0);
+    EXPECT_TRUE(loser.Printed("match started against the computer")) << loser.Output().substr(0, 4000);
+    EXPECT_FALSE(loser.Parse().verdict.empty()) << loser.Output().substr(0, 4000);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tuning, ThreeGamesTest,
+                         ::testing::Values(JoinRace{"StoredTuning", false}, JoinRace{"LocalBackend", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TwoGamesTest, AGameKilledMidMatchLeavesTheOtherTheWin) {
   NatsServer server;
