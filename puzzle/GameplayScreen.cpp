@@ -8,10 +8,12 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/DragScrollView.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/TweenAlpha.h"
@@ -630,10 +632,15 @@ void BuildGameplayPopups(GameplayScreen& s, const std::function<GameObject*(int 
 }
 
 GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost* host) {
-  GameObject* window = Node(parent, "SeasonMap");
-  auto* panel = window->AddComponent<ui::Panel>(5);
-  panel->setSize({720, 1100});
-  panel->setViewSize({720, 1100});
+  // The window between the page's back button and its play button. It draws with the page's
+  // own layer (a lower layer would put it under the page's backgrounds), after them in the tree.
+  GameObject* window = Node(parent, "SeasonMap", {0, 10});
+  auto* layer = parent->GetComponentInParent<ui::Panel>();
+  auto* panel = window->AddComponent<ui::Panel>(layer ? layer->depth() : 0);
+  panel->setSize({720, 960});
+  panel->setViewSize({720, 960});
+  auto* view = window->AddComponent<ui::ScrollView>();
+  view->movement = ui::ScrollView::Movement::Vertical;
   GameObject* scroller = Node(window, "Seasons");
   story->storyScrollPanel = panel;
   story->storyScroller = window;
@@ -641,9 +648,13 @@ GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost
   story->tweenScrollOffset = window->AddComponent<ui::TweenClipOffset>();
   story->seasons.clear();
   const float h = story->cellHeight;
+  // The map climbs: the first season at the bottom, each next one a tile higher. Scrolling to a
+  // season moves the map down by whole tiles, so the player's season sits at the bottom row
+  // with the seasons still to come above it.
+  constexpr float kBottomRow = -330;
   for (size_t i = 0; i < story->lastLevelInSeason.size(); ++i) {
     ui::Sprite* back = MakeSprite(scroller, "Season", "season_tile", {600, h - 20},
-                                  {0, 400 - h * static_cast<float>(i)}, 1, Color{0.85f, 0.9f, 1, 1});
+                                  {0, kBottomRow + h * static_cast<float>(i)}, 1, Color{0.85f, 0.9f, 1, 1});
     GameObject* tile = &back->gameObject();
     auto* season = tile->AddComponent<Season>();
     season->storyManager = story;
@@ -651,12 +662,19 @@ GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost
     season->backTexture = back;
     season->boarderWidget = MakeSprite(tile, "Border", "season_border", {610, h - 10}, {}, 0);
     season->charTexture = MakeSprite(tile, "Character", "season_char", {120, 120}, {-200, 0}, 2);
+    MakeLabel(&season->charTexture->gameObject(), "Number", std::to_string(i + 1), 44, {}, 3, Color{0.45f, 0.3f, 0.1f, 1});
     std::string name = i < story->seasonsData.size() ? story->seasonsData[i].SeasonName : std::to_string(i + 1);
-    season->seasonName = MakeLabel(tile, "Name", name, 40, {60, 0}, 2, Color{0.1f, 0.1f, 0.2f, 1});
+    season->seasonName = MakeLabel(tile, "Name", engine::text::Shape(name), 40, {60, 0}, 2, Color{0.1f, 0.1f, 0.2f, 1});
+    season->seasonNameColor = Color{0.1f, 0.1f, 0.2f, 1};
     season->seasonLock = &MakeSprite(tile, "Lock", "lock", {70, 70}, {240, 0}, 3)->gameObject();
     season->openLevelsPage = tile->AddComponent<ui::Collider>();
-    // A tap on an open season's tile opens its story book.
+    // A tap on an open season's tile opens its story book; a drag on it moves the map.
     tile->AddComponent<ui::Button>()->onClick.Add([story, i] { story->OpenInfoPopup(static_cast<int>(i)); });
+    tile->AddComponent<ui::DragScrollView>(view);
+    // Locked tiles take no taps, yet the map still moves under the finger there.
+    GameObject* drag = Node(tile, "DragArea");
+    drag->AddComponent<ui::Collider>()->size = {600, h - 20};
+    drag->AddComponent<ui::DragScrollView>(view);
     season->SeasonDisable();
     story->seasons.push_back(season);
   }

@@ -73,11 +73,12 @@ void BuildPage(GameObject& root, ShowStory* book) {
 void BuildRatePage(GameObject& root, ShowStory* book) {
   auto* page = root.AddComponent<UIStoryPage>();
   page->book = book;
-  MakeLabel(&root, "Question", engine::text::Shape(kDidYouLike), 34, {0, 130}, 3, kInk);
+  MakeLabel(&root, "Question", engine::text::Shape(kDidYouLike), 34, {0, 110}, 3, kInk);
   page->rateButtens = Node(&root, "RateButtons", {0, 20});
-  MakeButton(page->rateButtens, "Like", "button_green", {220, 90}, {-120, 0}, 3, [page] { page->RateBook(true); },
+  // Read from the right: the like first.
+  MakeButton(page->rateButtens, "Like", "button_green", {220, 90}, {120, 0}, 3, [page] { page->RateBook(true); },
              engine::text::Shape(kLike));
-  MakeButton(page->rateButtens, "Dislike", "button_red", {220, 90}, {120, 0}, 3, [page] { page->RateBook(false); },
+  MakeButton(page->rateButtens, "Dislike", "button_red", {220, 90}, {-120, 0}, 3, [page] { page->RateBook(false); },
              engine::text::Shape(kDislike));
   page->ratedObj = &MakeLabel(&root, "Rated", engine::text::Shape(kRated), 32, {0, 20}, 3, kInk)->gameObject();
   page->notConnectedObj =

@@ -82,7 +82,16 @@ TutorialManager* BuildTutorials(GameObject* uiRoot, GameplayScreen& s, GameplayH
   tm->tutorialBackColor = dim->gameObject().AddComponent<ui::TweenColor>();
   tm->tutorialBackColor->duration = 0.3f;
   tm->tutorialBackColor->setEnabled(false);
-  tm->ingameTutorialBackColor = tm->tutorialBackColor;
+  // The game screen's backdrop dims the screen behind the board and the wheel, which stay
+  // bright: the create-word prompts ask for both.
+  if (s.inGame) {
+    ui::Sprite* gameDim = MakeSprite(s.inGame, "TutorialBackdrop", "dim", kScreen, {}, 3, Color::Clear());
+    tm->ingameTutorialBackColor = gameDim->gameObject().AddComponent<ui::TweenColor>();
+    tm->ingameTutorialBackColor->duration = 0.3f;
+    tm->ingameTutorialBackColor->setEnabled(false);
+  } else {
+    tm->ingameTutorialBackColor = tm->tutorialBackColor;
+  }
   tm->backgroundActive = dim->gameObject().AddComponent<ui::Collider>();
   dim->gameObject().AddComponent<ui::Button>()->onClick.Add([tm] {
     if (tm->backgroundOn()) tm->OffTutorial();

@@ -58,7 +58,8 @@ void UIStoryPage::ShowText(const std::string& logical) {
 void UIStoryPage::ShowLocked(const std::string& comingSoonText, bool buyable, int price) {
   if (storyLbl) storyLbl->setText("");
   if (commingSoonLbl) commingSoonLbl->setText(PageText(comingSoonText));
-  if (orLbl) orLbl->SetActive(true);
+  // "or" leads from the notice to the buy button; without the button it would lead nowhere.
+  if (orLbl) orLbl->SetActive(buyable);
   if (commingSoonImg) commingSoonImg->SetActive(true);
   if (buyStoryPart) buyStoryPart->SetActive(buyable);
   if (cost) cost->setText(std::to_string(price));

@@ -959,11 +959,11 @@ void BuildGameScene(engine::Scene&) {
   puzzle::GameplayScreen screen = puzzle::BuildGameplayScreen(gameRoot, services->host.get(), campaign);
   ui->gamePagePanel = screen.inGame ? screen.inGame : gameRoot;
   // The game screen's footer band under the wheel, slid up from below at every switch to a game.
-  GameObject* ingameFooter = Node(ui->gamePagePanel, "Footer", {0, -590});
-  AddSprite(ingameFooter, "footer", {720, 100}, Color{0.1f, 0.12f, 0.2f, 0.55f}, 1);
+  GameObject* ingameFooter = Node(ui->gamePagePanel, "Footer", {0, -612});
+  AddSprite(ingameFooter, "footer", {720, 56}, Color{0.1f, 0.12f, 0.2f, 0.55f}, 1);
   ui->ingamefooterTweenPos = ingameFooter->AddComponent<TweenPosition>();
   ui->ingamefooterTweenPos->from = {0, -700};
-  ui->ingamefooterTweenPos->to = {0, -590};
+  ui->ingamefooterTweenPos->to = {0, -612};
   ui->ingamefooterTweenPos->duration = 0.35f;
   ui->ingamefooterTweenPos->method = Tween::Method::EaseOut;
   BuildHiddenWordBar(ui->gamePagePanel, ui, gm);

@@ -1,14 +1,17 @@
 // The season's story book in the real game scene: the home page's book button (its first press
 // only shows the book tutorial), the pages of open and locked parts, turning pages, the rating
-// page once every part is open, a bought part.
+// page once every part is open, the season map of the level page.
 #include "GameSceneCommon.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Panel.h"
+#include "puzzle/Season.h"
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/UIStoryPage.h"
 #include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
 
 namespace {
 
@@ -174,6 +177,72 @@ TEST_F(StoryBookTest, DragsShorterThanTheThresholdSpringBackLongerOnesTurnPastWh
   // Season out of range: nothing opens over the book.
   GameManager::instance->storyManager->OpenInfoPopup(9);
   EXPECT_TRUE(BookOpen());
+}
+
+// The level page's season map, reached from the shop: the player's season in sight at the
+// bottom row, its tile opening its book, a locked tile doing nothing, a drag moving the map.
+TEST_F(StoryBookTest, TheSeasonMapShowsThePlayersSeasonAndItsTileOpensItsBook) {
+  struct Case {
+    int lastLevel;
+    int season;
+  };
+  for (const Case& c : std::vector<Case>{{1, 0}, {6, 1}}) {
+    SCOPED_TRACE("lastLevel " + std::to_string(c.lastLevel));
+    if (c.lastLevel != 1) {
+      Close();
+      Open();
+    }
+    engine::Prefs::SetInt("lastLevel", c.lastLevel);
+    engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+    ToMainMenu();
+    auto* ui = shell::UIManager::instance;
+    ui->popupManager->CloseAll();
+    ui->pager()->SwitchToPage({-1, -1});
+    engine::App::Advance(1);
+    Tap(FindActive("Levels"));
+    ASSERT_TRUE(RunUntil([&] { return ui->currentState == shell::UIState::levelPage; }, 3));
+    // The day's offer may have come up meanwhile; the player closes it.
+    engine::App::Advance(0.5);
+    ui->popupManager->CloseAll();
+    engine::App::Advance(0.6);
+
+    auto* story = GameManager::instance->storyManager;
+    ASSERT_EQ(story->seasons.size(), 2u);
+    EXPECT_EQ(story->lastActiveSeason, c.season);
+    engine::GameObject* mine = &story->seasons[static_cast<size_t>(c.season)]->gameObject();
+    const engine::ui::Rect window = story->storyScrollPanel->clipRect();
+    EXPECT_TRUE(window.Contains(mine->position()));
+    // The player's season sits at the same row whichever it is; the later one a tile above.
+    EXPECT_NEAR(mine->position().y, (window.yMin + window.yMax) / 2 - 330, 1);
+    EXPECT_EQ(engine::ui::UI::HitTest(mine->position()), mine);
+
+    if (c.season == 0) {
+      // The next season is locked: its tile takes no tap, and nothing opens.
+      engine::GameObject* next = &story->seasons[1]->gameObject();
+      EXPECT_NEAR(next->position().y, mine->position().y + story->cellHeight, 1);
+      Tap(next);
+      engine::App::Advance(0.5);
+      EXPECT_FALSE(BookOpen());
+      // A drag on it moves the map under the finger.
+      const float before = next->position().y;
+      engine::Vec2 p = next->position();
+      engine::ui::UI::InjectPointerDown(p.x, p.y);
+      engine::App::Step();
+      for (int i = 1; i <= 8; ++i) {
+        engine::ui::UI::InjectPointerMove(p.x, p.y - 10.0f * static_cast<float>(i));
+        engine::App::Step();
+      }
+      EXPECT_LT(next->position().y, before - 40);
+      engine::ui::UI::InjectPointerUp(p.x, p.y - 80);
+      engine::App::Advance(2);
+      EXPECT_FALSE(BookOpen());
+      continue;
+    }
+    Tap(mine);
+    ASSERT_TRUE(RunUntil([&] { return BookOpen(); }, 2));
+    EXPECT_EQ(book().seasonNoInt, 1);
+    EXPECT_EQ(PageText(0), engine::text::Shape("q1") + "|");
+  }
 }
 
 }  // namespace
