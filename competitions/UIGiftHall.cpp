@@ -9,6 +9,7 @@
 #include "competitions/Wardrobe.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "economy/ShopManager.h"
 #include "economy/ShopPack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -164,19 +165,13 @@ void UIGiftHall::Buy_VIP() {
   economy::ShopPack pack;
   pack.giftsTypes = {economy::GiftType::vip};
   pack.ID = "Gift_Hall";
-  pack.packCost = ChallengeManager::Count(price);
+  pack.packCost = std::max(0, ChallengeManager::Count(price));
+  // The pass is the shop's "Gift_Hall" pack; its granting calls ChallengeManager::ActivateGiftHallVIP.
+  const std::string priceText = economy::ShopManager::SetCost(vipCost ? vipCost->text() : price);
+  if (buyShopPack) buyShopPack(pack, priceText);
+  else if (economy::ShopManager::instance) economy::ShopManager::instance->BuyShopPack(pack, priceText);
+  else engine::Log::Error("Buy_VIP: no shop in this scene; the pass is not sold");
   CloseVIP();
-  if (buyShopPack) {
-    buyShopPack(pack, price);
-    return;
-  }
-  // No store front in this build: the pass is paid in coins at its price.
-  core::GameManager* gm = core::GameManager::instance;
-  if (gm && pack.packCost >= 0 && gm->PayGoldCoinPrice(pack.packCost, false, 0)) {
-    if (challengeManager) challengeManager->ActivateGiftHallVIP();
-  } else if (challengeManager && challengeManager->host) {
-    challengeManager->host->OpenPopupKind(puzzle::PuzzlePopup::noMoney);
-  }
 }
 
 void UIGiftHall::GetReward(int step, const std::string& type, bool goldenReward) {

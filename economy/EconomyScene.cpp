@@ -102,6 +102,18 @@ void BuildGiftsPart(shell::GameSceneContext& ctx) {
   gifts->lootBoxPopup = RewardPopup(stack, shell::PopupType::lootBox, 6, 4);
   gifts->seasonChangeLootBoxPopup = RewardPopup(stack, shell::PopupType::seasonLootbox, 1, 4);
 
+  // The update gift, on the popup that tells what a new version brings (once per version).
+  if (GameObject* card = PopupCard(stack, shell::PopupType::newfeatures)) {
+    GameObject* gift = Node(card, "UpdateGift", {0, 40});
+    AddSprite(gift, "coin", {110, 110}, Color{1, 0.85f, 0.1f, 1}, 4);
+    AddLabel(gift, "Amount", "+" + std::to_string(gifts->updateGift.amount), 40, {0, -90}, 5, kCardText);
+    MakeButton(card, "GetUpdateGift", "button_green", {280, 90}, {0, -230}, texts::kUpdateGift, 5,
+               Color{0.35f, 0.75f, 0.35f, 1}, [gifts, stack] {
+                 // Only from its own popup: a second press while it closes pays nothing.
+                 if (stack->count() > 0 && stack->topType() == shell::PopupType::newfeatures) gifts->GetUpdateGift();
+               });
+  }
+
   if (GameObject* screen = ctx.ui ? ctx.ui->gamePagePanel : nullptr) {
     gifts->hintTimerLbl = DiscountLabel(screen, "HintDiscountTimer", {255, -390}, Color::White());
     gifts->mo_hintTimerLbl = DiscountLabel(screen, "MotherDiscountTimer", {255, -430}, Color{0.75f, 0.6f, 1, 1});

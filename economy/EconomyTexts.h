@@ -37,5 +37,6 @@ inline constexpr const char* kWheelDebt = "چرخش های بدهکار:";
 inline constexpr const char* kWheelDebtNote = "بدهی گردونه با سکه و راهنما پرداخت شد.";
 inline constexpr const char* kDailyGift = "گردونه";
 inline constexpr const char* kOk = "باشه";
+inline constexpr const char* kUpdateGift = "هدیه نسخه تازه";
 
 }  // namespace economy::texts

@@ -12,6 +12,8 @@
 #include "engine/ui/Sprite.h"
 #include "services/NuvekServices.h"
 #include "shell/PopupManager.h"
+#include "shell/Startup.h"
+#include "shell/UrlOpener.h"
 #include "shell/UIManager.h"
 
 namespace economy {
@@ -78,14 +80,37 @@ void FreeCoin::InitAds() {
   if (adsLbl) adsLbl->setText("+ " + std::to_string(GiftsScr::instance ? GiftsScr::instance->adsGift.amount : 0));
 }
 
+namespace {
+bool OnIos() { return shell::Startup::platform == shell::Startup::Platform::iOS; }
+}  // namespace
+
+void FreeCoin::OpenLink(const std::string& url) {
+  if (url.empty()) {
+    engine::Log::Info("FreeCoin: no link to open on this platform");
+    return;
+  }
+  shell::UrlOpener::current().Open(url);
+}
+
+// Android (and the desktop, whose stand-in of the plug-in opens the web pages) asks the
+// device plug-in; iOS opens links.
 void FreeCoin::OpenInstagramTarget() {
-  if (auto* a = Android()) a->OpenApps(instagramData);
+  if (OnIos()) OpenLink("instagram://user?username=" + instagramData.id);
+  else if (auto* a = Android()) a->OpenApps(instagramData);
 }
 void FreeCoin::OpenTelegramTarget() {
-  if (auto* a = Android()) a->OpenApps(telegramData);
+  if (OnIos()) OpenLink("https://t.me/" + telegramData.id);
+  else if (auto* a = Android()) a->OpenApps(telegramData);
 }
 void FreeCoin::OpenRateTarget() {
-  if (auto* a = Android()) a->OpenVotePage();
+  if (!OnIos()) {
+    if (auto* a = Android()) a->OpenVotePage();
+    return;
+  }
+  std::string link = iosStoreLink;
+  if (link.empty())
+    if (auto* s = services::NuvekServices::setting()) link = s->AppStoreProductUri;
+  OpenLink(link);
 }
 
 void FreeCoin::Social(const char* flagKey, const char* counterKey, const char* itemId, engine::ui::Label* label,

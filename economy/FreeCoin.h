@@ -33,6 +33,9 @@ class FreeCoin : public engine::Component {
   services::AppData telegramData{"org.telegram.messenger", "tg://resolve?domain=kalameh_game",
                                  "https://t.me/kalameh_game", "kalameh_game"};
   engine::ui::Label* telegramLbl = nullptr;
+  // The game's store page, the rating target on iOS (a build value; the services settings'
+  // "AppStoreProductUri" when this is empty).
+  std::string iosStoreLink;
   engine::ui::Label* shareLbl = nullptr;
   engine::ui::Label* inviteLbl = nullptr;
   engine::ui::Label* adsLbl = nullptr;
@@ -64,6 +67,9 @@ class FreeCoin : public engine::Component {
   void OpenTelegramTarget();
   void OpenRateTarget();
   void Share();
+  // On iOS the targets are links: the Instagram app's user page, the messenger's web link to
+  // the channel, the store page. They go through the URL opener (web addresses only).
+  static void OpenLink(const std::string& url);
 };
 
 // Draws a tier bar: a box per tier, lit up to the tiers paid, and the bar's width (negative

@@ -1,5 +1,7 @@
 #include "economy/GiveItemPopup.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "economy/EconomyTexts.h"
@@ -71,49 +73,62 @@ void GiveItemPopup::BuildCardIcons(GameObject* card, GiftCard& into, int depth) 
 }
 
 void GiveItemPopup::Build(GameObject* parent, int cards, int depth) {
-  GameObject* row = Node(parent, "Cards", {0, 40});
-  giftsAnimator = row->AddComponent<engine::ui::Animator>();
+  cardRow_ = Node(parent, "Cards", {0, 40});
+  cardDepth_ = depth;
+  giftsAnimator = cardRow_->AddComponent<engine::ui::Animator>();
   giftsAnimator->AddState("Idle", 1, true);
-  for (int k = 1; k <= cards; ++k) {
-    std::string name = "card" + std::to_string(k);
-    animatorTriggers.push_back(name);
-    giftsAnimator->AddState(name, 0.4f);
-    giftsAnimator->AddTransition("", name, name);
-    giftsAnimator->AddExitTransition(name, "Idle");
-  }
-  for (int i = 0; i < cards; ++i) {
-    GameObject* c = Node(row, "Card" + std::to_string(i + 1));
-    GiftCard card;
-    card.backCardImg = AddSprite(c, normalBackcardName, {170, 240}, BackColor(CardBack::normal), depth);
-    BuildCardIcons(c, card, depth);
-    c->SetActive(false);
-    giftCards.push_back(card);
-  }
-  auto* grow = row->AddComponent<engine::ui::TweenScale>();
+  EnsureCards(cards);
+  auto* grow = cardRow_->AddComponent<engine::ui::TweenScale>();
   grow->from = {0.3f, 0.3f};
   grow->to = {1, 1};
   grow->duration = 0.35f;
   grow->method = engine::ui::Tween::Method::BounceOut;
-  playTween = row->AddComponent<engine::ui::TweenGroup>();
-  playTween->target = row;
+  playTween = cardRow_->AddComponent<engine::ui::TweenGroup>();
+  playTween->target = cardRow_;
+}
+
+void GiveItemPopup::EnsureCards(int count) {
+  if (!cardRow_) return;
+  while (static_cast<int>(giftCards.size()) < count) {
+    const int k = static_cast<int>(giftCards.size()) + 1;
+    std::string name = "card" + std::to_string(k);
+    animatorTriggers.push_back(name);
+    if (giftsAnimator) {
+      giftsAnimator->AddState(name, 0.4f);
+      giftsAnimator->AddTransition("", name, name);
+      giftsAnimator->AddExitTransition(name, "Idle");
+    }
+    GameObject* c = Node(cardRow_, "Card" + std::to_string(k));
+    GiftCard card;
+    card.backCardImg = AddSprite(c, normalBackcardName, {170, 240}, BackColor(CardBack::normal), cardDepth_);
+    BuildCardIcons(c, card, cardDepth_);
+    c->SetActive(false);
+    giftCards.push_back(card);
+  }
 }
 
 void GiveItemPopup::ShowCards(int count) {
   shownCards_ = std::min<int>(count, static_cast<int>(giftCards.size()));
-  // Up to three in a row, the rest below; the row is centred.
+  // Three to a row up to six cards, four beyond; rows are centred, and cards shrink when
+  // more than two rows (or four to a row) would not fit the popup.
+  const int n = shownCards_;
+  const int perRow = std::max(1, std::min(n, n <= 6 ? 3 : 4));
+  const int rows = (n + perRow - 1) / perRow;
+  const float stepX = 185.0f, stepY = 270.0f;
+  const float scale = std::min({1.0f, 600.0f / (static_cast<float>(perRow) * stepX), rows > 2 ? 2.0f / static_cast<float>(rows) : 1.0f});
   for (int i = 0; i < static_cast<int>(giftCards.size()); ++i) {
     GiftCard& c = giftCards[static_cast<size_t>(i)];
     if (!c.backCardImg) continue;
     GameObject* o = &c.backCardImg->gameObject();
-    bool on = i < shownCards_;
+    bool on = i < n;
     o->SetActive(on);
     if (!on) continue;
-    int perRow = std::min(shownCards_, 3);
-    int row = i / 3, col = i % 3;
-    int inRow = row == shownCards_ / 3 && shownCards_ % 3 ? shownCards_ % 3 : perRow;
-    float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * 185.0f;
-    float y = shownCards_ > 3 ? (row == 0 ? 130.0f : -140.0f) : 0.0f;
+    const int row = i / perRow, col = i % perRow;
+    const int inRow = row == rows - 1 && n % perRow ? n % perRow : perRow;
+    const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * stepX * scale;
+    const float y = rows > 1 ? (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * stepY * scale - 5.0f : 0.0f;
     o->setLocalPosition({-x, y});  // the first card on the right: the page reads right to left
+    o->setLocalScale({scale, scale});
   }
 }
 
@@ -199,10 +214,8 @@ void GiveItemPopup::InitShopPop(const std::vector<PackCard>& contents, std::func
   auto* gm = core::GameManager::instance;
   if (gm && gm->audioManager) gm->audioManager->PlayLootBoxSound();
   trigger.clear();
+  EnsureCards(static_cast<int>(contents.size()));  // a card for every content
   size_t n = std::min(contents.size(), giftCards.size());
-  if (contents.size() > giftCards.size())
-    engine::Log::Error("GiveItemPopup: a pack of " + std::to_string(contents.size()) + " contents on " +
-                       std::to_string(giftCards.size()) + " cards; the rest are not shown");
   for (size_t i = 0; i < n; ++i) {
     const PackCard& p = contents[i];
     GiftCard& c = giftCards[i];

@@ -59,7 +59,8 @@ class GiveItemPopup : public engine::Component {
 
   // One gift on the first card; opens popup `type`.
   void InitPopup(shell::PopupType type, const Gift& gift, std::function<void()> onClose);
-  // One card per content of a shop pack (as many as there are cards); opens popup lootBox.
+  // One card per content of a shop pack (cards are added when a pack holds more); opens
+  // popup lootBox.
   void InitShopPop(const std::vector<PackCard>& contents, std::function<void()> onClose);
   // The close button: closes the topmost popup, then runs the stored callback (once).
   void CLosePopup();
@@ -75,6 +76,8 @@ class GiveItemPopup : public engine::Component {
 
   // Builds a popup's cards under `parent` (the popup's card) and wires this component to them.
   void Build(engine::GameObject* parent, int cards, int depth);
+  // At least `count` cards, each with its animator trigger (built popups only).
+  void EnsureCards(int count);
   // The icon layout of a reward card, by icon index.
   static void BuildCardIcons(engine::GameObject* card, GiftCard& into, int depth);
 
@@ -82,6 +85,8 @@ class GiveItemPopup : public engine::Component {
   void ShowCards(int count);
   void ApplyBack(GiftCard& card, CardBack back);
   int shownCards_ = 0;
+  engine::GameObject* cardRow_ = nullptr;
+  int cardDepth_ = 0;
 };
 
 }  // namespace economy

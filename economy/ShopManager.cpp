@@ -310,6 +310,7 @@ void ShopManager::ShopInitialize() {
       offer->offerTimers.push_back(tiles[static_cast<size_t>(on)]->offTimerLbl);
     if (auto* grid = p->GetComponent<engine::ui::Grid>()) grid->Reposition();
   }
+  if (shelvesLaidOut) shelvesLaidOut();
 }
 
 // ---- the two shops ----

@@ -55,8 +55,10 @@ class ShopManager : public engine::Component {
   // Shows a pack's reward cards and runs onClose when the player closes them. The reward
   // popup fills it; without one the goods are granted at once.
   std::function<void(const ShopPack& pack, std::function<void()> onClose)> showCards;
-  // The gift hall's VIP pass (competitions fill it).
+  // The gift hall's VIP pass (the game's composition fills it).
   std::function<void()> activateGiftHallVIP;
+  // Runs after ShopInitialize has laid the shelves out (the page keeps its section scroll).
+  std::function<void()> shelvesLaidOut;
 
   // ---- stored, written directly ----
   static constexpr LocalInt customerCredit{"customerCredit", 0};

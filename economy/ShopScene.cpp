@@ -1,5 +1,6 @@
 #include "economy/ShopScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/TweenClipOffset.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/DragScrollView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -38,6 +43,8 @@
 #include "puzzle/BirdLaugh.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/GameplayScreen.h"
+#include "puzzle/ShowStory.h"
+#include "puzzle/StoryManager.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
@@ -172,17 +179,51 @@ UIShopPack* MakePackTile(GameObject* parent, const std::string& name, Vec2 size,
   return t;
 }
 
-GameObject* PackGrid(GameObject* parent, const std::string& name, Vec2 at, Vec2 cell, int tiles, int depth) {
+// Two tiles to a row, right to left; centred on `at`, or from its first cell down.
+GameObject* PackGrid(GameObject* parent, const std::string& name, Vec2 at, Vec2 cell, int tiles, int depth,
+                     bool centered = true) {
   GameObject* g = Node(parent, name, at);
   auto* grid = g->AddComponent<Grid>();
   grid->arrangement = Grid::Arrangement::Horizontal;
   grid->maxPerLine = 2;
   grid->cellWidth = -cell.x;  // right to left
   grid->cellHeight = cell.y;
-  grid->centered = true;
+  grid->centered = centered;
   for (int i = 0; i < tiles; ++i) MakePackTile(g, "Pack" + std::to_string(i), {cell.x - 14, cell.y - 12}, depth);
 
   return g;
+}
+
+// The shop page's window (below the tabs, above the footer) and its shelf cells.
+constexpr float kShopWindowY = -95;
+constexpr float kShopWindowHeight = 850;
+constexpr Vec2 kShelfCell{330, 178};
+
+// Presses and drags on `o` scroll `view`.
+void Draggable(GameObject* o, ScrollView* view) {
+  if (!o->GetComponent<Collider>()) o->AddComponent<Collider>();
+  o->AddComponent<DragScrollView>(view);
+}
+
+// How far the window scrolls to bring the first shown pack whose first content is `kind` to
+// its top, without scrolling past the last row; 0 when no such pack shows.
+float SectionScroll(GameObject* shelves, const std::vector<ShopPack>& catalogue, GiftType kind) {
+  auto* panel = shelves->parent() ? shelves->parent()->GetComponent<Panel>() : nullptr;
+  if (!panel) return 0;
+  const float windowTop = panel->viewSize().y / 2;
+  const float half = kShelfCell.y / 2;
+  float target = -1, bottom = 0;
+  for (size_t i = 0; i < shelves->childCount(); ++i) {
+    GameObject* tile = shelves->child(i);
+    if (!tile->activeSelf()) continue;
+    const float y = shelves->localPosition().y + tile->localPosition().y;
+    bottom = std::min(bottom, y - half);
+    if (target < 0 && i < catalogue.size() && !catalogue[i].giftsTypes.empty() && catalogue[i].giftsTypes.front() == kind)
+      target = windowTop - (y + half) + 10;
+  }
+  if (target < 0) return 0;
+  const float furthest = std::max(0.0f, -windowTop - bottom + 10);
+  return std::clamp(target, 0.0f, furthest);
 }
 
 // ---- the customer rank panel ----
@@ -361,16 +402,53 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   shop->coinShop = Node(shopRoot, "CoinShop");
   shop->cosmeticShop = Node(shopRoot, "CosmeticShop");
   shop->cosmeticShop->SetActive(false);  // the coin shop shows first
-  shop->shopCostumer = BuildRankPanel(shop->coinShop, {0, 300}, 3);
+  // The coin shop scrolls in a window below the tabs: the rank panel, then the shelves. The
+  // UIManager's section scroll (to the magic packs) moves the same window.
+  GameObject* window = Node(shop->coinShop, "ShopPanel", {0, kShopWindowY});
+  auto* clip = window->AddComponent<Panel>(12);
+  clip->setViewSize({700, kShopWindowHeight});
+  auto* view = window->AddComponent<ScrollView>();
+  view->movement = ScrollView::Movement::Vertical;
+  ui->shopPanel = clip;
+  ui->scrollTweenPos = window->AddComponent<TweenPosition>();
+  ui->tweenScrollOffset = window->AddComponent<TweenClipOffset>();
+  ui->tweenScrollOffset->target = clip;
+  // The lock cover of a shop not yet open stays above the window.
+  if (ui->shopCommingSoonPage) ui->shopCommingSoonPage->AddComponent<Panel>(13);
+  const float top = kShopWindowHeight / 2;
+  shop->shopCostumer = BuildRankPanel(window, {0, top - 75}, 3);
+  Draggable(&shop->shopCostumer->gameObject(), view);
 
   engine::Json catalogue = LoadJson("Economy/Shop");
   if (!shop->LoadCatalogue(catalogue.dump())) engine::Log::Error("Economy: the shop has no packs");
   int shelf = static_cast<int>(std::max(shop->shopPacks.size(), shop->shopPacks_b.size()));
-  shop->shopsParens.push_back(PackGrid(shop->coinShop, "Packs", {0, -110}, {330, 178}, shelf, 3));
+  GameObject* shelves = PackGrid(window, "Packs", {kShelfCell.x / 2, top - 160 - kShelfCell.y / 2}, kShelfCell, shelf, 3, false);
+  for (size_t i = 0; i < shelves->childCount(); ++i) Draggable(shelves->child(i), view);
+  shop->shopsParens.push_back(shelves);
+  // Where the magic section lies depends on the packs on show (a daily offer adds its tile):
+  // worked out again whenever the shelves are laid out.
+  const Vec2 windowStart = window->localPosition();
+  auto alive0 = shop->lifetime();
+  shop->shelvesLaidOut = [shop, alive0, ui, shelves, windowStart] {
+    if (alive0.expired()) return;
+    const float scroll = SectionScroll(shelves, shop->Catalogue(), GiftType::magic);
+    ui->magicShopPos = {windowStart.x, windowStart.y + scroll};
+    ui->magicShopClip = {0, -scroll};
+    // No emoji shelf on this page (the emojis sell in their own screen, for magic): the magic
+    // packs are where the emoji section would be.
+    ui->emojiShopPos = ui->magicShopPos;
+    ui->emojiShopClip = ui->magicShopClip;
+  };
 
   // The in-game shop: the same shelves in a popup.
   if (GameObject* card = PopupCard(ui->popupManager, shell::PopupType::ingameShop))
     shop->shopsParens.push_back(PackGrid(card, "Packs", {0, -70}, {290, 150}, shelf, 3));
+
+  // The magic header's "+": the coin shop, scrolled to its magic packs.
+  if (ui->magicHeader) {
+    Button* plus = MakeButton(ui->magicHeader, "Plus", "button_plus", {50, 50}, {-115, 0}, "+", 2);
+    plus->onClick.Add([ui] { ui->OpenMagicShop(); });
+  }
 
   // The footer's offer badge on the shop tab.
   if (GameObject* tab = ui->mainMenuPanel ? ui->mainMenuPanel->Find("Footer/ShopTab") : nullptr) {
@@ -550,6 +628,28 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   l.ChangeShop = [shop, alive](int coinShop) {
     if (!alive.expired()) shop->ChangeShop(coinShop != 0);
   };
+  // The story book's buy button: its book pack (the A/B group's one) through the shop.
+  if (puzzle::ShowStory* book = gm->storyManager ? gm->storyManager->showStory : nullptr) {
+    auto bookPack = [shop](bool shopTest) -> const ShopPack* {
+      for (const ShopPack& p : shop->bookPacks) {
+        const bool groupB = p.ID.size() > 2 && p.ID.compare(p.ID.size() - 2, 2, "_b") == 0;
+        if (groupB == shopTest) return &p;
+      }
+      return nullptr;
+    };
+    if (const ShopPack* p = bookPack(false)) book->bookPackCost = p->packCost;
+    if (const ShopPack* p = bookPack(true)) book->bookPackCost_b = p->packCost;
+    book->buyBookPack = [shop, alive, bookPack](bool shopTest) {
+      if (alive.expired()) return;
+      const ShopPack* p = bookPack(shopTest);
+      if (!p) {
+        engine::Log::Error("Shop: no book pack in the catalogue; the book part is not sold");
+        return;
+      }
+      ShopPack pack = *p;
+      shop->BuyShopPack(pack, ShopManager::SetCost(std::to_string(pack.packCost)));
+    };
+  }
   l.bookShop = [shop, alive] { return !alive.expired() && shop->bookShop; };
   l.clearBookShop = [shop, alive] {
     if (!alive.expired()) shop->bookShop = false;

@@ -1,12 +1,16 @@
 #include "game/Game.h"
 
+#include "competitions/ChallengeManager.h"
 #include "competitions/CompetitionsScene.h"
 #include "economy/EconomyScene.h"
 #include "economy/FreeCoin.h"
 #include "online/OnlineScene.h"
+#include "economy/ShopManager.h"
 #include "economy/ShopScene.h"
 #include "engine/ui/Button.h"
 
+#include "core/GameManager.h"
+#include "engine/core/Log.h"
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
 #include "shell/WheelTicks.h"
@@ -16,6 +20,20 @@
 #include "puzzle/StoryManager.h"
 
 namespace game {
+
+namespace {
+
+// The shop grants the gift hall's VIP pass (its "Gift_Hall" pack) through the challenge manager.
+void LinkGiftHallPass(shell::GameSceneContext& ctx) {
+  auto* shop = ctx.gm ? dynamic_cast<economy::ShopManager*>(ctx.gm->shopManager) : nullptr;
+  if (!shop) return;
+  shop->activateGiftHallVIP = [] {
+    if (auto* cm = competitions::ChallengeManager::instance) cm->ActivateGiftHallVIP();
+    else engine::Log::Error("Shop: the VIP pass was granted with no gift hall in the scene");
+  };
+}
+
+}  // namespace
 
 void RegisterGame() {
   // Every button of the game sinks a little under the finger.
@@ -35,6 +53,7 @@ void RegisterGame() {
   });
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
   shell::AddGameScenePart("competitions.events", competitions::BuildChallengesAndGiftHall);
+  shell::AddGameScenePart("game.giftHallPass", LinkGiftHallPass);
   // After the economy's wheel: its ticks.
   shell::AddGameScenePart("shell.wheelTicks", shell::BuildWheelTicks);
 #ifdef WG_DEVELOPER_BUILD

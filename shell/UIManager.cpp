@@ -406,8 +406,8 @@ void UIManager::ScrollShop(engine::Vec2 to, engine::Vec2 clip) {
   if (tweenScrollOffset) tweenScrollOffset->PlayForward();
 }
 
-void UIManager::GoToMagicShop() { ScrollShop({0, 3713}, {0, -3632}); }
-void UIManager::GoToEmojiShop() { ScrollShop({0, 1888}, {0, -1807}); }
+void UIManager::GoToMagicShop() { ScrollShop(magicShopPos, magicShopClip); }
+void UIManager::GoToEmojiShop() { ScrollShop(emojiShopPos, emojiShopClip); }
 
 void UIManager::OpenMagicShop() {
   L::Call(L::Get().ChangeShop, 1);

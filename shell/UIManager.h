@@ -229,6 +229,10 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   engine::ui::TweenClipOffset* tweenScrollOffset = nullptr;
   engine::ui::Panel* shopPanel = nullptr;
   float scrollDuration = 0.3f;
+  // Where the scroll takes the panel (position, clip offset) for each section; the shop page
+  // sets them from its layout.
+  engine::Vec2 magicShopPos{0, 3713}, magicShopClip{0, -3632};
+  engine::Vec2 emojiShopPos{0, 1888}, emojiShopClip{0, -1807};
   engine::ui::Sprite* screenshotLogoSpr = nullptr;
   // The text shared with a screenshot, then the game's download link and "]".
   static std::string ShareText();

@@ -18,7 +18,10 @@
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
+#include "economy/ShopManager.h"
+#include "economy/UIShopCostumer.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/render/WindowFrontEnd.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
@@ -180,14 +183,29 @@ TEST_F(ChallengeTest, GiftHallPointsFromAWonLevelOpenGiftsAndTheVipPassOpensGold
   Row(0)->CollectGift("coin");  // once only
   engine::App::Advance(1.0);
   EXPECT_EQ(GameManager::goldCoin.get(), coins + 20);
-  // The pass is the "Gift_Hall" pack at the hall's price.
+  // The pass is the shop's "Gift_Hall" pack at the hall's price: bought through the shop
+  // (not for coins), with no reward cards, counted for the customer rank and reported.
   ASSERT_TRUE(TapOn(hall->buyVIP_btn));
   ASSERT_TRUE(hall->vipPanel->activeSelf());
   EXPECT_TRUE(cm->vipPanelOpen);
   EXPECT_EQ(hall->vipCost->text(), "100");
+  const int purchases = economy::UIShopCostumer::AmountOfPurchase.get();
   testing_frames::Tap(hall->vipPanel->Find("Buy"));
   ASSERT_EQ(ChallengeManager::gift_hall_VIP(), 1);
-  EXPECT_EQ(GameManager::goldCoin.get(), coins + 20 - 100);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 20);
+  EXPECT_FALSE(hall->vipPanel->activeSelf());
+  EXPECT_FALSE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
+  EXPECT_EQ(economy::UIShopCostumer::AmountOfPurchase.get(), purchases + 100);
+  EXPECT_EQ(economy::ShopManager::packID.get(), "");
+  EXPECT_EQ(engine::Prefs::GetString(economy::ShopManager::kPendingKey, ""), "");
+  int business = 0;
+  for (const std::string& line : engine::platform::AnalyticsLog::ReadAll())
+    business += line.find("ShopPurchase") != std::string::npos && line.find("Gift_Hall") != std::string::npos;
+  EXPECT_EQ(business, 1);
+  EXPECT_TRUE(Pump([&] {
+    auto player = backendStore->PlayerById(engine::Prefs::GetString("client_id", ""));
+    return player && backendStore->TransactionsJson(player->clientId).find("\"Gift_Hall\"") != std::string::npos;
+  }));
   EXPECT_FALSE(hall->buyVIP_btn->activeSelf());
   ASSERT_TRUE(Pump([&] { return goldenMagic.button->isEnabled() && !goldenMagic.lock->activeSelf(); }));
   // The golden gift is pressed and the game is killed during its animation: the next start

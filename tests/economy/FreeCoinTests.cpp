@@ -13,6 +13,8 @@
 #include "engine/core/SecureStore.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "shell/Startup.h"
+#include "shell/UrlOpener.h"
 
 using core::GameManager;
 using economy::FreeCoin;
@@ -223,4 +225,62 @@ TEST_F(EconomyTest, AFirstRunOfflineGoesStraightIntoTheFirstLevel) {
   EXPECT_TRUE(testing_frames::RunUntil(
       [] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }, 6));
   EXPECT_EQ(GameManager::instance->wordPuzzleManager->currentLevel->levelNumber, 1);
+}
+
+namespace {
+// Installed for one test, taken out however the test ends.
+struct RecordingOpener : shell::UrlOpener {
+  std::vector<std::string> asked;
+  RecordingOpener() { shell::UrlOpener::SetCurrent(this); }
+  ~RecordingOpener() override { shell::UrlOpener::SetCurrent(nullptr); }
+  bool Open(const std::string& url) override {
+    asked.push_back(url);
+    return IsWebAddress(url);
+  }
+};
+}  // namespace
+
+TEST_F(EconomyTest, OnIosTheSocialButtonsOpenLinksAndStillPayOnce) {
+  RecordingOpener opener;
+  shell::Startup::platform = shell::Startup::Platform::iOS;
+  SeedProfile(30);
+  StartToMenu();
+  FreeCoin* page = FreeCoin::instance;
+  ASSERT_NE(page, nullptr);
+  page->iosStoreLink = "https://apps.example.com/app/kalameh";
+  const int coins = GameManager::goldCoin.get();
+  const int reward = GiftsScr::instance->suportUsGift.amount;
+  const size_t pluginOpens = opened.size();
+  for (const char* row : {"Instagram", "Telegram", "RateUs"}) {
+    Press(shell::UIManager::instance->freeCoinBtn);
+    engine::App::Advance(0.5);
+    Press(PageRow(row));
+    engine::App::Advance(0.5);
+  }
+  // The app link, the channel's web link, the store page; nothing through the device plug-in.
+  EXPECT_EQ(opener.asked, (std::vector<std::string>{"instagram://user?username=" + page->instagramData.id,
+                                                    "https://t.me/" + page->telegramData.id,
+                                                    "https://apps.example.com/app/kalameh"}));
+  EXPECT_EQ(opened.size(), pluginOpens);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 3 * reward);
+}
+
+TEST_F(EconomyTest, TheNewVersionsPopupPaysTheUpdateGiftOnce) {
+  SeedProfile(30);
+  // The last run was an older version: the new-features popup opens after the doors.
+  engine::Prefs::SetString("showNewFeaturePopup", "0.0.1");
+  Start();
+  ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance && EconomyTest::IsOpen(PopupType::newfeatures); }));
+  const int coins = GameManager::goldCoin.get();
+  const int gift = GiftsScr::instance->updateGift.amount;
+  ASSERT_GT(gift, 0);
+  engine::GameObject* button = Card(PopupType::newfeatures)->Find("GetUpdateGift");
+  Press(button);
+  Press(button);  // while it closes
+  engine::App::Advance(1);
+  EXPECT_FALSE(IsOpen(PopupType::newfeatures));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + gift);
+  EXPECT_EQ(engine::Prefs::GetInt("source_update_count", 0), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("source_update_coin", 0), gift);
+  EXPECT_EQ(AnalyticsCount({"\"resource\"", "\"Update\""}), 1);
 }

@@ -43,7 +43,6 @@ TEST(EconomyData, EveryPackCanBeShownAndGranted) {
       EXPECT_GT(p.packCost, 0);
       EXPECT_TRUE(IsPersian(p.packName)) << p.packName;
       EXPECT_FALSE(p.giftsTypes.empty());
-      EXPECT_LE(p.giftsTypes.size(), 6u);  // one reward card each
       for (economy::GiftType g : p.giftsTypes) {
         int amount = g == economy::GiftType::GoldCoin ? p.coinAmount
                      : g == economy::GiftType::magic ? p.magicAmount

@@ -19,6 +19,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "SceneDriver.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TweenPosition.h"
+#include "economy/GiftsScr.h"
+#include "economy/GiveItemPopup.h"
+#include "puzzle/ShowStory.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/UIStoryPage.h"
 #include "shell/PopupManager.h"
 
 using core::GameManager;
@@ -35,7 +45,7 @@ class ShopPlayTest : public GameTest {
   // The shop opens at level 10: a player past it.
   // What opens by itself at the start (the day's offer, invitations) is closed unless asked.
   void StartPastTheShopLock(bool keepPopups = false) {
-    GameManager::lastLevel = 12;
+    GameManager::lastLevel = startLevel;
     // Today's offer only where a test asks for it: it hides the pack it stands in for.
     if (!dailyOffer) economy::Offer::DayOfferd = 1;
     Start();
@@ -46,6 +56,7 @@ class ShopPlayTest : public GameTest {
     engine::App::Advance(0.5);
   }
   bool dailyOffer = false;
+  int startLevel = 12;
   shell::UIManager* Ui() { return shell::UIManager::instance; }
   shell::PopupManager* Popups() { return Ui()->popupManager; }
 
@@ -56,17 +67,26 @@ class ShopPlayTest : public GameTest {
   }
   // The shop page's tile showing a pack.
   GameObject* Tile(const std::string& id) {
-    GameObject* grid = Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CoinShop/Packs");
+    GameObject* grid = Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CoinShop/ShopPanel/Packs");
     std::vector<economy::UIShopPack*> tiles;
     if (grid) grid->GetComponentsInChildren(tiles, true);
     for (auto* t : tiles)
       if (t->shopPack().ID == id) return &t->gameObject();
     return nullptr;
   }
+  // Scrolls the shop's window (as a drag would) until `o` is in the middle of it.
+  void ScrollIntoView(GameObject* o) {
+    auto* panel = Ui()->shopPanel;
+    auto* view = panel->gameObject().GetComponent<engine::ui::ScrollView>();
+    const float middle = (panel->clipRect().yMin + panel->clipRect().yMax) / 2;
+    view->MoveRelative({0, middle - o->position().y});
+    engine::App::Step();
+  }
   void Buy(const std::string& id) {
     GameObject* tile = Tile(id);
     ASSERT_NE(tile, nullptr) << id;
     ASSERT_TRUE(tile->activeInHierarchy()) << id;
+    ScrollIntoView(tile);
     Tap(tile->Find("Buy"));
   }
   GameObject* Card(PopupType kind) { return Popups()->Entry(kind)->popup->child(0); }
@@ -299,3 +319,121 @@ TEST_F(ShopPlayTest, AnUnreadableWardrobeTextIsLoggedAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+TEST_F(ShopPlayTest, APackOfMoreContentsThanTheUsualCardsShowsACardForEachAndGrantsThemAll) {
+  StartPastTheShopLock();
+  economy::ShopPack pack = Pack("Bundle_2");
+  pack.ID = "Bundle_Big";
+  pack.giftsTypes = {economy::GiftType::GoldCoin,       economy::GiftType::magic,          economy::GiftType::MotherHint,
+                     economy::GiftType::BabyHint,       economy::GiftType::HintDiscount,   economy::GiftType::M_HintDiscount,
+                     economy::GiftType::B_HintDiscount, economy::GiftType::bookPart};
+  pack.HintDiscount = 20;
+  pack.HintDiscount_Timer = 600;
+  pack.B_HintDiscount_Amount = 30;
+  pack.B_HintDiscount_Timer = 600;
+  const int coins = GameManager::goldCoin, magic = GameManager::magic;
+  ShopManager::instance->BuyShopPack(pack, ShopManager::SetCost(std::to_string(pack.packCost)));
+  engine::App::Step();
+  economy::GiveItemPopup* cards = economy::GiftsScr::instance->lootBoxPopup;
+  ASSERT_EQ(cards->shownCards(), 8);
+  // Card k shows content k: coins, magic, the two birds, the book, the three discounts.
+  const int icons[] = {pack.coinAmount < 80 ? 0 : 1, 8, 2, 3, 5, 6, 7, 4};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(economy::GiveItemPopup::ShownIcon(cards->giftCards[static_cast<size_t>(k)]), icons[k]) << k;
+    EXPECT_TRUE(cards->giftCards[static_cast<size_t>(k)].backCardImg->gameObject().activeInHierarchy()) << k;
+  }
+  // The cards stay inside the popup's card.
+  for (int k = 0; k < 8; ++k) {
+    const float x = cards->giftCards[static_cast<size_t>(k)].backCardImg->gameObject().position().x;
+    EXPECT_LT(std::abs(x), 330.0f) << k;
+  }
+  CollectCards();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + pack.coinAmount);
+  EXPECT_EQ(GameManager::magic.get(), magic + pack.magicAmount);
+  EXPECT_TRUE(GameManager::hasHintDisCount.get());
+  EXPECT_TRUE(GameManager::has_B_HintDisCount.get());
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
+  // A small pack afterwards lays out its own cards only.
+  OpenShopPage();
+  Buy("Coin_1");
+  EXPECT_EQ(cards->shownCards(), 1);
+  EXPECT_FALSE(cards->giftCards[1].backCardImg->gameObject().activeSelf());
+}
+
+TEST_F(ShopPlayTest, TheMagicShopButtonScrollsTheShopPageToTheMagicPacks) {
+  startLevel = 90;  // magic shows from the online mode's level on
+  StartPastTheShopLock();
+  ASSERT_TRUE(Ui()->magicHeader->activeInHierarchy());
+  OpenShopPage();
+  auto* panel = Ui()->shopPanel;
+  ASSERT_NE(panel, nullptr);
+  const engine::ui::Rect window = panel->clipRect();
+  GameObject* magic = Tile("Magic_1");
+  ASSERT_NE(magic, nullptr);
+  GameObject* lastTile = Tile("Bundle_2");
+  const float half = 89;
+  EXPECT_LT(lastTile->position().y - half, window.yMin);  // the last shelf reaches below the window
+  Tap(Ui()->magicHeader->Find("Plus"));
+  engine::App::Advance(Ui()->scrollDuration + 0.2);
+  EXPECT_TRUE(Ui()->inShop);
+  // The window stays where it is; the magic packs' row comes to its top, or as near as the
+  // shelves allow (the last row then ends at the window's bottom).
+  EXPECT_FLOAT_EQ(panel->clipRect().yMax, window.yMax);
+  const float top = magic->position().y + half;
+  EXPECT_LT(top, window.yMax + 1);
+  EXPECT_TRUE(top > window.yMax - 40 || lastTile->position().y - half > window.yMin - 12)
+      << top << " " << lastTile->position().y << " window " << window.yMin << ".." << window.yMax << " target "
+      << Ui()->magicShopPos.y << " clip " << Ui()->magicShopClip.y << " now " << panel->gameObject().localPosition().y << " "
+      << panel->clipOffset().y;
+  EXPECT_GT(magic->Find("Buy")->position().y, window.yMin);
+  // A player can buy there without scrolling further.
+  const int coins = GameManager::magic;
+  Tap(magic->Find("Buy"));
+  CollectCards();
+  EXPECT_EQ(GameManager::magic.get(), coins + Pack("Magic_1").magicAmount);
+}
+
+TEST_F(ShopPlayTest, TheStoryBooksBuyButtonSellsABookPartThroughTheShop) {
+  // Three seasons; the player is in the third, whose third part opens at level 20.
+  Write("Campaign/Seasons.json", R"({"lastLevelInSeason":[3,6,30],"ComingSoon":"Opens at ",
+    "seasonsData":[
+      {"SeasonName":"S0","levelWithCoin":[],"levelWithStory":[0],"StoryParts":[{"storyPages":["a"]}]},
+      {"SeasonName":"S1","levelWithCoin":[],"levelWithStory":[4],"StoryParts":[{"storyPages":["b"]}]},
+      {"SeasonName":"S2","levelWithCoin":[],"levelWithStory":[7,10,20],
+       "StoryParts":[{"storyPages":["c1"]},{"storyPages":["c2"]},{"storyPages":["c3","c4"]}]}]})");
+  engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  UseLocalBackend();
+  StartPastTheShopLock();
+  auto* story = GameManager::instance->storyManager;
+  ASSERT_EQ(story->lastActiveSeason, 2);
+  const int parts = GameManager::storyEnableParts.get();
+  const int coins = GameManager::goldCoin;
+  Tap(testing_frames::FindActive("SeasonBook"));
+  ASSERT_TRUE(RunUntil([&] { return Popups()->count() > 0 && Popups()->topType() == PopupType::storyInfo; }, 3));
+  puzzle::ShowStory& book = *story->showStory;
+  // The first locked page sells the part at the book pack's price.
+  puzzle::UIStoryPage* seller = nullptr;
+  for (size_t i = 0; i < book.pageObjects.size() && !seller; ++i)
+    if (auto* p = book.pageObjects[i]->GetComponent<puzzle::UIStoryPage>(); p && p->buyStoryPart && p->buyStoryPart->activeSelf()) {
+      seller = p;
+      while (book.currentPageIndex < static_cast<int>(i)) {
+        Tap(testing_frames::FindActive("Next"));
+        ASSERT_TRUE(RunUntil([&] { return !book.turning(); }, 2));
+      }
+    }
+  ASSERT_NE(seller, nullptr) << book.enablePages << " open, " << book.disablePages << " locked, " << book.pageObjects.size()
+                             << " pages, season " << book.seasonNoInt;
+  EXPECT_EQ(seller->cost->text(), std::to_string(Pack("Book_1").packCost));
+  Tap(seller->buyStoryPart);
+  // Through the shop: its card, then the part opens; the pack is reported, no coins are taken.
+  ASSERT_TRUE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(GameManager::storyEnableParts.get(), parts);
+  CollectCards();
+  EXPECT_EQ(GameManager::storyEnableParts.get(), parts + 1);
+  EXPECT_GE(story->storyLevel(), 20);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+  EXPECT_EQ(economy::UIShopCostumer::AmountOfPurchase.get(), Pack("Book_1").packCost);
+  ASSERT_TRUE(PumpUntil([&] { return Count(History(), "\"Book_1\"") == 1; }));
+  // Bought on the main menu: the page flight there is owed.
+  EXPECT_TRUE(ShopManager::instance->bookShop);
+}

@@ -23,9 +23,6 @@ namespace {
 // and fails for an empty name that is not listed.
 // ============================================================================================
 const std::map<std::string, std::string> kWaiting = {
-    {"UIManager.scrollTweenPos", "economy"},
-    {"UIManager.tweenScrollOffset", "economy"},
-    {"UIManager.shopPanel", "economy"},
 };
 
 // ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
