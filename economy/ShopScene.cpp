@@ -195,8 +195,8 @@ GameObject* PackGrid(GameObject* parent, const std::string& name, Vec2 at, Vec2 
 }
 
 // The shop page's window (below the tabs, above the footer) and its shelf cells.
-constexpr float kShopWindowY = -95;
-constexpr float kShopWindowHeight = 850;
+constexpr float kShopWindowY = -112;
+constexpr float kShopWindowHeight = 826;
 constexpr Vec2 kShelfCell{330, 178};
 
 // Presses and drags on `o` scroll `view`.
@@ -268,7 +268,8 @@ Template WardrobeTile(int depth) {
     t->equippedObj = Node(&o, "Worn", {70, 75});
     AddSprite(t->equippedObj, "check_mark", {36, 36}, Color{0.3f, 0.8f, 0.4f, 1}, depth + 3);
     t->selectObj = Node(&o, "Selected");
-    AddSprite(t->selectObj, "tile_select", {194, 204}, Color::White(), depth + 2);
+    // A see-through frame: the chosen item stays visible under it.
+    AddSprite(t->selectObj, "tile_select", {194, 204}, Color{1, 0.8f, 0.2f, 0.35f}, depth + 2);
   });
 }
 
@@ -379,7 +380,8 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   // ---- the shop page of the main menu ----
   GameObject* shopPage = ui->mainMenu ? ui->mainMenu->Find("Pager/Strip/ShopPage") : nullptr;
   GameObject* shopRoot = Node(shopPage ? shopPage : ctx.uiRoot, "Shops");
-  GameObject* tabs = Node(shopRoot, "Tabs", {0, 405});
+  // Below the page's title and its season-map button (top left), clear of both.
+  GameObject* tabs = Node(shopRoot, "Tabs", {0, 335});
   tabs->SetActive(false);  // the tabs are listed before the strip wakes
   auto* uiTab = tabs->AddComponent<shell::UITab>();
   uiTab->deactiveSprite = "shop_tile";  // light, so the dark captions read on both looks
@@ -514,8 +516,8 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   // ---- the wardrobe ----
   engine::Json cosmeticsData = LoadJson("Economy/Cosmetics");
   GameObject* wardrobeRoot = shop->cosmeticShop;
-  characters->shopChrPos = Anchor(wardrobeRoot, "CharacterAnchor", {0, 240});
-  GameObject* slotTabs = Node(wardrobeRoot, "SlotTabs", {0, 90});
+  characters->shopChrPos = Anchor(wardrobeRoot, "CharacterAnchor", {0, 190});
+  GameObject* slotTabs = Node(wardrobeRoot, "SlotTabs", {0, 75});
   std::vector<std::pair<std::string, std::string>> tabList;
   if (cosmeticsData.contains("tabs"))
     for (const auto& t : cosmeticsData.at("tabs"))
@@ -523,9 +525,10 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   float tx = 200;
   for (auto& [type, title] : tabList) {
     Button* b = MakeButton(slotTabs, "Tab_" + type, "tab_inactive", {190, 56}, {tx, 0}, title.c_str(), 4);
+    b->gameObject().Find("Caption")->GetComponent<Label>()->setColor(kCardText);  // dark on the light tab
     b->onClick.Add([wardrobe, type = type] { wardrobe->SelectCosmeticType(type); });
     tx -= 200;
-    GameObject* grid = Node(wardrobeRoot, "Grid_" + type, {0, -140});
+    GameObject* grid = Node(wardrobeRoot, "Grid_" + type, {0, -208});
     auto* g = grid->AddComponent<Grid>();
     g->arrangement = Grid::Arrangement::Horizontal;
     g->maxPerLine = 3;
