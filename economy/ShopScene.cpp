@@ -525,7 +525,6 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   float tx = 200;
   for (auto& [type, title] : tabList) {
     Button* b = MakeButton(slotTabs, "Tab_" + type, "tab_inactive", {190, 56}, {tx, 0}, title.c_str(), 4);
-    b->gameObject().Find("Caption")->GetComponent<Label>()->setColor(kCardText);  // dark on the light tab
     b->onClick.Add([wardrobe, type = type] { wardrobe->SelectCosmeticType(type); });
     tx -= 200;
     GameObject* grid = Node(wardrobeRoot, "Grid_" + type, {0, -208});

@@ -73,7 +73,6 @@ void UIShopPack::UI_ShopPackInit(const ShopPack& pack) {
 }
 
 void UIShopPack::Buy() {
-  using L = shell::ShellLinks;
   if (auto* ui = shell::UIManager::instance) {
     if (ui->currentState == shell::UIState::InGame) EconomyLinks::Design("Ingame_Shop_Click");
     else if (ui->currentState == shell::UIState::MainMenu) EconomyLinks::Design("Main_Shop_Click");
