@@ -10,6 +10,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenPosition.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/ScreenWidgets.h"
 #include "puzzle/TutorialManager.h"
@@ -53,8 +54,8 @@ std::string Text(const engine::Json& texts, const char* kind, const char* field 
   return engine::JsonText(texts[kind], field);
 }
 
-GameObject* Speech(GameObject* parent, const char* name, const std::string& text, float y) {
-  GameObject* bubble = &MakeSprite(parent, name, "popup_card", {600, 220}, {0, y}, 2, Color{0.98f, 0.94f, 0.86f, 1})->gameObject();
+GameObject* Speech(GameObject* parent, const char* name, const std::string& text, float y, Vec2 size = {600, 220}) {
+  GameObject* bubble = &MakeSprite(parent, name, "popup_card", size, {0, y}, 2, Color{0.98f, 0.94f, 0.86f, 1})->gameObject();
   MakeLabel(bubble, "Text", UIStoryPage::PageText(text, 32), 32, {0, 0}, 3, kInk);
   return bubble;
 }
@@ -105,12 +106,13 @@ TutorialManager* BuildTutorials(GameObject* uiRoot, GameplayScreen& s, GameplayH
   tm->timerLbl = MakeLabel(tm->panels[static_cast<size_t>(TutorialType::timeObjective)], "Clock", "", 40, {0, -150}, 3, kInk);
   tm->itemCount = MakeLabel(tm->panels[static_cast<size_t>(TutorialType::itemObjective)], "Count", "", 40, {0, -150}, 3, kInk);
 
-  // The create-word prompts, over the game screen's board.
-  GameObject* create = Node(overlay, "CreateWord", {0, 470});
+  // The create-word prompts, above the first level's board (its top row starts at about 380)
+  // and over the header, which waits meanwhile.
+  GameObject* create = Node(overlay, "CreateWord", {0, 515});
   create->SetActive(false);
   tm->panels[static_cast<size_t>(TutorialType::CreateWord)] = create;
-  tm->createFirstWord = Speech(create, "FirstWord", Text(texts, "CreateWord", "createFirstWord"), 0);
-  tm->createSecondeWord = Speech(create, "SecondWord", Text(texts, "CreateWord", "createSecondeWord"), 0);
+  tm->createFirstWord = Speech(create, "FirstWord", Text(texts, "CreateWord", "createFirstWord"), 0, {640, 196});
+  tm->createSecondeWord = Speech(create, "SecondWord", Text(texts, "CreateWord", "createSecondeWord"), 0, {640, 196});
 
   // The intro: two pages of lines revealed one by one; a tap anywhere moves on.
   tm->startPage = Node(overlay, "StartPage");
@@ -143,7 +145,15 @@ TutorialManager* BuildTutorials(GameObject* uiRoot, GameplayScreen& s, GameplayH
 
   // The hand on the play button.
   if (playButton) {
-    tm->playGameHand = &MakeSprite(playButton, "TutorialHand", "hand", {90, 90}, {60, -70}, 20, Color{1, 0.9f, 0.75f, 1})->gameObject();
+    // Its fingertip rests on the button's right half and taps it over and over.
+    tm->playGameHand = &MakeSprite(playButton, "TutorialHand", "hand", {130, 130}, {80, -50}, 20, Color{1, 0.9f, 0.75f, 1})->gameObject();
+    auto* tap = tm->playGameHand->AddComponent<ui::TweenPosition>();
+    tap->from = {80, -50};
+    tap->to = {66, -36};
+    tap->duration = 0.45f;
+    tap->method = ui::Tween::Method::EaseInOut;
+    tap->style = ui::Tween::Style::PingPong;
+    tap->PlayForward();
     tm->playGameHand->SetActive(false);
   }
   tm->levelLootBox = seasonBook;

@@ -4,8 +4,10 @@
 
 #include "FrameDriver.h"
 #include "GameFixture.h"
+#include "SceneDriver.h"
 #include "economy/Offer.h"
 #include "engine/render/WindowFrontEnd.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
 
 namespace {
@@ -38,6 +40,7 @@ class ArtScreenshots : public GameTest {
     engine::App::Advance(1);
   }
   void TearDown() override {
+    puzzle::TutorialManager::enabled = false;
     engine::App::SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>());
     GameTest::TearDown();
   }
@@ -82,6 +85,41 @@ TEST_F(ArtScreenshots, ALevelOfTheThirdSeason) {
   ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
   engine::App::Advance(3);
   Shot("level-season-3");
+}
+
+// The first run's guides: the intro, the create-word prompt over level 1, and the hand that
+// points at the play button.
+TEST_F(ArtScreenshots, TheFirstRunsTutorials) {
+  if (!Window()) GTEST_SKIP() << "no screenshot folder or display";
+  using puzzle::TutorialType;
+  puzzle::TutorialManager::enabled = true;
+  core::GameManager::lastLevel = 0;
+  economy::Offer::DayOfferd = 1;
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  puzzle::TutorialManager* tm = core::GameManager::instance->tutorialManager;
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return tm->currentTutorial == TutorialType::StartGame; }, 5));
+  engine::App::Advance(3);
+  Shot("tutorial-intro");
+  for (int i = 0; i < 40 && tm->currentTutorial == TutorialType::StartGame; ++i) {
+    testing_frames::Tap(testing_frames::FindActive("Sheet"));
+    engine::App::Advance(0.2);
+  }
+  ASSERT_EQ(tm->currentTutorial, TutorialType::None);
+  testing_frames::Tap(shell::UIManager::instance->playButton);
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return tm->currentTutorial == TutorialType::CreateWord; }, 8));
+  engine::App::Advance(2);
+  Shot("tutorial-create-word");
+}
+
+TEST_F(ArtScreenshots, TheHandOnThePlayButton) {
+  if (!Window()) GTEST_SKIP() << "no screenshot folder or display";
+  puzzle::TutorialManager::enabled = true;
+  StartAt(1);
+  puzzle::TutorialManager* tm = core::GameManager::instance->tutorialManager;
+  tm->Request(puzzle::TutorialType::playGame);
+  engine::App::Advance(1.3);
+  Shot("tutorial-hand");
 }
 
 }  // namespace
