@@ -134,11 +134,14 @@ engine::Json LoadJson(const char* resource) {
 
 // ---- pack tiles ----
 
-// One content of a tile: an icon and its amount.
-GameObject* Content(GameObject* tile, const char* name, const char* sprite, Color color, Vec2 at, Label** amount, int depth) {
-  GameObject* o = Node(tile, name, at);
-  AddSprite(o, sprite, {30, 30}, color, depth + 1);
-  *amount = AddLabel(o, "Amount", "", 18, {0, -24}, depth + 2, kCardText);
+// One content of a tile, a line of its list: the icon, and its amount on its left as the text
+// reads.
+constexpr float kContentIconX = 54, kContentTextX = 38;
+GameObject* Content(GameObject* list, const char* name, const char* sprite, Color color, Label** amount, int depth) {
+  GameObject* o = Node(list, name);
+  AddSprite(Node(o, "Icon", {kContentIconX, 0}), sprite, {28, 28}, color, depth + 1);
+  *amount = AddLabel(o, "Amount", "", 26, {kContentTextX, 0}, depth + 2, kCardText);
+  (*amount)->setPivot(engine::ui::Pivot::Right);
   o->SetActive(false);
   return o;
 }
@@ -148,33 +151,41 @@ UIShopPack* MakePackTile(GameObject* parent, const std::string& name, Vec2 size,
   AddSprite(o, "shop_tile", size, Color{1, 0.97f, 0.9f, 1}, depth);
   auto* t = o->AddComponent<UIShopPack>();
   float top = size.y / 2;
-  t->packName = AddLabel(o, "Name", "", 24, {0, top - 20}, depth + 2, kCardText);
-  // Four contents to a row, right to left as the text reads.
-  float x0 = size.x / 2 - 45, step = (size.x - 90) / 3;
-  auto at = [&](int col, int row) { return Vec2{x0 - step * static_cast<float>(col), top - 50 - 48 * static_cast<float>(row)}; };
-  t->coinObj = Content(o, "Coin", "coin", kCoinColor, at(0, 0), &t->coinAmount, depth);
-  t->magicObj = Content(o, "Magic", "magic", kMagicColor, at(1, 0), &t->magicAmount, depth);
-  t->motherHintObj = Content(o, "MotherHint", "bird", Color{0.85f, 0.45f, 0.35f, 1}, at(2, 0), &t->M_HintAmount, depth);
-  t->babyHintObj = Content(o, "BabyHint", "bird", Color{0.35f, 0.75f, 0.45f, 1}, at(3, 0), &t->B_HintAmount, depth);
-  t->bookPartObj = Content(o, "BookPart", "book", Color{0.85f, 0.5f, 0.2f, 1}, at(0, 1), &t->bookPartAmount, depth);
-  t->hintObj = Content(o, "Hint", "lamp_on", Color{1, 0.95f, 0.4f, 1}, at(1, 1), &t->HintDiscount_Timer, depth);
-  t->HintDiscount = AddLabel(t->hintObj, "Percent", "", 20, {0, 0}, depth + 3, kCardText);
+  t->packName = AddLabel(o, "Name", "", 26, {0, top - 20}, depth + 2, kCardText);
+  // The contents a pack holds, two to a line right to left as the text reads, packed and
+  // centred between the name and the price (UI_ShopPackInit lays them out).
+  GameObject* list = Node(o, "Contents", {0, 4});
+  t->contentsGrid = list->AddComponent<Grid>();
+  t->contentsGrid->maxPerLine = 2;
+  t->contentsGrid->cellWidth = -(size.x - 20) / 2;
+  t->contentsGrid->cellHeight = 31;
+  t->contentsGrid->centered = true;
+  t->coinObj = Content(list, "Coin", "coin", kCoinColor, &t->coinAmount, depth);
+  t->magicObj = Content(list, "Magic", "magic", kMagicColor, &t->magicAmount, depth);
+  t->motherHintObj = Content(list, "MotherHint", "bird", Color{0.85f, 0.45f, 0.35f, 1}, &t->M_HintAmount, depth);
+  t->babyHintObj = Content(list, "BabyHint", "bird", Color{0.35f, 0.75f, 0.45f, 1}, &t->B_HintAmount, depth);
+  t->bookPartObj = Content(list, "BookPart", "book", Color{0.85f, 0.5f, 0.2f, 1}, &t->bookPartAmount, depth);
+  t->hintObj = Content(list, "Hint", "lamp_on", Color{1, 0.95f, 0.4f, 1}, &t->HintDiscount_Timer, depth);
+  // The discount's size beside its lamp, its time after it.
+  t->HintDiscount = AddLabel(t->hintObj, "Percent", "", 26, {kContentTextX, 0}, depth + 3, kCardText);
+  t->HintDiscount->setPivot(engine::ui::Pivot::Right);
+  t->HintDiscount_Timer->gameObject().setLocalPosition({kContentTextX - 36, 0});
   t->motherHintDiscountObj =
-      Content(o, "MotherHintDiscount", "lamp_on", Color{0.85f, 0.45f, 0.35f, 1}, at(2, 1), &t->M_HintDiscount_Timer, depth);
+      Content(list, "MotherHintDiscount", "lamp_on", Color{0.85f, 0.45f, 0.35f, 1}, &t->M_HintDiscount_Timer, depth);
   t->babyHintDiscountObj =
-      Content(o, "BabyHintDiscount", "lamp_on", Color{0.35f, 0.75f, 0.45f, 1}, at(3, 1), &t->B_HintDiscount_Timer, depth);
+      Content(list, "BabyHintDiscount", "lamp_on", Color{0.35f, 0.75f, 0.45f, 1}, &t->B_HintDiscount_Timer, depth);
   // The price beside the buy button (the button itself says what it does).
   Button* buy = MakeButton(o, "Buy", "button_green", {size.x * 0.36f, 36}, {size.x * 0.27f, -top + 22}, kBuy, depth + 1);
-  buy->gameObject().Find("Caption")->GetComponent<Label>()->setFontSize(24);
+  buy->gameObject().Find("Caption")->GetComponent<Label>()->setFontSize(26);
   buy->onClick.Add([t] { t->Buy(); });
-  t->cost = AddLabel(o, "Cost", "", 26, {-size.x * 0.12f, -top + 22}, depth + 3, kCardText);
-  Caption(o, kToman, 18, {-size.x * 0.36f, -top + 22}, depth + 3, kCardText);
+  t->cost = AddLabel(o, "Cost", "", 26, {-size.x * 0.09f, -top + 22}, depth + 3, kCardText);
+  Caption(o, kToman, 26, {-size.x * 0.37f, -top + 22}, depth + 3, kCardText);
   t->discountObj = Node(o, "Discount", {-size.x / 2 + 26, top - 20});
   AddSprite(t->discountObj, "shop_badge", {56, 56}, Color{0.7f, 0.1f, 0.1f, 1}, depth + 3);
-  t->discount = AddLabel(t->discountObj, "Percent", "", 22, {}, depth + 4);
+  t->discount = AddLabel(t->discountObj, "Percent", "", 26, {}, depth + 4);
   t->discountObj->SetActive(false);
   t->offerTimeObj = Node(o, "OfferTime", {size.x / 2 - 45, top - 20});
-  t->offTimerLbl = AddLabel(t->offerTimeObj, "Timer", "", 20, {}, depth + 4, Color{0.75f, 0.1f, 0.1f, 1});
+  t->offTimerLbl = AddLabel(t->offerTimeObj, "Timer", "", 26, {}, depth + 4, Color{0.75f, 0.1f, 0.1f, 1});
   t->offerTimeObj->SetActive(false);
   return t;
 }
@@ -240,14 +251,14 @@ UIShopCostumer* BuildRankPanel(GameObject* parent, Vec2 at, int depth) {
     icon->SetActive(false);
     r->customerIcon_obj[i] = icon;
   }
-  Caption(o, kRankTitle, 24, {90, 40}, depth + 2, kCardText);
+  Caption(o, kRankTitle, 26, {90, 40}, depth + 2, kCardText);
   r->customerRankLbl = AddLabel(o, "Rank", "", 32, {90, 0}, depth + 2, Color{0.35f, 0.2f, 0.55f, 1});
-  Caption(o, kRankBonus, 24, {90, -40}, depth + 2, kCardText);
+  Caption(o, kRankBonus, 26, {90, -40}, depth + 2, kCardText);
   r->customerPercentLbl = AddLabel(o, "Bonus", "", 28, {-10, -40}, depth + 2, Color{0.05f, 0.35f, 0.1f, 1});
   r->nextRank = Node(o, "NextRank", {-200, 0});
-  Caption(r->nextRank, kNextRank, 22, {0, 35}, depth + 2, kCardText);
+  Caption(r->nextRank, kNextRank, 26, {0, 36}, depth + 2, kCardText);
   r->untilNextLevlCountLbl = AddLabel(r->nextRank, "Missing", "", 26, {0, 0}, depth + 2, kCardText);
-  r->nextLevlLbl = AddLabel(r->nextRank, "NextRankName", "", 24, {0, -35}, depth + 2, Color{0.35f, 0.2f, 0.55f, 1});
+  r->nextLevlLbl = AddLabel(r->nextRank, "NextRankName", "", 26, {0, -36}, depth + 2, Color{0.35f, 0.2f, 0.55f, 1});
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include "economy/ShopManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Shaper.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
@@ -62,6 +63,7 @@ void UIShopPack::UI_ShopPackInit(const ShopPack& pack) {
       default: break;
     }
   }
+  if (contentsGrid) contentsGrid->Reposition();
   if (discountObj) {
     discountObj->SetActive(pack.off);
     Text(discount, "%" + std::to_string(pack.discount));

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class Grid;
 class Label;
 }
 
@@ -17,6 +18,7 @@ class UIShopPack : public engine::Component {
  public:
   engine::ui::Label* cost = nullptr;
   engine::ui::Label* packName = nullptr;
+  engine::ui::Grid* contentsGrid = nullptr;  // lays out the contents shown
   engine::GameObject* coinObj = nullptr;
   engine::ui::Label* coinAmount = nullptr;
   engine::GameObject* magicObj = nullptr;
