@@ -102,8 +102,8 @@ UITuti* MakeTutiLook(GameObject* parent, const char* name, float size, Color bod
 
 ui::Label* PriceLabel(GameObject* parent, Vec2 at, int depth) {
   GameObject* row = Node(parent, "Price", at);
-  MakeSprite(row, "Coin", "coin", {22, 22}, {-26, 0}, depth, Color{1, 0.85f, 0.1f, 1});
-  return MakeLabel(row, "Amount", "", 24, {8, 0}, depth, Color{0.15f, 0.12f, 0.05f, 1});
+  MakeSprite(row, "Coin", "coin", {22, 22}, {-28, 0}, depth, Color{1, 0.85f, 0.1f, 1});
+  return MakeLabel(row, "Amount", "", 26, {8, 0}, depth, Color{0.15f, 0.12f, 0.05f, 1});
 }
 
 void StarTemplate(GameObject& root) {

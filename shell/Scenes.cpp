@@ -396,9 +396,9 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   ui->shopLockLbl = AddLabel(ui->shopCommingSoonPage, "LockText", "", 34, {0, 0}, 6);
   // From the shop or the leaderboard straight to the season map (the pager turns home first).
   auto levelsButton = [ui](GameObject* page) {
-    Button* b = MakeButton(page, "Levels", "button_stories", {110, 110}, {-270, 470}, "", 7);
+    Button* b = MakeButton(page, "Levels", "button_levels", {110, 110}, {-270, 470}, "", 7);
     b->onClick.Add([ui] { ui->FromShopAndLeaderBoardToLevelPage(); });
-    AddCaption(&b->gameObject(), texts::kLevels, 24, {0, -70}, 8);
+    AddCaption(&b->gameObject(), texts::kLevels, 26, {0, -70}, 8);
   };
   levelsButton(shopPage);
 
@@ -974,15 +974,15 @@ void BuildGameScene(engine::Scene&) {
     if (ui->uISetting) ui->uISetting->settingOn_Off(true);
   });
   // Back to the season map, leaving the level as it stands.
-  Button* toLevels = MakeButton(ui->gamePagePanel, "LevelsButton", "button_stories", {90, 90}, {-195, 585}, "", 45);
+  Button* toLevels = MakeButton(ui->gamePagePanel, "LevelsButton", "button_levels", {90, 90}, {-195, 585}, "", 45);
   toLevels->onClick.Add([ui] { ui->IngameToLevelPage(); });
-  AddCaption(&toLevels->gameObject(), texts::kLevels, 22, {0, -58}, 46);
+  AddCaption(&toLevels->gameObject(), texts::kLevels, 26, {0, -60}, 46);
   if (screen.wordPuzzleManager) screen.wordPuzzleManager->BackButton = &toLevels->gameObject();
   // Asking a friend for help: the screen with the game's logo stamped on it is shared.
   Button* share = MakeButton(ui->gamePagePanel, "ShareButton", "button_share", {90, 90}, {-300, 480}, "", 45,
                              Color{0.4f, 0.7f, 0.95f, 1});
   share->onClick.Add([ui] { ui->ShareScreenshot(); });
-  AddCaption(&share->gameObject(), texts::kShare, 22, {0, -58}, 46);
+  AddCaption(&share->gameObject(), texts::kShare, 26, {0, -60}, 46);
   GameObject* stamp = Node(ui->gamePagePanel, "ScreenshotLogo", {250, -560});
   ui->screenshotLogoSpr = AddSprite(stamp, "logo", {160, 160}, Color{1, 0.85f, 0.35f, 1}, 60);
   ui->screenshotLogoSpr->setEnabled(false);

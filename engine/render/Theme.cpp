@@ -51,7 +51,7 @@ const std::map<std::string, char32_t>& Icons() {
       {"close", 0xe5cd},         {"emoji_events", 0xea23}, {"event", 0xe878},         {"forum", 0xe0bf},
       {"help", 0xe887},          {"home", 0xe88a},         {"inbox", 0xe156},         {"info", 0xe88e},
       {"leaderboard", 0xf20c},   {"lightbulb", 0xe0f0},    {"lock", 0xe897},          {"lock_open", 0xe898},
-      {"mail", 0xe158},          {"menu_book", 0xea19},    {"music_note", 0xe405},    {"music_off", 0xe440},
+      {"mail", 0xe158},          {"map", 0xe55b},          {"menu_book", 0xea19},   {"monetization_on", 0xe263},    {"music_note", 0xe405},    {"music_off", 0xe440},
       {"notifications", 0xe7f4}, {"person", 0xe7fd},       {"play_arrow", 0xe037},    {"redeem", 0xe8b1},
       {"refresh", 0xe5d5},       {"settings", 0xe8b8},     {"share", 0xe80d},         {"shopping_cart", 0xe8cc},
       {"shuffle", 0xe043},       {"star", 0xe838},         {"storefront", 0xea12},    {"volume_off", 0xe04f},
