@@ -424,6 +424,9 @@ struct CampaignCornerDuringMatch : engine::Component {
   bool hidden = false;
   void LateUpdate() override {
     const bool match = controller->inMatch();
+    // The campaign's board takes its place back once the game screen is left.
+    if (!match && controller->ui && controller->ui->currentState != shell::UIState::InGame)
+      controller->FitBoardToMatch(false);
     if (match == hidden) return;
     hidden = match;
     for (GameObject* b : buttons) b->SetActive(!match);

@@ -13,6 +13,8 @@
 #include "online/OnlineVorlenLuncher.h"
 #include "online/UI_OnlineCrosswordPanel.h"
 #include "online/UI_OnlineGame.h"
+#include "engine/ui/Widget.h"
+#include "puzzle/Board.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/LevelCreator.h"
 #include "puzzle/LevelJson.h"
@@ -48,6 +50,25 @@ bool OnlineWordPuzzleManager::inMatch() const {
   if (!ui || !wpm) return false;
   return ui->currentState == shell::UIState::InGame &&
          (wpm->gameTyp == GameTyp::realTime || wpm->gameTyp == GameTyp::turnBase);
+}
+
+void OnlineWordPuzzleManager::FitBoardToMatch(bool match) {
+  // Between the cards' row (the banner, the timer and an emoji's balloon end near y 405) and
+  // the built word above the wheel (near y -50).
+  static constexpr float kMatchBoardSide = 450, kMatchBoardY = 178;
+  engine::ui::Widget* area = wpm && wpm->board ? wpm->board->boardWidget : nullptr;
+  if (!area || match == boardFitted_) return;
+  engine::GameObject& board = area->gameObject();
+  if (match) {
+    campaignBoardSize_ = area->size();
+    campaignBoardAt_ = board.localPosition();
+    area->setSize({kMatchBoardSide, kMatchBoardSide});
+    board.setLocalPosition({campaignBoardAt_.x, kMatchBoardY});
+  } else {
+    area->setSize(campaignBoardSize_);
+    board.setLocalPosition(campaignBoardAt_);
+  }
+  boardFitted_ = match;
 }
 
 int OnlineWordPuzzleManager::Stake() const {
@@ -343,6 +364,7 @@ void OnlineWordPuzzleManager::StartGame() {
   turnPassRoutine_ = 0;
   turnPassed_ = false;
   if (ui && ui->popupManager) ui->popupManager->ClosePopup(true);
+  FitBoardToMatch(true);
   if (ui) ui->Switch(shell::UIState::InGame);
   auto* client = vorlenLuncher->client.get();
   if (!connection || (client && client->IsMasterClient())) {
@@ -368,6 +390,12 @@ void OnlineWordPuzzleManager::StartGame() {
   }
   if (ui_onlineGame) ui_onlineGame->SetOnlineVsMode(typ);
   if (wpm) wpm->StartGame(typ, OnlineCrossword, done);
+  auto held = std::move(beforeBoard_);
+  beforeBoard_.clear();
+  for (const auto& [name, argument] : held) {
+    if (name == "ChangeTurn") ChangeTurn();
+    else UpdateGameStatus(argument);
+  }
 }
 
 void OnlineWordPuzzleManager::BuyOnlineHint() {
@@ -394,6 +422,7 @@ void OnlineWordPuzzleManager::AI_NamesReFine(const std::string& name) {
 }
 
 void OnlineWordPuzzleManager::StopMatchRoutines() {
+  beforeBoard_.clear();
   StopRoutine(C_Rematch);
   C_Rematch = 0;
   if (vorlenLuncher) {

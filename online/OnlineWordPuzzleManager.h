@@ -137,6 +137,9 @@ class OnlineWordPuzzleManager : public engine::Component {
   // Stops every match routine (LeaveRoom, the left-room and disconnect handlers).
   void StopMatchRoutines();
   bool inMatch() const;  // the game screen shows an online puzzle
+  // The board of a match sits below the two players' cards and turn banner, smaller than a
+  // campaign level's; `false` gives the campaign its place back.
+  void FitBoardToMatch(bool match);
 
   void Awake() override;
   void OnDestroy() override;
@@ -158,12 +161,18 @@ class OnlineWordPuzzleManager : public engine::Component {
   // Until a collected item (it stood at `collectedAt`) has shrunk away and taken its new place.
   engine::Routine ItemPlacedAnew(engine::Vec2 collectedAt);
   std::deque<puzzle::BoardWordPtr> incomingWords_;
+  // The other side's board may start seconds before this one: its words and its change of
+  // turn wait here until this board starts, instead of being lost (a lost first ChangeTurn
+  // would leave both sides waiting for the other).
+  std::deque<std::pair<std::string, std::string>> beforeBoard_;
   // The turn this client held has been handed over (one ChangeTurn per turn), and the routine
   // that sends it once the board is settled.
   bool turnPassed_ = false;
   engine::RoutineId turnPassRoutine_ = 0;
   engine::RoutineId incomingRoutine_ = 0;
   bool charged_ = false;  // the stake of the current match was taken
+  bool boardFitted_ = false;
+  engine::Vec2 campaignBoardSize_{}, campaignBoardAt_{};
   int crosswordRequests_ = 0;
 };
 

@@ -75,6 +75,14 @@ engine::Routine OnlineWordPuzzleManager::PassTurnWhenSettled() {
 // ---------------- receiving ----------------
 
 void OnlineWordPuzzleManager::OnRemoteCall(const std::string& name, const std::string& argument) {
+  // Between this side's ready and its board's start (endGame is cleared at the ready), so
+  // nothing of a finished match is held for the next one.
+  if ((name == "UpdateGameStatus" || name == "ChangeTurn") && !ai_Player && !vorlenLuncher->endGame && !inMatch() &&
+      vorlenLuncher->roomFull()) {
+    if (beforeBoard_.size() < 64) beforeBoard_.emplace_back(name, argument);
+    Log::Info("online: " + name + " waits for this board to start");
+    return;
+  }
   if (name == "PlayerReady") PlayerReady();
   else if (name == "UpdateGameStatus") UpdateGameStatus(argument);
   else if (name == "ChangeTurn") ChangeTurn();

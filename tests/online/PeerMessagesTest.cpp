@@ -205,6 +205,34 @@ TEST_F(PeerMatchTest, AClockRunningOutDuringTheLastWordHandsTheTurnOverOnceAfter
   EXPECT_FALSE(wpm().myTurn);
 }
 
+TEST_F(PeerMatchTest, APeerWhoseBoardStartsFirstHandsItsTurnBeforeThisBoardStartsAndTheTurnStillComes) {
+  // The peer made the room and is its master: it draws who begins, and draws the game.
+  ToLobby(true);
+  mode = Mode("TurnBaseWoodenRoom");
+  peer->CreateRoom(mode.maxPlayer,
+                   {{"game_mode", mode.gameType}, {"level_mode", mode.modeName},
+                    {"gameVersion", core::GameManager::instance->online_version}},
+                   online::OnlineVorlenLuncher::LobbyNames());
+  ASSERT_TRUE(PumpUntil([this] { return ears.joined == 1; }));
+  TapModeCard("TurnBaseWoodenRoom");
+  ASSERT_TRUE(PumpUntil([this] { return vl().client->InRoom() && ears.Count("PlayerReady") == 1; }));
+  EXPECT_FALSE(vl().client->IsMasterClient());
+  // Its board is up and its set-up done before this one starts.
+  peer->SendToOthers("ChangeTurn", "");
+  engine::App::Step();
+  engine::App::Step();
+  EXPECT_FALSE(InMatch());
+  peer->SendToOthers("PlayerReady", "");
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }, std::chrono::seconds(20)));
+  // The game made this match's crossword: one of its words, scored for this side.
+  ASSERT_TRUE(TryOneWord());
+  ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p1_score() > 0; }, std::chrono::seconds(10)));
+  EXPECT_TRUE(PumpUntil([&] {
+    return std::any_of(ears.calls.begin(), ears.calls.end(), [](const std::string& call) { return call.rfind("UpdateGameStatus:", 0) == 0; });
+  }));
+}
+
 TEST_F(PeerMatchTest, BothCharactersAreDressedAndThePeersLookIsCheckedPieceByPiece) {
   ToLobby(true);
   // The peer wears the second character with two of its pieces, one of the first character's,
