@@ -56,6 +56,8 @@ void ScrollMenu::JumpToSlideEnd() {
     tweenPosition->setEnabled(false);
     menuToScroll->setLocalPosition({p ? -p->clipOffset().x : menuToScroll->localPosition().x,
                                     menuToScroll->localPosition().y});
+    // The cut-short slide ended on its page: coming back from there is a new arrival.
+    pageTemp_ = page;
   }
 }
 

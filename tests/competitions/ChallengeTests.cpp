@@ -445,9 +445,13 @@ TEST_F(ChallengeTest, OnScreen) {
   ASSERT_TRUE(WaitReady());
   engine::App::Advance(1.0);
   closeAll();
+  shot("0-main-menu");
   TapWhenOnTop(daily->crosswordBtn);
   ASSERT_TRUE(Pump([&] { return PanelOpen(); }));
   shot("2-daily-panel");
+  ASSERT_TRUE(PlayFromPanel());
+  engine::App::Advance(2.0);
+  shot("2b-daily-panel-one-solved");
   closeAll();
   cm->CheckChallengeWinConditions("hint", 1);
   ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 1; }));

@@ -89,7 +89,14 @@ class CompetitionsTest : public GameTest {
   // Spells every board word of the level in play on the wheel until the level ends.
   bool SolveLevelInPlay() {
     auto& wpm = *gm->wordPuzzleManager;
-    if (!Pump([&] { return wpm.board && wpm.board->creatBoardDone && !wpm.wordButtons.empty(); })) return false;
+    // The tiles appear one by one (`creatTimeDelay` apart): a big board takes that much game
+    // time, however few frames a loaded machine steps in a second.
+    if (!Pump([&] { return wpm.board && wpm.currentLevel; })) return false;
+    double appear = 0;
+    for (const auto& word : wpm.currentLevel->boardWords) appear += word->tiles.size() * wpm.board->creatTimeDelay;
+    if (!Pump([&] { return wpm.board && wpm.board->creatBoardDone && !wpm.wordButtons.empty(); },
+              20000 + static_cast<int>(appear * 1000)))
+      return false;
     engine::App::Advance(1.0);
     for (int round = 0; round < 3 && !wpm.endLevel; ++round) {
       for (const auto& word : wpm.currentLevel->boardWords) {

@@ -100,6 +100,16 @@ TEST_F(MenuTest, TheLeaderboardPageUploadsAndItsCallbackFiresOncePerArrival) {
   engine::App::Advance(0.5);
   EXPECT_TRUE(ui->alreadyMainMenu);
   EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, 0);
+  pager->SwitchToPage({1, -1});
+  engine::App::Advance(0.5);
+  EXPECT_EQ(arrivals, 2);
+  // Home and straight back before the slide home has ended: an arrival all the same.
+  pager->SwitchToPage({0, -1});
+  engine::App::Step();
+  pager->SwitchToPage({1, -1});
+  engine::App::Advance(0.5);
+  EXPECT_EQ(arrivals, 3);
+  EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, -720);
 }
 
 TEST_F(MenuTest, AShortDragSlidesBackAndALongOneTurnsThePage) {
