@@ -34,7 +34,13 @@ void TutorialManager::Request(TutorialType kind) {
 }
 
 engine::Routine TutorialManager::ShowTutorial(TutorialType kind) {
-  if (!enabled || kind == currentTutorial) co_return;
+  const auto k = static_cast<size_t>(kind);
+  if (!enabled || kind == currentTutorial || k >= waiting_.size() || waiting_[k]) co_return;
+  waiting_[k] = true;
+  struct Waiting {
+    bool& flag;
+    ~Waiting() { flag = false; }
+  } waiting{waiting_[k]};
   // Tested every frame, so the wait ends however the card closes.
   co_await engine::Until([this] {
     const int top = host ? host->TopPopup() : -1;
@@ -136,6 +142,7 @@ void TutorialManager::ShowStep(TutorialType kind) {
       SetDone("dailyCrosswordTutorialIsDon");
       SetBackground(true);
       ShowPanel(kind, true);
+      Lift(dailyCrosswordButton);
       break;
     case T::StartGame:
       StartRoutine(Intro());
@@ -185,6 +192,10 @@ void TutorialManager::CloseStep(TutorialType kind) {
     case T::HiddenWordLootBox:
       SetBackground(true);
       if (activeLootBox) activeLootBox->SetActive(false);
+      break;
+    case T::DailyCrossword:
+      PutBack(dailyCrosswordButton, dailyCrosswordOrginalParent);
+      if (relayoutMenu) relayoutMenu();
       break;
     case T::CreateWord: {
       if (createFirstWord) createFirstWord->SetActive(false);

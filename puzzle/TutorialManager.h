@@ -61,6 +61,11 @@ class TutorialManager : public engine::Component {
   engine::GameObject* hiddenwordButton = nullptr;
   engine::GameObject* createWordPanelOrginalParent = nullptr;
   engine::GameObject* activeLootBox = nullptr;
+  // The menu's daily crossword button, lifted over the backdrop by its tutorial; its column is
+  // laid out again once it is back.
+  engine::GameObject* dailyCrosswordButton = nullptr;
+  engine::GameObject* dailyCrosswordOrginalParent = nullptr;
+  std::function<void()> relayoutMenu;
   engine::ui::Label* timerLbl = nullptr;
   engine::ui::Label* itemCount = nullptr;
   GameplayHost* host = nullptr;
@@ -97,6 +102,9 @@ class TutorialManager : public engine::Component {
   void Lift(engine::GameObject* control);
   void PutBack(engine::GameObject* control, engine::GameObject* home);
   std::vector<std::pair<engine::GameObject*, engine::Vec2>> lifted_;
+  // Kinds asked for and waiting their turn: a second ask of a waiting kind is the same ask
+  // (the menu's set-up runs more than once), or it would show again once the first closed.
+  std::array<bool, kTutorialKinds> waiting_{};
 };
 
 }  // namespace puzzle

@@ -889,8 +889,15 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
   };
 }
 
-void FillTutorialLinks(puzzle::TutorialManager* tm, core::GameManager* gm) {
+void FillTutorialLinks(puzzle::TutorialManager* tm, core::GameManager* gm, UIManager* ui) {
   gm->tutorialManager = tm;
+  if (ui && ui->dailyCrosswordBtn) {
+    tm->dailyCrosswordButton = ui->dailyCrosswordBtn;
+    tm->dailyCrosswordOrginalParent = ui->dailyCrosswordBtn->parent();
+    tm->relayoutMenu = [ui, alive = ui->lifetime()] {
+      if (!alive.expired() && ui->leftPanel) ui->leftPanel->Reposition();
+    };
+  }
   auto& l = ShellLinks::Get();
   auto alive = tm->lifetime();
   l.tutorialShowing = [tm, alive] { return !alive.expired() && tm->showing(); };
@@ -1027,7 +1034,7 @@ void BuildGameScene(engine::Scene&) {
   FillTutorialLinks(puzzle::BuildTutorials(uiRoot, screen, services->host.get(),
                                            ui->levelPageButtonCollider ? &ui->levelPageButtonCollider->gameObject() : nullptr,
                                            ui->playButton),
-                    gm);
+                    gm, ui);
   // The later subsystems' objects (economy, competitions, online), in the game's order.
   GameSceneContext context{hub, uiRoot, ui, gm, tm, &screen, services->host.get()};
   for (const GameScenePart& part : GameSceneParts()) {

@@ -115,7 +115,8 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   int challengeEnableLevel = 30;
   int giftHallEnableLevel = 40;
   int shopEnableLevel = 10;
-  int dailyCrosswordBtnEnableLevel = 20;
+  // With the daily crossword itself (open after level 5), whose tutorial points at this button.
+  int dailyCrosswordBtnEnableLevel = 6;
   int freeCoinBtnEnableLevel = 8;
   int leaderboardBtnEnableLevel = 20;
   int levelPageEnableLevel = 3;

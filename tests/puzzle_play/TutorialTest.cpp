@@ -2,6 +2,7 @@
 // create-word prompts of level 1 (only the expected word is judged), each shown once and kept
 // done across a restart; the back key closes a tutorial only when its backdrop allows it.
 #include "GameSceneCommon.h"
+#include "engine/ui/Grid.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
@@ -226,6 +227,53 @@ TEST_F(TutorialTest, TheFirstRunSequenceOnLevelsOneTwoAndFiveIsShownOnceAcrossAR
   engine::App::Advance(1);
   EXPECT_TRUE(Showing(TutorialType::None));
   EXPECT_FALSE(wpm().hintTutorial);
+}
+
+// The shop's and the daily crossword's tutorials on the menu: each at its own level, closed its
+// own way, not shown again after a restart.
+TEST_F(TutorialTest, TheShopAndDailyCrosswordTutorialsShowOnceAtTheirLevels) {
+  struct Case {
+    int lastLevel;
+    TutorialType kind;
+    const char* flag;
+  };
+  for (const Case& c : std::vector<Case>{{9, TutorialType::shop, "shop_tutorial"},
+                                         {5, TutorialType::DailyCrossword, "dailyCrosswordTutorialIsDon"}}) {
+    SCOPED_TRACE(c.flag);
+    for (int run = 0; run < 2; ++run) {
+      Close();
+      Open();
+      engine::Prefs::SetInt("lastLevel", c.lastLevel);
+      // The daily crossword starts only online.
+      if (c.kind == TutorialType::DailyCrossword && run == 0) UseLocalBackend();
+      Start();
+      ASSERT_TRUE(PumpUntil(AtMainMenu));
+      if (run == 1) {
+        engine::App::Advance(3);
+        EXPECT_FALSE(Showing(c.kind)) << "shown again after a restart";
+        continue;
+      }
+      ASSERT_TRUE(RunUntil([&] { return Showing(c.kind); }, 5));
+      EXPECT_TRUE(puzzle::TutorialManager::Done(c.flag));
+      EXPECT_TRUE(tm().panels[static_cast<size_t>(c.kind)]->activeInHierarchy());
+      if (c.kind == TutorialType::DailyCrossword) {
+        // Pressing the daily crossword button it points at closes it.
+        engine::GameObject* daily = shell::UIManager::instance->dailyCrosswordBtn;
+        ASSERT_TRUE(daily && daily->activeInHierarchy());
+        ASSERT_EQ(engine::ui::UI::HitTest(daily->position()), daily);
+        Tap(daily);
+        ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::None); }, 10));
+        EXPECT_EQ(daily->parent(), &shell::UIManager::instance->leftPanel->gameObject());
+      } else {
+        Tap(FindActive("Backdrop"));
+      }
+      EXPECT_TRUE(Showing(TutorialType::None));
+      EXPECT_FALSE(tm().tutorialPanel->activeSelf());
+      // The menu's set-up asked more than once; closed is closed.
+      engine::App::Advance(2);
+      EXPECT_TRUE(Showing(TutorialType::None));
+    }
+  }
 }
 
 }  // namespace
