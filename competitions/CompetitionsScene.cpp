@@ -380,8 +380,8 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     GameObject* btn = ui->dailyCrosswordBtn;
     daily->crosswordBtn = btn;
     if (auto* b = btn->GetComponent<Button>()) b->onClick.Set([daily] { daily->StartDailyCrossword(); });
-    daily->dailyBtn_Lbl = Text(btn, "Title", "", 20, {0, 28}, 6);
-    daily->dailyBtn_rewardLbl = Text(btn, "Reward", "", 24, {0, -10}, 6, Color{1, 0.95f, 0.5f, 1});
+    daily->dailyBtn_Lbl = Text(btn, "Title", "", 26, {0, 28}, 6);
+    daily->dailyBtn_rewardLbl = Text(btn, "Reward", "", 26, {0, -10}, 6, Color{1, 0.95f, 0.5f, 1});
     // Both stay inside the round button, however long the state's text.
     FitText(daily->dailyBtn_Lbl, {104, 30});
     FitText(daily->dailyBtn_rewardLbl, {104, 34});

@@ -86,6 +86,7 @@ TEST_F(OnScreenTest, TheSeasonMapAndTheStoryBooks) {
   engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
   ToMainMenu();
   Settle();
+  Shot("menu-0-home");
   auto* ui = UIManager::instance;
   ui->pager()->SwitchToPage({-1, -1});
   engine::App::Advance(1);
