@@ -7,7 +7,10 @@ namespace engine {
 
 Component::Component() : alive_(std::make_shared<int>(0)) {}
 
-Component::~Component() { Routines::StopAll(this); }
+Component::~Component() {
+  Routines::StopAll(this);
+  GameObject::HierarchyChanged();
+}
 
 void Component::setEnabled(bool value) {
   if (enabled_ == value) return;

@@ -3,6 +3,7 @@
 // its first Update, Update and LateUpdate each frame, OnApplicationPause/OnApplicationQuit,
 // OnDestroy when its object is destroyed or its scene unloads.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,11 @@ class Component {
 
   // Expired once this component is gone.
   std::weak_ptr<const void> lifetime() const { return alive_; }
+
+  // Bits naming what this component is, for the walks that run every frame (drawing, hit
+  // tests): a mask test in place of a dynamic_cast, which compares type names. 0: nothing the
+  // engine walks for; the UI kinds (engine/ui/Kind.h) set theirs.
+  virtual uint32_t kindBits() const { return 0; }
 
  protected:
   Component();

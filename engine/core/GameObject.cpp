@@ -13,6 +13,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)), alive_(std::make_shared<int>(0)) {}
 
 GameObject::~GameObject() {
+  HierarchyChanged();
   // Children first, then our components, newest first.
   children_.clear();
   while (!components_.empty()) components_.pop_back();
@@ -73,6 +74,7 @@ void GameObject::ActivateHierarchy() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (!c->awoken_) {
+      HierarchyChanged();
       c->awoken_ = true;
       c->Awake();
     }
@@ -101,6 +103,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  HierarchyChanged();
   if (activeInHierarchy() && !SceneManager::IsBuildingSuspended()) {
     raw->awoken_ = true;
     raw->Awake();
@@ -117,6 +120,7 @@ void GameObject::RemoveComponent(Component* c) {
   if (c->enabledCalled_) c->OnDisable();
   if (c->awoken_) c->OnDestroy();
   components_.erase(it);
+  HierarchyChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -155,6 +159,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it->get() == child) {
       std::unique_ptr<GameObject> out = std::move(*it);
       children_.erase(it);
+      HierarchyChanged();
       out->parent_ = nullptr;
       return out;
     }
@@ -166,6 +171,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   child->SetSceneRecursive(scene_);
   children_.push_back(std::move(child));
+  HierarchyChanged();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -194,6 +200,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto p = std::move(v[from]);
   v.erase(v.begin() + from);
   v.insert(v.begin() + index, std::move(p));
+  HierarchyChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -76,15 +76,28 @@ class GameObject {
     Attach(std::move(c));
     return raw;
   }
+  // c as a T, or null. A class that declares its kind bit (kKindBit, with KindClass naming
+  // itself) is told by the mask; any other type, a subclass of one included, by a dynamic_cast.
+  template <typename T> static T* As(Component* c) {
+    if constexpr (requires { T::kKindBit; typename T::KindClass; }) {
+      if constexpr (std::is_same_v<std::remove_const_t<T>, typename T::KindClass>)
+        return c && (c->kindBits() & T::kKindBit) ? static_cast<T*>(c) : nullptr;
+      else
+        return dynamic_cast<T*>(c);
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
+  template <typename T> static const T* As(const Component* c) { return As<const T>(const_cast<Component*>(c)); }
   template <typename T> T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     return out;
   }
   template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -97,7 +110,7 @@ class GameObject {
   template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
   }
   template <typename T> T* GetComponentInParent() const {
@@ -122,8 +135,10 @@ class GameObject {
   // Engine internals (scene manager, frame loop).
   static std::unique_ptr<GameObject> MakeDetached(std::string name);
   void CollectActiveComponents(std::vector<Component*>& out);
-  // Grows whenever an object's active flag, parent, destruction or a component's enabled flag
-  // changes: while it stays put, what CollectActiveComponents found is still active.
+  // Grows whenever the tree's shape or state changes: an object's active flag, parent, place
+  // among its siblings, creation or destruction, a scene's roots, a component added, woken,
+  // removed, enabled or disabled. While it stays put, what CollectActiveComponents found is
+  // still what it would find.
   static uint64_t hierarchyVersion() { return hierarchyVersion_; }
   static void HierarchyChanged() { ++hierarchyVersion_; }
   void NotifyPause(bool paused);

@@ -2,7 +2,10 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+  GameObject::HierarchyChanged();
+}
 
 GameObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
@@ -18,6 +21,7 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
   object->SetSceneRecursive(this);
   roots_.push_back(std::move(object));
+  GameObject::HierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* object) {
@@ -25,6 +29,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* object) {
     if (it->get() == object) {
       auto out = std::move(*it);
       roots_.erase(it);
+      GameObject::HierarchyChanged();
       return out;
     }
   }
@@ -40,6 +45,7 @@ int Scene::RootIndex(const GameObject* object) const {
 void Scene::DestroyAll() {
   for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->DestroyTree();
   while (!roots_.empty()) roots_.pop_back();
+  GameObject::HierarchyChanged();
 }
 
 }  // namespace engine

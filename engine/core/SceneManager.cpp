@@ -220,8 +220,18 @@ void SceneManager::FlushDestroyed() {
 }
 
 void SceneManager::CollectActiveComponents(std::vector<Component*>& out) {
-  for (Scene* sc : LoadedScenes())
-    for (int i = 0; i < sc->rootCount(); ++i) sc->root(i)->CollectActiveComponents(out);
+  // Most frames change nothing in the tree: the last walk's list is still the answer.
+  static std::vector<Component*> last;
+  static uint64_t lastVersion = 0;
+  static bool haveLast = false;
+  if (!haveLast || lastVersion != GameObject::hierarchyVersion()) {
+    last.clear();
+    for (Scene* sc : LoadedScenes())
+      for (int i = 0; i < sc->rootCount(); ++i) sc->root(i)->CollectActiveComponents(last);
+    lastVersion = GameObject::hierarchyVersion();
+    haveLast = true;
+  }
+  out.insert(out.end(), last.begin(), last.end());
 }
 
 void SceneManager::NotifyPause(bool paused) {

@@ -68,20 +68,20 @@ uint64_t FrameSignature(const std::vector<ui::DrawItem>& items, float blur, int 
     }
     h.C(w.color());
     h.F(w.greyAmount());
-    if (auto* l = dynamic_cast<const ui::Label*>(&w)) {
+    if (auto* l = GameObject::As<const ui::Label>(&w)) {
       h.S(l->text());
       h.I(l->fontSize());
       h.I(static_cast<int>(l->alignment()));
       h.I(static_cast<int>(l->overflow()));
-    } else if (auto* s = dynamic_cast<const ui::Sprite*>(&w)) {
+    } else if (auto* s = GameObject::As<const ui::Sprite>(&w)) {
       h.S(s->spriteName());
       h.I(static_cast<int>(s->type()));
       h.I(static_cast<int>(s->fillDirection()));
       h.F(s->fillAmount());
       h.I(s->fillInvert());
-    } else if (auto* t = dynamic_cast<const ui::Texture*>(&w)) {
+    } else if (auto* t = GameObject::As<const ui::Texture>(&w)) {
       h.S(t->textureName());
-    } else if (auto* p = dynamic_cast<const ui::ParticleEffect*>(&w)) {
+    } else if (auto* p = GameObject::As<const ui::ParticleEffect>(&w)) {
       h.I(p->particleCount());
       for (const auto& q : p->particles()) {
         h.F(q.position.x);

@@ -161,7 +161,7 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
   ui::Rect r = w.localRect();
   if (r.empty()) return true;
   const GameObject& g = w.gameObject();
-  auto* sprite = dynamic_cast<const ui::Sprite*>(&w);
+  auto* sprite = GameObject::As<const ui::Sprite>(&w);
   bool filled = sprite && sprite->type() == ui::Sprite::Type::Filled;
   if (filled && sprite->fillAmount() <= 0) return true;
   // Pixels per local unit along each axis, as drawn (window scale, parents and tweens included).
@@ -261,7 +261,7 @@ void Painter::DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color
   c = Grey(c, w.greyAmount());
   Color oc = Grey(Color{style.outline.r, style.outline.g, style.outline.b, style.outline.a * tint.a * alpha}, w.greyAmount());
 
-  auto* sprite = dynamic_cast<const ui::Sprite*>(&w);
+  auto* sprite = GameObject::As<const ui::Sprite>(&w);
   bool filled = sprite && sprite->type() == ui::Sprite::Type::Filled;
   if (filled && sprite->fillAmount() <= 0) return;
   if (filled && sprite->fillDirection() == ui::Sprite::FillDirection::Radial360 && sprite->fillAmount() < 1) {
@@ -538,7 +538,7 @@ void Painter::Draw(const std::vector<ui::DrawItem>& items) {
       ApplyBlur(ui::UI::blur());
       blurDue = false;
     }
-    if (auto* l = dynamic_cast<const ui::Label*>(d.widget); l && l->overflow() == ui::Label::Overflow::ClampContent) {
+    if (auto* l = GameObject::As<const ui::Label>(d.widget); l && l->overflow() == ui::Label::Overflow::ClampContent) {
       ui::Rect r = l->worldRect();
       SetClip(true, d.clipped ? d.clip.Intersect(r) : r);
     } else {
@@ -546,10 +546,10 @@ void Painter::Draw(const std::vector<ui::DrawItem>& items) {
     }
     // d.alpha includes the widget's own alpha, which its colour carries too.
     float inherited = d.alpha / std::max(0.0001f, d.widget->alpha());
-    if (auto* l = dynamic_cast<const ui::Label*>(d.widget)) DrawLabel(*l, inherited);
-    else if (auto* s = dynamic_cast<const ui::Sprite*>(d.widget)) DrawShape(*s, Theme::Get(s->spriteName()), s->color(), inherited);
-    else if (auto* t = dynamic_cast<const ui::Texture*>(d.widget)) DrawShape(*t, Theme::Get(t->textureName()), t->color(), inherited);
-    else if (auto* p = dynamic_cast<const ui::ParticleEffect*>(d.widget)) DrawParticles(*p, d.alpha);
+    if (auto* l = GameObject::As<const ui::Label>(d.widget)) DrawLabel(*l, inherited);
+    else if (auto* s = GameObject::As<const ui::Sprite>(d.widget)) DrawShape(*s, Theme::Get(s->spriteName()), s->color(), inherited);
+    else if (auto* t = GameObject::As<const ui::Texture>(d.widget)) DrawShape(*t, Theme::Get(t->textureName()), t->color(), inherited);
+    else if (auto* p = GameObject::As<const ui::ParticleEffect>(d.widget)) DrawParticles(*p, d.alpha);
   }
   if (blurDue) ApplyBlur(ui::UI::blur());
   DrawGui();

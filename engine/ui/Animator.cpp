@@ -105,7 +105,7 @@ bool Animator::IsInTransition(int layer) const {
 float Animator::normalizedTime(int layer) const {
   const Layer* l = LayerFor(layer);
   if (!l) return 1;
-  float len = ClipLength(l->current);
+  float len = l->state ? l->state->length : ClipLength(l->current);
   return len > 0 ? l->time / len : 1;
 }
 
@@ -155,11 +155,13 @@ void Animator::Enter(int layer, const std::string& state, float time) {
   Layer* l = LayerFor(layer);
   if (!l) return;
   l->current = state;
+  State& entered = states_[state];
+  l->state = &entered;
   float len = ClipLength(state);
   l->time = len > 0 ? std::clamp(time, 0.0f, len) : 0;
   l->raw = time;
   l->fadeTo.clear();
-  auto hooks = states_[state].enterHooks;  // a hook may add hooks
+  auto hooks = entered.enterHooks;  // a hook may add hooks
   for (auto& h : hooks) h();
   onStateEnter.Invoke(state);
 }
@@ -190,7 +192,7 @@ void Animator::Step(int layer, float seconds) {
     Enter(layer, l->defaultState, 0);
     l = LayerFor(layer);
   }
-  float delta = seconds * StateSpeed(states_[l->current]);
+  float delta = seconds * StateSpeed(*l->state);
   l->time += delta;
   l->raw += delta;
   // A cross-fade in progress: the incoming state plays along and takes over at the fade's end.
@@ -207,6 +209,7 @@ void Animator::Step(int layer, float seconds) {
   // Triggers first: the first transition of this state (or of any state of this layer) whose
   // trigger is set.
   for (const Transition& t : transitions_) {
+    if (triggers_.empty()) break;  // most frames: nothing to look up
     if (t.trigger.empty() || LayerOf(t.to) != layer || !(t.from.empty() || t.from == l->current) ||
         !triggers_.count(t.trigger))
       continue;
@@ -215,7 +218,7 @@ void Animator::Step(int layer, float seconds) {
     l = LayerFor(layer);
     break;
   }
-  State& s = states_[l->current];
+  State& s = *l->state;
   if (s.length > 0 && l->time >= s.length) {
     const Transition* exit = nullptr;
     for (const Transition& t : transitions_)
@@ -227,7 +230,7 @@ void Animator::Step(int layer, float seconds) {
       float left = l->time - s.length;
       Enter(layer, exit->to, 0);
       l = LayerFor(layer);
-      State& next = states_[l->current];
+      State& next = *l->state;
       l->time = next.length > 0 ? std::fmin(left, next.length) : 0;
       l->raw = l->time;
     } else if (s.loop) {
@@ -238,10 +241,11 @@ void Animator::Step(int layer, float seconds) {
   } else if (l->time < 0) {  // played backwards past its start
     l->time = s.loop && s.length > 0 ? std::fmod(l->time, s.length) + s.length : 0;
   }
-  State& now = states_[l->current];
+  State& now = *l->state;
   float n = normalizedTime(layer);
-  auto samplers = now.samplers;
-  for (auto& f : samplers) f(n);
+  // By index over the samplers there are now: one added meanwhile (a deque keeps the running
+  // one in place) samples from the next frame.
+  for (size_t i = 0, count = now.samplers.size(); i < count; ++i) now.samplers[i](n);
 }
 
 }  // namespace engine::ui

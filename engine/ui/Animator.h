@@ -16,6 +16,7 @@
 // The first state added to a layer is its default one, entered when the animator starts.
 // State names are unique across layers; the layer-less accessors speak of layer 0.
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -87,7 +88,7 @@ class Animator : public Component {
     bool loop = false;
     int layer = 0;
     std::string speedParameter;
-    std::vector<std::function<void(float)>> samplers;
+    std::deque<std::function<void(float)>> samplers;
     std::vector<std::function<void()>> enterHooks;
   };
   struct Transition {
@@ -96,6 +97,7 @@ class Animator : public Component {
   struct Layer {
     std::string defaultState;
     std::string current;
+    State* state = nullptr;  // current's entry (map entries stay put), looked up once per entry
     float time = 0;   // held to 0..length (wrapped for a loop)
     float raw = 0;    // unbounded
     std::string fadeTo;  // a cross-fade in progress

@@ -13,7 +13,7 @@ namespace {
 Widget* ShapeWidget(const GameObject& g) {
   Widget* any = nullptr;
   for (Widget* w : g.GetComponents<Widget>()) {
-    if (!dynamic_cast<Panel*>(w)) return w;
+    if (!GameObject::As<Panel>(w)) return w;
     if (!any) any = w;
   }
   return any;

@@ -7,6 +7,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Kind.h"
 
 namespace engine::ui {
 
@@ -24,6 +25,10 @@ class Collider : public Component {
 
   // True when the world point lies in the hit area.
   bool Contains(Vec2 world) const;
+
+  static constexpr uint32_t kKindBit = kColliderKind;
+  using KindClass = Collider;
+  uint32_t kindBits() const override { return kColliderKind; }
 };
 
 }  // namespace engine::ui

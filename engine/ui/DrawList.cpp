@@ -42,11 +42,14 @@ struct Builder {
     float objAlpha = 1;    // every enabled widget here (fades the children)
     float panelAlpha = 1;  // the panels here (fade this object's own widgets too)
     Panel* ownPanel = nullptr;
+    Collider* collider = nullptr;
     for (int i = 0; i < obj->componentCount(); ++i) {
-      auto* w = dynamic_cast<Widget*>(obj->component(i));
+      Component* c = obj->component(i);
+      if (!collider && c->enabled()) collider = GameObject::As<Collider>(c);
+      auto* w = GameObject::As<Widget>(c);
       if (!w || !w->enabled()) continue;
       objAlpha *= w->alpha();
-      if (auto* p = dynamic_cast<Panel*>(w)) {
+      if (auto* p = GameObject::As<Panel>(w)) {
         panelAlpha *= p->alpha();
         if (!ownPanel) ownPanel = p;
       }
@@ -61,16 +64,10 @@ struct Builder {
       }
     }
     Layer& layer = layers[ctx.layer];
-    Collider* collider = nullptr;
-    for (Collider* c : obj->GetComponents<Collider>())
-      if (c->enabled()) {
-        collider = c;
-        break;
-      }
     bool colliderPlaced = false;
     for (int i = 0; i < obj->componentCount(); ++i) {
-      auto* w = dynamic_cast<Widget*>(obj->component(i));
-      if (!w || !w->enabled() || dynamic_cast<Panel*>(w)) continue;
+      auto* w = GameObject::As<Widget>(obj->component(i));
+      if (!w || !w->enabled() || GameObject::As<Panel>(w)) continue;
       DrawItem item{obj, w, colliderPlaced ? nullptr : collider, layer.panel, layer.depth,
                     ctx.alpha * panelAlpha * w->alpha(), ctx.clipped, ctx.clip};
       colliderPlaced = colliderPlaced || collider;

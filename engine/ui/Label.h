@@ -44,6 +44,9 @@ class Label : public Widget {
   static Vec2 Measure(const std::string& utf8, int fontSize);
 
   const char* kind() const override { return "Label"; }
+  static constexpr uint32_t kKindBit = kLabelKind;
+  using KindClass = Label;
+  uint32_t kindBits() const override { return Widget::kindBits() | kLabelKind; }
   std::string Describe() const override;
 
  private:

@@ -27,6 +27,9 @@ class Panel : public Widget {
   Rect clipRect() const;
 
   const char* kind() const override { return "Panel"; }
+  static constexpr uint32_t kKindBit = kPanelKind;
+  using KindClass = Panel;
+  uint32_t kindBits() const override { return Widget::kindBits() | kPanelKind; }
   std::string Describe() const override;
 
  private:

@@ -59,6 +59,9 @@ class ParticleEffect : public Widget {
   void Simulate(float seconds);
 
   const char* kind() const override { return "Particles"; }
+  static constexpr uint32_t kKindBit = kParticlesKind;
+  using KindClass = ParticleEffect;
+  uint32_t kindBits() const override { return Widget::kindBits() | kParticlesKind; }
   std::string Describe() const override;
 
  private:

@@ -67,7 +67,7 @@ Rect ScrollView::contentBounds() const {
   bool any = false;
   Rect out{};
   for (Widget* w : widgets) {
-    if (!w->enabled() || dynamic_cast<Panel*>(w)) continue;
+    if (!w->enabled() || GameObject::As<Panel>(w)) continue;
     Vec2 c[4];
     w->worldCorners(c);
     for (Vec2 corner : c) {

@@ -38,6 +38,9 @@ class Sprite : public Widget {
   static void SetSizeProvider(SizeProvider provider);
 
   const char* kind() const override { return "Sprite"; }
+  static constexpr uint32_t kKindBit = kSpriteKind;
+  using KindClass = Sprite;
+  uint32_t kindBits() const override { return Widget::kindBits() | kSpriteKind; }
   std::string Describe() const override;
 
  private:

@@ -16,6 +16,9 @@ class Texture : public Widget {
   void setTextureName(std::string name) { textureName_ = std::move(name); }
 
   const char* kind() const override { return "Texture"; }
+  static constexpr uint32_t kKindBit = kTextureKind;
+  using KindClass = Texture;
+  uint32_t kindBits() const override { return Widget::kindBits() | kTextureKind; }
   std::string Describe() const override;
 
  private:

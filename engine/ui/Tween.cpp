@@ -47,12 +47,14 @@ float Ease(Tween::Method method, float t) {
 
 Tween::Tween() {
   setEnabled(false);  // idle until played
+  registryIndex_ = Registry().size();
   Registry().push_back(this);
 }
 
 Tween::~Tween() {
+  // Its own slot only: a screen that goes takes hundreds of tweens with it.
   auto& r = Registry();
-  std::replace(r.begin(), r.end(), static_cast<Tween*>(this), static_cast<Tween*>(nullptr));
+  if (registryIndex_ < r.size() && r[registryIndex_] == this) r[registryIndex_] = nullptr;
   if (Current() == this) Current() = nullptr;
 }
 
@@ -143,13 +145,19 @@ void Tween::Advance(float seconds) {
 
 void Tween::AdvanceAll() {
   auto& r = Registry();
-  r.erase(std::remove(r.begin(), r.end(), nullptr), r.end());
-  // Tweens made or destroyed by finishing actions: the snapshot and the tokens keep this safe.
-  std::vector<std::pair<Tween*, std::weak_ptr<const void>>> now;
-  now.reserve(r.size());
-  for (Tween* t : r) now.emplace_back(t, t->lifetime());
-  for (auto& [t, alive] : now) {
-    if (alive.expired() || !t->isActiveAndEnabled()) continue;
+  size_t kept = 0;
+  for (Tween* t : r)
+    if (t) {
+      t->registryIndex_ = kept;
+      r[kept++] = t;
+    }
+  r.resize(kept);
+  // The tweens there are now, in order: one made by a finishing action starts next frame, one
+  // destroyed by it leaves its slot empty. Most tweens are idle: their flag is read first.
+  const size_t count = r.size();
+  for (size_t i = 0; i < count; ++i) {
+    Tween* t = r[i];
+    if (!t || !t->enabled() || !t->isActiveAndEnabled()) continue;
     t->Advance(t->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
 }

@@ -80,6 +80,7 @@ class Tween : public Component {
   double startTime_ = 0;
   float delayLeft_ = 0;
   bool finishing_ = false;
+  size_t registryIndex_ = 0;  // its place among all tweens (AdvanceAll keeps it up to date)
 };
 
 // Eases a raw factor 0..1.

@@ -32,7 +32,7 @@ float Widget::finalAlpha() const {
       if (w->enabled()) a *= w->color_.a;
   // A panel on the same object (beside a sprite) fades this widget too.
   for (Widget* w : gameObject().GetComponents<Widget>())
-    if (w != this && w->enabled() && dynamic_cast<Panel*>(w)) a *= w->color_.a;
+    if (w != this && w->enabled() && GameObject::As<Panel>(w)) a *= w->color_.a;
   return a;
 }
 

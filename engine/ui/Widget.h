@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Kind.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -78,6 +79,10 @@ class Widget : public Component {
 
   // What the tree dump prints: the kind, and the fields that matter for this kind.
   virtual const char* kind() const { return "Widget"; }
+
+  static constexpr uint32_t kKindBit = kWidgetKind;
+  using KindClass = Widget;
+  uint32_t kindBits() const override { return kWidgetKind; }
   virtual std::string Describe() const;
 
  protected:

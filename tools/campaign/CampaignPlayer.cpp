@@ -148,8 +148,17 @@ Result PlayOne(int level, double budget) {
         for (engine::GameObject* o = blocker; o; o = o->parent()) chain = o->name() + (chain.empty() ? "" : "/" + chain);
         std::printf("  in front of the wheel: %s\n", chain.c_str());
       }
-      if (blocker && blocker->GetComponent<engine::ui::Button>()) acted = Tap(blocker);
-      else if (blocked) acted = Tap(FindActive("Start"));  // the objectives card's own button
+      // An invite or share button leads out of the game (offline: to a notice that closes by
+      // itself, after which the same card is in front again): the card goes with the back key.
+      const bool leadsOut = blocker && (blocker->name() == "Invite" || blocker->name() == "Share");
+      if (leadsOut) {
+        engine::ui::UI::InjectBack();
+        acted = true;
+      } else if (blocker && blocker->GetComponent<engine::ui::Button>()) {
+        acted = Tap(blocker);
+      } else if (blocked) {
+        acted = Tap(FindActive("Start"));  // the objectives card's own button
+      }
       if (next && !blocked) {
         spelled.push_back(next);
         lastSpelled = next;
