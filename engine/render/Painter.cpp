@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -84,33 +85,70 @@ Vec2 Painter::ToDesign(float px, float py) const {
   return {(px - offX_) / scale_ - ui::UI::kDesignWidth * 0.5f, ui::UI::kDesignHeight * 0.5f - (py - offY_) / scale_};
 }
 
-void Painter::Fan(const std::vector<SDL_FPoint>& points, SDL_FPoint center, SDL_Color c) {
-  if (points.size() < 2) return;
-  std::vector<SDL_Vertex> v;
-  v.reserve(points.size() * 3);
-  for (size_t i = 0; i < points.size(); ++i) {
-    const SDL_FPoint& a = points[i];
-    const SDL_FPoint& b = points[(i + 1) % points.size()];
-    v.push_back({center, c, {0, 0}});
-    v.push_back({a, c, {0, 0}});
-    v.push_back({b, c, {0, 0}});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
-}
+void Painter::Fan(const std::vector<SDL_FPoint>& points, SDL_Color c) { FillOutlines({&points}, c); }
 
 void Painter::Strip(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c) {
-  size_t n = std::min(outer.size(), inner.size());
-  std::vector<SDL_Vertex> v;
-  for (size_t i = 0; i < n; ++i) {
-    size_t j = (i + 1) % n;
-    v.push_back({outer[i], c, {0, 0}});
-    v.push_back({outer[j], c, {0, 0}});
-    v.push_back({inner[i], c, {0, 0}});
-    v.push_back({inner[i], c, {0, 0}});
-    v.push_back({outer[j], c, {0, 0}});
-    v.push_back({inner[j], c, {0, 0}});
+  FillOutlines({&outer, &inner}, c);
+}
+
+// Software drawing fills a blended triangle through a scratch surface the size of its bounding
+// box, one per triangle: a rounded card of 36 triangles scanned and blended most of its area
+// many times over. Rows of whole pixels cover each pixel once, and an opaque colour needs no
+// blending. A pixel is filled when its centre is inside (a crossing exactly on a centre counts
+// to the right and below), so shapes that share an edge neither overlap nor leave a seam.
+void Painter::FillOutlines(std::initializer_list<const std::vector<SDL_FPoint>*> outlines, SDL_Color c) {
+  if (c.a == 0) return;
+  float top = std::numeric_limits<float>::infinity(), bottom = -top;
+  for (const auto* o : outlines)
+    for (const SDL_FPoint& p : *o) {
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y);
+    }
+  if (!(top < bottom)) return;
+  const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
+  const int y1 = std::min(outH_, static_cast<int>(std::ceil(bottom - 0.5f)));
+  runs_.clear();
+  lastRow_.clear();
+  for (int y = y0; y < y1; ++y) {
+    const float yc = y + 0.5f;
+    crossings_.clear();
+    for (const auto* o : outlines) {
+      const size_t n = o->size();
+      for (size_t i = 0; i < n; ++i) {
+        const SDL_FPoint& a = (*o)[i];
+        const SDL_FPoint& b = (*o)[(i + 1) % n];
+        if ((a.y <= yc) == (b.y <= yc)) continue;  // the edge does not cross this row's centre
+        crossings_.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+      }
+    }
+    std::sort(crossings_.begin(), crossings_.end());
+    rowRuns_.clear();
+    for (size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+      const int x0 = std::max(0, static_cast<int>(std::ceil(crossings_[k] - 0.5f)));
+      const int x1 = std::min(outW_, static_cast<int>(std::ceil(crossings_[k + 1] - 0.5f)));
+      if (x1 > x0) rowRuns_.push_back({x0, y, x1 - x0, 1});
+    }
+    // The same runs as the row above (the straight part of a card): that row's runs grow.
+    bool same = rowRuns_.size() == lastRow_.size() && !rowRuns_.empty();
+    for (size_t j = 0; same && j < rowRuns_.size(); ++j) {
+      const SDL_Rect& up = runs_[lastRow_[j]];
+      same = up.x == rowRuns_[j].x && up.w == rowRuns_[j].w && up.y + up.h == y;
+    }
+    if (same) {
+      for (size_t j : lastRow_) ++runs_[j].h;
+      continue;
+    }
+    lastRow_.clear();
+    for (const SDL_Rect& r : rowRuns_) {
+      lastRow_.push_back(runs_.size());
+      runs_.push_back(r);
+    }
   }
-  if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  if (runs_.empty()) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRects(renderer_, runs_.data(), static_cast<int>(runs_.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::SetClip(bool clipped, const ui::Rect& clip) {
@@ -301,7 +339,6 @@ void Painter::DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color
   bool round = style.shape == SpriteStyle::Shape::Circle || style.shape == SpriteStyle::Shape::Ring;
   auto outline = [&](const ui::Rect& rr, float rad) { return round ? EllipseOutline(rr) : RoundedOutline(rr, rad); };
   std::vector<SDL_FPoint> outer = toPx(outline(r, radius));
-  SDL_FPoint center = ToPixel(g.TransformPoint(r.center()));
   bool outlined = style.outlineWidth > 0 && oc.a > 0;
   if (style.shape == SpriteStyle::Shape::Ring) {
     float ring = std::max(1.0f, style.radius);
@@ -310,11 +347,11 @@ void Painter::DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color
     // The whole shape in the outline colour, the fill inset on top: a strip of quads leaves
     // hairline seams where its pieces meet, a filled shape has none.
     float ow = style.outlineWidth;
-    Fan(outer, center, ToSdl(oc));
-    Fan(toPx(outline(Inset(r, ow), std::max(0.0f, radius - ow))), center, ToSdl(c));
+    Fan(outer, ToSdl(oc));
+    Fan(toPx(outline(Inset(r, ow), std::max(0.0f, radius - ow))), ToSdl(c));
     return;
   } else {
-    Fan(outer, center, ToSdl(c));
+    Fan(outer, ToSdl(c));
   }
   if (outlined) {
     // A see-through fill would show an outline-coloured shape beneath it: the rim alone.
@@ -401,7 +438,7 @@ void Painter::DrawParticles(const ui::ParticleEffect& p, float alpha) {
     ui::Rect rr = ui::Rect::FromCenter(part.position, {part.size, part.size});
     std::vector<SDL_FPoint> pts;
     for (Vec2 v : EllipseOutline(rr)) pts.push_back(ToPixel(g.TransformPoint(v)));
-    Fan(pts, ToPixel(g.TransformPoint(part.position)), ToSdl(c));
+    Fan(pts, ToSdl(c));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,8 +63,12 @@ class Painter {
   void DrawGui();
   // Unrotated text lines in a world rectangle (GUI labels).
   void DrawText(const std::string& text, const ui::Rect& r, int fontSize, Color color, int alignment);
-  void Fan(const std::vector<SDL_FPoint>& points, SDL_FPoint center, SDL_Color c);
+  // A filled outline (pixels), and the band between an outline and one inside it.
+  void Fan(const std::vector<SDL_FPoint>& points, SDL_Color c);
   void Strip(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c);
+  // What the closed outlines enclose (even-odd: an outline inside another cuts it out), as
+  // runs of whole pixels a row at a time, merged down rows where they repeat.
+  void FillOutlines(std::initializer_list<const std::vector<SDL_FPoint>*> outlines, SDL_Color c);
   void SetClip(bool clipped, const ui::Rect& clip);
   void ApplyBlur(float amount);
 
@@ -73,6 +78,9 @@ class Painter {
   FontSet* bold_ = nullptr;
   std::unique_ptr<SvgSprites> art_;
   int outW_ = 0, outH_ = 0;
+  std::vector<SDL_Rect> runs_, rowRuns_;  // FillOutlines' buffers, kept between shapes
+  std::vector<size_t> lastRow_;
+  std::vector<float> crossings_;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   bool haveLast_ = false;
   uint64_t lastSignature_ = 0;
