@@ -231,6 +231,9 @@ void BuildAdsPart(shell::GameSceneContext& ctx) {
   links.ShowNativeSmallBanner = [ads, alive](bool show) {
     if (!alive.expired()) ads->ShowNativeSmallBanner(show);
   };
+  links.ToggleShowBanner = [ads, alive](bool show) {
+    if (!alive.expired()) ads->ToggleShowBanner(show);
+  };
 }
 
 void BuildWheelPart(shell::GameSceneContext& ctx) {
@@ -373,9 +376,12 @@ void BuildFreeCoinPart(shell::GameSceneContext& ctx) {
         {"Invite", texts::kInviteFriends, -180, Color{0.6f, 0.45f, 0.9f, 1}, &page->inviteLbl, [page] { page->ShareInviteCode(0); }},
     };
     for (const Row& r : rows) {
-      auto* b = MakeButton(card, r.name, "button_row", {340, 76}, {60, r.y}, r.caption, 4, r.color, r.action);
+      // The video row is drawn untinted: the ad limit's grey look replaces its tint.
+      const bool video = std::string(r.name) == "Video";
+      auto* b = MakeButton(card, r.name, video ? "button_green" : "button_row", {340, 76}, {60, r.y}, r.caption, 4,
+                           video ? Color::White() : r.color, r.action);
       *r.amount = AddLabel(card, std::string(r.name) + "Amount", "", 32, {-190, r.y}, 5, kCardText);
-      if (std::string(r.name) == "Video") {
+      if (video) {
         videoRow = &b->gameObject();
         if (ctx.ui) {
           ctx.ui->adsBtnsprite = b->gameObject().GetComponent<engine::ui::Sprite>();

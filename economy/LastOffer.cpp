@@ -22,9 +22,9 @@ bool SpecialOfferShown() {
 
 void LastOffer::InitLastOffer() {
   auto* ui = shell::UIManager::instance;
-  engine::Color c = SpecialOfferShown() || !ui ? engine::Color::White() : ui->disableAdsColor;
-  if (offerSprite) offerSprite->setColor(c);
-  if (offerLbl) offerLbl->setColor(c);
+  const bool shown = SpecialOfferShown() || !ui;
+  if (offerSprite) offerSprite->setColor(shown ? engine::Color::White() : ui->disableAdsColor);
+  if (offerLbl) offerLbl->setColor(shown ? offerLblColor : ui->disableAdsColor);
   if (ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::lastOffer);
 }
 

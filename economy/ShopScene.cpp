@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -508,12 +509,14 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
     Button* toOffer = MakeButton(card, "ToSpecialOffer", "button_yellow", {420, 110}, {0, 90}, kSpecialOfferButton, 4);
     last->offerSprite = toOffer->gameObject().GetComponent<Sprite>();
     last->offerLbl = toOffer->gameObject().Find("Caption")->GetComponent<Label>();
+    last->offerLblColor = kCardText;  // dark on the yellow button
     last->offerLbl->setColor(kCardText);
     toOffer->onClick.Add([last] { last->SpecialOffer(); });
     Button* ad = MakeButton(card, "WatchVideo", "button_green", {420, 110}, {0, -80}, kWatchVideo, 4);
     last->adsSprite = ad->gameObject().GetComponent<Sprite>();
     last->adsLbl = ad->gameObject().Find("Caption")->GetComponent<Label>();
-    ad->onClick.Add([] { L::Call(L::Get().StartAd, 1); });
+    // The coin video: the one the day's limit greys on this button.
+    ad->onClick.Add([] { L::Call(L::Get().StartAd, 0); });
     last->adsTimerObj = Node(card, "AdTimer", {0, -160});
     last->adsTimerLbl = AddLabel(last->adsTimerObj, "Timer", "", 28, {}, 6, kCardText);
     last->adsTimerObj->SetActive(false);
@@ -534,9 +537,23 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
     for (const auto& t : cosmeticsData.at("tabs"))
       tabList.emplace_back(t.at("type").get<std::string>(), t.value("title", std::string()));
   float tx = 200;
+  // The chosen tab is the light one, with a dark caption.
+  auto tabLooks = std::make_shared<std::vector<std::pair<Sprite*, Label*>>>();
+  auto markTab = [tabLooks](size_t chosen) {
+    for (size_t i = 0; i < tabLooks->size(); ++i) {
+      auto [look, caption] = (*tabLooks)[i];
+      look->setSpriteName(i == chosen ? "tab_active" : "tab_inactive");
+      caption->setColor(i == chosen ? kCardText : Color::White());
+    }
+  };
   for (auto& [type, title] : tabList) {
     Button* b = MakeButton(slotTabs, "Tab_" + type, "tab_inactive", {190, 56}, {tx, 0}, title.c_str(), 4);
-    b->onClick.Add([wardrobe, type = type] { wardrobe->SelectCosmeticType(type); });
+    const size_t tabIndex = tabLooks->size();
+    tabLooks->emplace_back(b->gameObject().GetComponent<Sprite>(), b->gameObject().Find("Caption")->GetComponent<Label>());
+    b->onClick.Add([wardrobe, markTab, tabIndex, type = type] {
+      wardrobe->SelectCosmeticType(type);
+      markTab(tabIndex);
+    });
     tx -= 200;
     GameObject* grid = Node(wardrobeRoot, "Grid_" + type, {0, -208});
     auto* g = grid->AddComponent<Grid>();
@@ -547,6 +564,9 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
     g->centered = true;
     wardrobe->uiCosmeticShop.push_back({type, grid, {}});
   }
+  // The wardrobe opens on its hat tab.
+  for (size_t i = 0; i < tabList.size(); ++i)
+    if (tabList[i].first == "hat") markTab(i);
   wardrobe->uiCosmetic = WardrobeTile(4);
   int index = 0;
   if (cosmeticsData.contains("cosmetics"))

@@ -2,6 +2,7 @@
 
 #include "competitions/ChallengeManager.h"
 #include "competitions/CompetitionsScene.h"
+#include "economy/CharacterManager.h"
 #include "economy/EconomyScene.h"
 #include "economy/FreeCoin.h"
 #include "online/OnlineScene.h"
@@ -10,9 +11,11 @@
 #include "engine/ui/Button.h"
 
 #include "core/GameManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "shell/GameSceneParts.h"
 #include "shell/Scenes.h"
+#include "shell/UIManager.h"
 #include "shell/WheelTicks.h"
 #include "shell/DeveloperPanel.h"
 #include "puzzle/GameplayScreen.h"
@@ -31,6 +34,16 @@ void LinkGiftHallPass(shell::GameSceneContext& ctx) {
     if (auto* cm = competitions::ChallengeManager::instance) cm->ActivateGiftHallVIP();
     else engine::Log::Error("Shop: the VIP pass was granted with no gift hall in the scene");
   };
+}
+
+// The character stands above the leaderboard's registration card while it shows.
+void LinkLeaderboardStand(shell::GameSceneContext& ctx) {
+  engine::GameObject* holder = ctx.hub ? ctx.hub->Find("Characters") : nullptr;
+  auto* characters = holder ? holder->GetComponent<economy::CharacterManager>() : nullptr;
+  engine::GameObject* reg = ctx.ui && ctx.ui->mainMenuPanel ? ctx.ui->mainMenuPanel->Find("Pager/Strip/LeaderboardPage/Register") : nullptr;
+  if (!characters || !reg) return;
+  characters->LB_RegisterPanelChrPos = engine::GameObject::Create("CharacterAnchor", reg);
+  characters->LB_RegisterPanelChrPos->setLocalPosition({0, 330});
 }
 
 }  // namespace
@@ -54,6 +67,7 @@ void RegisterGame() {
   shell::AddGameScenePart("competitions.daily", competitions::BuildDailyAndLeaderboards);
   shell::AddGameScenePart("competitions.events", competitions::BuildChallengesAndGiftHall);
   shell::AddGameScenePart("game.giftHallPass", LinkGiftHallPass);
+  shell::AddGameScenePart("game.leaderboardStand", LinkLeaderboardStand);
   // After the economy's wheel: its ticks.
   shell::AddGameScenePart("shell.wheelTicks", shell::BuildWheelTicks);
 #ifdef WG_DEVELOPER_BUILD

@@ -249,6 +249,7 @@ void OnlineVorlenLuncher::DisconnectHandler() {
       controller->ui->popupManager->IsOpen(shell::PopupType::OnlineGame))
     controller->ui->popupManager->ClosePopup(true);
   ready_p1 = ready_p2 = false;
+  if (controller->host) controller->host->ToggleShowBanner(false);
   if (controller->ui) controller->ui->SetMagicHeaderParent(false);
 }
 

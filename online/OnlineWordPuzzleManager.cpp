@@ -355,6 +355,7 @@ void OnlineWordPuzzleManager::StartGame() {
   }
   disconected = false;
   conected = true;
+  if (host) host->ToggleShowBanner(false);
   lastResult.clear();
   incomingWords_.clear();
   StopRoutine(incomingRoutine_);

@@ -71,6 +71,7 @@ void UI_OnlineCrosswordPanel::InitSelectGame(const std::string& config) {
 }
 
 void UI_OnlineCrosswordPanel::OpenOnlineSelectPanel() {
+  if (controller && controller->host) controller->host->ToggleShowBanner(true);
   Show(selectGamePanel, !(selectGameModePanel && selectGameModePanel->activeSelf()));
   Show(startGamePanel, false);
   if (controller && controller->ui) controller->ui->SetMagicHeaderParent(true);

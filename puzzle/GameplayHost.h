@@ -77,6 +77,8 @@ class GameplayHost {
   virtual void StartAd(int zone, std::function<void(bool completed)> done) = 0;
   virtual void ShowAllScreenAd(bool force) {}
   virtual void ShowNativeSmallBanner(bool show) {}
+  // The standard banner at the bottom (the online mode's choice screen shows it).
+  virtual void ToggleShowBanner(bool show) {}
 
   // ---- analytics ----
   virtual void ProgressionEvent(const std::string& status, const std::string& name, int score) {}

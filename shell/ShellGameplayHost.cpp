@@ -113,6 +113,7 @@ void ShellGameplayHost::ShowAllScreenAd(bool force) { ShellLinks::Call(ShellLink
 void ShellGameplayHost::ShowNativeSmallBanner(bool show) {
   ShellLinks::Call(ShellLinks::Get().ShowNativeSmallBanner, show);
 }
+void ShellGameplayHost::ToggleShowBanner(bool show) { ShellLinks::Call(ShellLinks::Get().ToggleShowBanner, show); }
 
 namespace {
 ShellLinks::Gift ToLinks(const puzzle::Gift& g) {

@@ -38,6 +38,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void CheckAds() override;
   void ShowAllScreenAd(bool force) override;
   void ShowNativeSmallBanner(bool show) override;
+  void ToggleShowBanner(bool show) override;
   puzzle::Gift GetGift() override;
   void GrantGift(const puzzle::Gift& gift) override;
   void ShowGiftCard(const puzzle::Gift& gift) override;

@@ -87,11 +87,12 @@ struct ShellLinks {
   std::function<void(const Gift& gift)> GrantGift;       // bird hints, discounts, book parts, spins, points
   std::function<void(const Gift& gift)> ShowSeasonGift;  // the season-change card (already granted)
   // The level's ads: a rewarded video of `zone` reporting whether it paid, the level-start
-  // check, the interstitial rule, the small native panel.
+  // check, the interstitial rule, the small native panel, the standard banner.
   std::function<void(int zone, std::function<void(bool completed)> done)> StartAdFor;
   std::function<void()> CheckAds;
   std::function<void(bool force)> ShowAllScreenAd;
   std::function<void(bool show)> ShowNativeSmallBanner;
+  std::function<void(bool show)> ToggleShowBanner;
   std::function<void(int zone)> ShareInviteCode;  // the invite popup of a zone (2: the story book)
   std::function<void(bool on)> SetLastOfferAdTimer;  // the last offer's greyed ad look
   std::function<void(const std::string& text)> SetLastOfferAdTimerText;

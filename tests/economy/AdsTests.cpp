@@ -8,6 +8,11 @@
 #include "economy/UI_Ads.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "engine/ui/TweenScale.h"
+#include "online/GameModeInfo.h"
+#include "online/OnlineWordPuzzleManager.h"
+#include "shell/ShellLinks.h"
+#include "SceneDriver.h"
+#include "puzzle/Board.h"
 
 using core::GameManager;
 using economy::AdsManager;
@@ -256,4 +261,66 @@ TEST_F(AdsTest, TheLevelEndsDoubleCoinVideoReportsThroughTheGameplayHost) {
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
   EXPECT_EQ(sdk->videoRequests.size(), 2u);
   EXPECT_EQ(sdk->videoRequests[0], "zone-video-double-coin");
+}
+
+// The online mode's choice screen carries the standard banner; the match it starts does not.
+TEST_F(AdsTest, TheOnlineChoiceScreenShowsTheBannerAndAMatchHidesIt) {
+  engine::Prefs::SetInt("magic", 1000);
+  engine::Prefs::SetInt("onlineGame", 1);
+  StartOnline(100);
+  auto& c = *online::OnlineWordPuzzleManager::instance;
+  c.min_findPlayerTimeOut = 1;
+  c.max_findPlayerTimeOut = 2;
+  if (auto& done = shell::ShellLinks::Get().setTutorialDone) done("onlineGame");
+  EXPECT_FALSE(sdk->bannerVisible);
+  engine::ui::Button* onlineButton = shell::UIManager::instance->onlineBtnButton;
+  ASSERT_NE(onlineButton, nullptr);
+  testing_frames::Tap(&onlineButton->gameObject());
+  ASSERT_TRUE(PumpUntil([] { return IsOpen(PopupType::OnlineGame); }));
+  engine::App::Advance(0.5);
+  EXPECT_TRUE(sdk->bannerVisible);
+  EXPECT_EQ(sdk->bannerRequests, 1);
+
+  c.SelectGame(online::GameModeInfo("TestRoom", 3, 8, 4, 4, 3, 2, 20, 60, "Magic", "real_time", 3, 900));
+  ASSERT_TRUE(PumpUntil([&] { return c.inMatch() && c.conected; }, std::chrono::seconds(60))) << "the AI never came";
+  EXPECT_FALSE(sdk->bannerVisible);
+}
+
+// A won level left with the plain next button (no double-coin video) counts towards the
+// interstitial; one taken with the video does not.
+TEST_F(AdsTest, LevelsLeftWithoutTheVideoShowTheInterstitialEveryNthTime) {
+  StartOnline(0);
+  // The next buttons from the first level on.
+  GameManager::instance->appConfig.data = R"({"win_coin_level":0,"win_coin":10})";
+  Ads()->levelCountToShowAd = 2;
+  puzzle::WordPuzzleManager& wpm = *GameManager::instance->wordPuzzleManager;
+  using puzzle::Harf;
+  auto playLevelOne = [&](bool withVideo) {
+    engine::GameObject* play = testing_frames::FindActive("PlayButton");
+    ASSERT_NE(play, nullptr);
+    // The button takes taps again once the level number has changed on it.
+    ASSERT_TRUE(testing_frames::RunUntil([&] { return engine::ui::UI::HitTest(play->position()) == play; }, 30));
+    testing_frames::Tap(play);
+    ASSERT_TRUE(testing_frames::RunUntil(
+        [&] { return shell::UIManager::instance->currentState == shell::UIState::InGame && !wpm.endLevel; }, 10));
+    ASSERT_TRUE(testing_frames::RunUntil([&] { return wpm.board && wpm.board->creatBoardDone; }, 10));
+    engine::App::Advance(1);
+    testing_frames::EnterWord(wpm, {Harf::Beh, Harf::Alef, Harf::Reh});
+    engine::App::Advance(1);
+    testing_frames::EnterWord(wpm, {Harf::Beh, Harf::Alef, Harf::Dal});
+    engine::GameObject* button = withVideo ? wpm.addsBtnTransform : wpm.nextBtnTransform;
+    ASSERT_TRUE(testing_frames::RunUntil([&] { return button->activeInHierarchy(); }, 10));
+    engine::App::Advance(1.5);  // grown in
+    testing_frames::Tap(button);
+    ASSERT_TRUE(testing_frames::RunUntil([] { return AtMainMenu(); }, 15));
+    engine::App::Advance(1);
+    GameManager::lastLevel = 0;  // the same level again
+  };
+  playLevelOne(false);
+  EXPECT_EQ(sdk->interstitialShows, 0);
+  playLevelOne(true);  // the video pays and is no reason for an interstitial
+  EXPECT_EQ(sdk->interstitialShows, 0);
+  playLevelOne(false);
+  EXPECT_EQ(sdk->interstitialShows, 1);
+  EXPECT_GE(sdk->interstitialRequests, 3);  // one at each level's start
 }

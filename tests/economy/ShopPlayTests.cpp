@@ -26,10 +26,12 @@
 #include "engine/ui/TweenPosition.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
+#include "puzzle/Board.h"
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/UIStoryPage.h"
 #include "shell/PopupManager.h"
+#include "shell/ScrollMenu.h"
 
 using core::GameManager;
 using economy::ShopManager;
@@ -436,4 +438,84 @@ TEST_F(ShopPlayTest, TheStoryBooksBuyButtonSellsABookPartThroughTheShop) {
   ASSERT_TRUE(PumpUntil([&] { return Count(History(), "\"Book_1\"") == 1; }));
   // Bought on the main menu: the page flight there is owed.
   EXPECT_TRUE(ShopManager::instance->bookShop);
+}
+
+// Too few coins: the popup leads to the last offer, whose video pays the coin video's reward
+// and counts towards the day's limit, which then greys it with its countdown.
+TEST_F(ShopPlayTest, TheLastOfferFromTooFewCoinsPaysItsCoinVideoUpToTheLimit) {
+  online = true;
+  engine::Prefs::SetInt("showAdCount", 4);  // one video left today (limit 5)
+  StartPastTheShopLock();
+  Popups()->OpenPopup(PopupType::noMoney);
+  engine::App::Advance(1);
+  Tap(Card(PopupType::noMoney)->Find("LastOffer"));
+  ASSERT_TRUE(Popups()->IsOpen(PopupType::lastOffer));
+  engine::App::Advance(1);
+  GameObject* last = Card(PopupType::lastOffer);
+  EXPECT_FALSE(last->Find("AdTimer")->activeSelf());
+  const int coins = GameManager::goldCoin;
+  Tap(last->Find("WatchVideo"));
+  engine::App::Advance(9);  // the stand-in's countdown to its end
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + economy::GiftsScr::instance->adsGift.amount);
+  EXPECT_EQ(GameManager::showAdCount.get(), 5);
+  Popups()->CloseAll();
+  engine::App::Advance(0.5);
+  Popups()->OpenPopup(PopupType::lastOffer);
+  engine::App::Advance(1.5);
+  EXPECT_TRUE(last->Find("AdTimer")->activeSelf());
+  EXPECT_NE(last->Find("AdTimer/Timer")->GetComponent<engine::ui::Label>()->text(), "");
+  // At the limit the button does nothing.
+  Tap(last->Find("WatchVideo"));
+  engine::App::Advance(9);
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + economy::GiftsScr::instance->adsGift.amount);
+}
+
+// The dressed character stands at the anchor of each screen that shows it: the home page, the
+// shop, the leaderboard's registration card, the level and its win panel.
+TEST_F(ShopPlayTest, TheCharacterStandsAtEachScreensAnchor) {
+  StartPastTheShopLock();
+  // The win panel waits for its next button from the first level on.
+  GameManager::instance->appConfig.data = R"({"win_coin_level":0,"win_coin":10})";
+  auto* characters = economy::CharacterManager::instance;
+  ASSERT_NE(characters->selectedCharacter, nullptr);
+  GameObject& model = characters->selectedCharacter->gameObject();
+  auto standsOn = [&](GameObject* anchor) -> testing::AssertionResult {
+    if (anchor && model.IsChildOf(anchor) && model.activeInHierarchy()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "under " << (model.parent() ? model.parent()->name() : "nothing") << " of "
+                                       << (model.parent() && model.parent()->parent() ? model.parent()->parent()->name() : "")
+                                       << ", shown " << model.activeInHierarchy();
+  };
+  const int season = GameManager::instance->storyManager->lastActiveSeason;
+  GameObject* home = nullptr;
+  for (const auto& p : characters->seasonsChrPos)
+    if (p.index == season) home = p.root;
+  EXPECT_TRUE(standsOn(home));
+  OpenShopPage();
+  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/Tabs/cosmetic_shop"));  // the wardrobe
+  engine::App::Advance(0.5);
+  EXPECT_TRUE(standsOn(characters->shopChrPos));
+  // Not registered yet: the leaderboard asks for a name.
+  Ui()->pager()->SwitchToPage({1, -1});
+  ASSERT_TRUE(RunUntil([&] { return Ui()->inLeaderboard && !Ui()->inShop; }, 5));
+  engine::App::Advance(1);
+  ASSERT_NE(characters->LB_RegisterPanelChrPos, nullptr);
+  ASSERT_TRUE(characters->LB_RegisterPanelChrPos->parent()->activeInHierarchy());
+  EXPECT_TRUE(standsOn(characters->LB_RegisterPanelChrPos));
+  Tap(Ui()->mainMenuPanel->Find("Footer/HomeTab"));
+  engine::App::Advance(1.5);
+  EXPECT_TRUE(standsOn(home));
+
+  GameManager::lastLevel = 0;  // the fixture's one level
+  GameObject* play = testing_frames::FindActive("PlayButton");
+  ASSERT_NE(play, nullptr);
+  Tap(play);
+  puzzle::WordPuzzleManager& wpm = *GameManager::instance->wordPuzzleManager;
+  ASSERT_TRUE(RunUntil([&] { return wpm.board && wpm.board->creatBoardDone; }, 10));
+  engine::App::Advance(1);
+  EXPECT_TRUE(standsOn(characters->ingameChrPos));
+  testing_frames::EnterWord(wpm, {puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh});
+  engine::App::Advance(1);
+  testing_frames::EnterWord(wpm, {puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal});
+  ASSERT_TRUE(RunUntil([&] { return wpm.nextBtnTransform->activeInHierarchy(); }, 10));
+  EXPECT_TRUE(standsOn(characters->winPanelChrPos));
 }

@@ -1,9 +1,11 @@
 // The economy's screens drawn in a real window, saved for a person to look at: the shop, a
 // pack's reward cards, the wardrobe with the character dressed, the ad stand-in, the daily
-// wheel and the gift hall's VIP pass bought through the shop. Runs only when
+// wheel, the gift hall's VIP pass bought through the shop, the offers, the free-coin page at
+// its video limit, the invites and the interstitial after a level. Runs only when
 // WG_PLAY_SCREENSHOTS names a folder and a display is there; otherwise it is skipped.
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "FrameDriver.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Grid.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
+#include "shell/ShellLinks.h"
 
 namespace {
 
@@ -40,23 +43,34 @@ class EconomyWindowShots : public GameTest {
     if (!f || !engine::render::WindowFrontEnd::CanOpenWindow(&why)) GTEST_SKIP() << "no screenshot folder or display";
     folder = f;
     GameTest::SetUp();
+    // The shipped look (theme and art), as the game draws it.
+    std::filesystem::create_symlink(std::filesystem::path(WG_RESOURCES_DIR) / "UI", dir.path / "res" / "UI");
   }
   shell::UIManager* Ui() { return shell::UIManager::instance; }
   void Shot(const std::string& name) {
     engine::App::Step();
     EXPECT_TRUE(engine::App::Screenshot(folder + "/" + name + ".png"));
   }
-  void StartInWindow(int level) {
+  void StartInWindow(int level, bool quiet = true) {
     std::string why;
     auto window = std::make_unique<engine::render::WindowFrontEnd>();
     ASSERT_TRUE(window->Open(&why)) << why;
     engine::App::SetFrontEnd(std::move(window));
     GameManager::lastLevel = level;
-    economy::Offer::DayOfferd = 1;
+    if (quiet) economy::Offer::DayOfferd = 1;
     Start();
     ASSERT_TRUE(PumpUntil(AtMainMenu));
+    if (!quiet) return;
     engine::App::Advance(4);
     Ui()->popupManager->CloseAll();
+    engine::App::Advance(1);
+  }
+  // Shoots the popup on top as `name`, then closes it.
+  void ShootAndClose(shell::PopupType type, const std::string& name) {
+    ASSERT_TRUE(testing_frames::RunUntil([&] { return Ui()->popupManager->IsOpen(type); }, 10)) << name;
+    engine::App::Advance(1);
+    Shot(name);
+    Ui()->popupManager->ClosePopup(true);
     engine::App::Advance(1);
   }
 };
@@ -146,6 +160,71 @@ TEST_F(EconomyWindowShots, GiftHallVipPass) {
   engine::App::Advance(3);
   Shot("vip-bought");
   EXPECT_EQ(competitions::ChallengeManager::gift_hall_VIP(), 1);
+}
+
+TEST_F(EconomyWindowShots, OffersFreeCoinsInvitesAndAds) {
+  UseLocalBackend();
+  backendStore->SetConfig(
+      "data",
+      R"({"ads_priority":0,"ads_limite":2,"ads_fullbanner":10,"shop":{"items":[{"offer":true,"description":"پیشنهاد ویژه آخر هفته","price":100000,)"
+      R"("discount":70000,"start_date":"","end_date":"","uid":"week-1","id":"NuvekOffer","name":"بسته ویژه",)"
+      R"("data":[{"item":"coin","item_count":8000},{"item":"magic","item_count":300}]}]}})");
+  online = true;
+  GameManager::goldCoin = 20;  // fewer than the daily offer asks for
+  engine::Prefs::SetString("invitecode", "K7Q2ZD");
+  engine::Prefs::SetInt("showAdCount", 1);
+  economy::Offer::DayOfferd = 0;
+  StartInWindow(30, false);
+  ShootAndClose(shell::PopupType::offer, "daily-offer");
+  // Four friends reported at a start: two tiers reached.
+  shell::ShellLinks::Get().ShowInviteReward(4);
+  ShootAndClose(shell::PopupType::invitedReward, "invite-reward");
+  Ui()->popupManager->CloseAll();
+  engine::App::Advance(1);
+  Shot("home-with-offers");
+
+  // The free-coin page; its video button pays the last video of the day, then greys with the
+  // limit's countdown.
+  engine::GameObject* freeCoins = Ui()->rightPanel->gameObject().Find("FreeCoin");
+  ASSERT_NE(freeCoins, nullptr);
+  Tap(freeCoins);
+  engine::App::Advance(1);
+  Shot("free-coins");
+  engine::GameObject* card = Ui()->popupManager->Entry(shell::PopupType::freeCoin)->popup->child(0);
+  Tap(card->Find("Video"));
+  engine::App::Advance(8);
+  if (!Ui()->popupManager->IsOpen(shell::PopupType::freeCoin)) {
+    Tap(freeCoins);
+    engine::App::Advance(1);
+  }
+  Shot("free-coins-at-the-limit");
+  Tap(card->Find("Invite"));
+  ShootAndClose(shell::PopupType::inviteCodeSeason, "invite-share");
+  Ui()->popupManager->CloseAll();
+  engine::App::Advance(1);
+  Shot("home-at-the-limit");  // the countdown under the free-coin button
+
+  // Too few coins: the last offer, its video greyed by the limit.
+  Ui()->popupManager->OpenPopup(shell::PopupType::noMoney);
+  engine::App::Advance(1);
+  Shot("no-money");
+  Tap(Ui()->popupManager->Entry(shell::PopupType::noMoney)->popup->child(0)->Find("LastOffer"));
+  ShootAndClose(shell::PopupType::lastOffer, "last-offer");
+  Ui()->popupManager->CloseAll();
+  engine::App::Advance(1);
+
+  // The interstitial, as the level's end shows it, and the online choice screen's banner.
+  auto* ads = economy::AdsManager::instance;
+  ads->CheckAds();
+  engine::App::Advance(1);
+  ads->ShowAllScreenAd(true);
+  engine::App::Advance(1.5);
+  Shot("interstitial");
+  engine::App::Advance(8);
+  ads->ToggleShowBanner(true);
+  engine::App::Advance(1.5);
+  Shot("banner");
+  ads->ToggleShowBanner(false);
 }
 
 }  // namespace

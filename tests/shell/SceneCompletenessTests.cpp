@@ -84,6 +84,7 @@ const std::map<std::string, std::string> kWaiting = {
   X(CheckAds) \
   X(ShowAllScreenAd) \
   X(ShowNativeSmallBanner) \
+  X(ToggleShowBanner) \
   X(ShareInviteCode) \
   X(SetLastOfferAdTimer) \
   X(SetLastOfferAdTimerText) \
