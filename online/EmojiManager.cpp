@@ -16,6 +16,18 @@
 
 namespace online {
 
+namespace {
+// The grid laying out a panel's cells: on the panel itself or on one of its children.
+engine::ui::Grid* GridOf(engine::GameObject* panel) {
+  if (!panel) return nullptr;
+  if (auto* g = panel->GetComponent<engine::ui::Grid>()) return g;
+  for (int i = 0; i < panel->childCount(); ++i)
+    if (auto* g = panel->child(i)->GetComponent<engine::ui::Grid>()) return g;
+  return nullptr;
+}
+}  // namespace
+
+
 using engine::Log;
 
 EmojiManager* EmojiManager::instance = nullptr;
@@ -90,7 +102,7 @@ void EmojiManager::CreateAndUpdateShop() {
     ++slot;
   }
   if (emojiShopGrid)
-    if (auto* g = emojiShopGrid->GetComponent<engine::ui::Grid>()) g->Reposition();
+    if (auto* g = GridOf(emojiShopGrid)) g->Reposition();
 }
 
 void EmojiManager::Save() {
@@ -126,7 +138,7 @@ void EmojiManager::InGameInitialize() {
   }
   if (emptyEmoji) emptyEmoji->SetActive(owned % 2 == 1);
   if (p1_emojiGrid)
-    if (auto* g = p1_emojiGrid->GetComponent<engine::ui::Grid>()) g->Reposition();
+    if (auto* g = GridOf(p1_emojiGrid)) g->Reposition();
   if (p1_emojiGrid) p1_emojiGrid->SetActive(false);
   for (size_t i = 0; i < p1_emojis.size(); ++i) {
     p1_emojis[i]->SetActive(false);
@@ -142,7 +154,7 @@ void EmojiManager::InGameInitialize() {
 void EmojiManager::ToggleAllEmojis(bool isMe) {
   if (isMe) {
     if (p1_emojiGrid)
-      if (auto* g = p1_emojiGrid->GetComponent<engine::ui::Grid>()) g->Reposition();
+      if (auto* g = GridOf(p1_emojiGrid)) g->Reposition();
     isP1_showed = !isP1_showed;
     if (p1_emojiGrid) p1_emojiGrid->SetActive(isP1_showed);
   } else {

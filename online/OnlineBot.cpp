@@ -115,6 +115,19 @@ engine::Routine OnlineBotPlayer::Play() {
     }
     co_await engine::Seconds(0.3f);
     Shot("lobby");
+    if (!settings.shotsDir.empty()) {
+      // The emoji shop of the lobby, opened and closed by its button.
+      engine::GameObject* shopButton = nullptr;
+      for (engine::GameObject* o = panel->selectGamePanel->parent(); o && !shopButton; o = o->parent())
+        shopButton = o->Find("EmojiShopButton");
+      if (shopButton) {
+        co_await Tap(shopButton);
+        co_await engine::Seconds(0.4f);
+        Shot("emoji-shop");
+        co_await Tap(shopButton);
+        co_await engine::Seconds(0.3f);
+      }
+    }
     co_await Tap(card);
     std::printf("online-bot: waiting in %s\n", settings.mode.c_str());
     std::fflush(stdout);
@@ -138,6 +151,10 @@ engine::Routine OnlineBotPlayer::Play() {
     co_await engine::Until([wpm] { return !wpm->buyBooster; });
     if (auto* em = controller->emojiManager; em && em->chatObj && em->chatObj->activeInHierarchy()) {
       co_await Tap(em->chatObj);
+      if (!settings.shotsDir.empty()) {
+        co_await engine::Seconds(0.3f);
+        Shot("emoji-picker");
+      }
       int hi = controller->AI_Player ? controller->AI_Player->hiEmojiIndex : 10;
       if (hi < static_cast<int>(em->p1_previewEmojis.size()) && em->p1_previewEmojis[hi]->gameObject().activeInHierarchy())
         co_await Tap(&em->p1_previewEmojis[hi]->gameObject());

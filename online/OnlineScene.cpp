@@ -368,15 +368,26 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
   em->chatObj = Button(online, "EmojiButton", "button_emoji", {90, 90}, {-290, -150}, nullptr, 33,
                        Color{0.55f, 0.5f, 0.95f, 1}, [em] { em->ToggleAllEmojis(true); });
   Label(em->chatObj, "Face", engine::text::Shape("؛)"), 36, {}, 34);
-  em->p1_emojiGrid = Node(online, "EmojiPicker", {-200, 280});
-  Sprite(Node(em->p1_emojiGrid, "Back", {0, -150}), "picker_back", {420, 360}, Color{0.15f, 0.12f, 0.3f, 0.9f}, 43)
-      ->gameObject()
-      .AddComponent<ui::Collider>();
-  GameObject* cells = Node(em->p1_emojiGrid, "Cells", {-100, -40});
+  // The picker stands on the screen above the button and grows upwards with the emojis the
+  // player has (two to a row).
+  em->p1_emojiGrid = Node(online, "EmojiPicker", {-140, -90});
+  ui::Sprite* pickerBack = Sprite(Node(em->p1_emojiGrid, "Back"), "picker_back", {420, 360},
+                                  Color{0.15f, 0.12f, 0.3f, 0.9f}, 43);
+  pickerBack->gameObject().AddComponent<ui::Collider>();
+  GameObject* cells = Node(em->p1_emojiGrid, "Cells");
   auto* grid = cells->AddComponent<ui::Grid>();
   grid->maxPerLine = 2;
   grid->cellWidth = 200;
   grid->cellHeight = 60;
+  grid->onReposition.Add([grid, pickerBack, cells] {
+    int shown = 0;
+    cells->ForEachChild([&shown](GameObject* o) { shown += o->activeSelf() && !o->destroyPending(); });
+    const int rows = std::max(1, (shown + 1) / 2);
+    const float height = rows * grid->cellHeight + 34;
+    pickerBack->setSize({420, height});
+    pickerBack->gameObject().setLocalPosition({0, height / 2});
+    cells->setLocalPosition({-100, height - 47});
+  });
   for (size_t i = 0; i < em->emojis.size(); ++i) {
     int index = static_cast<int>(i);
     GameObject* b = Button(cells, "Emoji" + std::to_string(i), "emoji_button", {190, 54}, {}, nullptr, 44,

@@ -323,7 +323,7 @@ void BuildTurnPanel(WordPuzzleManager* wpm) {
   wpm->onlineTimer = MakeLabel(clockBox, "Time", "00:00:00", 30, {0, -14}, 31);
   wpm->onlineTimerScale = Grow(clockBox, {1, 1}, {1.15f, 1.15f}, 0.4f);
   wpm->onlineTimerTitle->gameObject().SetActive(false);
-  wpm->notMyTurn = &MakeSprite(online, "NotMyTurn", "dim", {470, 470}, {0, -370}, 20, Color{0, 0, 0, 0.35f})->gameObject();
+  wpm->notMyTurn = &MakeSprite(online, "NotMyTurn", "wheel_dim", {470, 470}, {0, -370}, 20, Color{0, 0, 0, 0.35f})->gameObject();
   wpm->notMyTurn->SetActive(false);
   // The online bird's place (the bird itself is the online mode's); it steps aside on the
   // opponent's turn.

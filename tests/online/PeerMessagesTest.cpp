@@ -5,6 +5,7 @@
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
 #include "online/OnlineAvatar.h"
+#include "online/UIEmoji.h"
 #include "puzzle/BoardWordPayload.h"
 
 namespace {
@@ -231,6 +232,50 @@ TEST_F(PeerMatchTest, APeerWhoseBoardStartsFirstHandsItsTurnBeforeThisBoardStart
   EXPECT_TRUE(PumpUntil([&] {
     return std::any_of(ears.calls.begin(), ears.calls.end(), [](const std::string& call) { return call.rfind("UpdateGameStatus:", 0) == 0; });
   }));
+}
+
+TEST_F(PeerMatchTest, AnEmojiBoughtWithMagicInTheLobbyIsOfferedInTheMatchAndReachesThePeer) {
+  ToLobby(true);
+  auto& em = emojis();
+  // The lobby's emoji shop: the first tile's emoji, paid in magic.
+  engine::GameObject* shopButton = panel().selectGamePanel->parent()->Find("EmojiShopButton");
+  ASSERT_NE(shopButton, nullptr);
+  Tap(shopButton);
+  ASSERT_FALSE(em.shopEmoji.empty());
+  online::UIEmoji* tile = em.shopEmoji.front();
+  ASSERT_TRUE(tile->buyBtn->activeInHierarchy());
+  const int index = tile->index, price = em.emojis[static_cast<size_t>(index)].price;
+  ASSERT_FALSE(em.emojis[static_cast<size_t>(index)].isActive);
+  const int magic = core::GameManager::magic;
+  Tap(tile->buyBtn);
+  engine::App::Step();
+  EXPECT_TRUE(em.emojis[static_cast<size_t>(index)].isActive);
+  EXPECT_EQ(core::GameManager::magic, magic - price);
+  EXPECT_NE(engine::Prefs::GetString("emojis", "").find(std::to_string(index)), std::string::npos);
+  Tap(shopButton);
+
+  mode = Mode("WoddenRoom");
+  TapModeCard("WoddenRoom");
+  PeerJoins(mode);
+  peer->SendToOthers("PlayerReady", "");
+  ASSERT_TRUE(PumpUntil([&] { return peer->RoomProperties().count("Crossword") == 1; }));
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch() && !wpm().buyBooster; }, std::chrono::seconds(20)));
+  // The picker offers it in a cell of its own, inside the screen.
+  Tap(em.chatObj);
+  engine::App::Step();
+  ASSERT_TRUE(em.p1_emojiGrid->activeInHierarchy());
+  engine::GameObject* bought = &em.p1_previewEmojis[static_cast<size_t>(index)]->gameObject();
+  ASSERT_TRUE(bought->activeInHierarchy());
+  for (auto* other : em.p1_previewEmojis)
+    if (&other->gameObject() != bought && other->gameObject().activeInHierarchy())
+      EXPECT_FALSE(other->gameObject().position().x == bought->position().x &&
+                   other->gameObject().position().y == bought->position().y)
+          << "two emojis in one cell";
+  EXPECT_LT(std::abs(bought->position().x), 360.0f);
+  Tap(bought);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("ReciveEmoji:" + std::to_string(index)) == 1; }));
+  EXPECT_TRUE(em.p1_balloon->activeSelf());
 }
 
 TEST_F(PeerMatchTest, BothCharactersAreDressedAndThePeersLookIsCheckedPieceByPiece) {
