@@ -113,6 +113,7 @@ void Board::CreateBoardTiles(const Level& level) {
   boardTiles.assign(static_cast<size_t>(n), std::vector<engine::GameObject*>(static_cast<size_t>(n), nullptr));
   tileAlive_.assign(static_cast<size_t>(n), std::vector<std::weak_ptr<const void>>(static_cast<size_t>(n)));
   const bool coinsForThisLevel = level.levelNumber == core::GameManager::lastLevel + 1;
+  FitCellsToWords();
   const engine::Vec2 cell{cellWidth_, cellHeight_};
   for (int x = 0; x < n; ++x) {
     for (int y = 0; y < n; ++y) {
@@ -173,9 +174,53 @@ void Board::CreateBoardTiles(const Level& level) {
       }
     }
   }
-  if (uIGrid) uIGrid->Reposition();
+  if (uIGrid) {
+    if (!centring_) {
+      centring_ = true;
+      uIGrid->onReposition.Add([this] { CentreWords(); });
+    }
+    uIGrid->Reposition();
+  }
   SetArrow();
   StartRoutine(TileInBoard());
+}
+
+namespace {
+// A crossword using a small part of its square gets tiles this large at most (board units).
+constexpr float kLargestCell = 96;
+}  // namespace
+
+void Board::FitCellsToWords() {
+  const int n = static_cast<int>(tiles.size());
+  usedX0_ = usedY0_ = n;
+  usedX1_ = usedY1_ = -1;
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < static_cast<int>(tiles[static_cast<size_t>(x)].size()); ++y) {
+      const WordTilePtr& t = tiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+      if (!t || t->text.empty()) continue;
+      usedX0_ = std::min(usedX0_, x);
+      usedX1_ = std::max(usedX1_, x);
+      usedY0_ = std::min(usedY0_, y);
+      usedY1_ = std::max(usedY1_, y);
+    }
+  if (usedX1_ < 0 || !boardWidget || !uIGrid) return;
+  // Square cells as large as the used columns fit the board's width and its rows its height.
+  const float across = boardWidget->width() / static_cast<float>(usedX1_ - usedX0_ + 1);
+  const float down = boardWidget->height() / static_cast<float>(usedY1_ - usedY0_ + 1);
+  const float cell = std::trunc(std::min({kLargestCell, across, down}));
+  cellWidth_ = cellHeight_ = cell;
+  uIGrid->cellWidth = uIGrid->cellHeight = cell;
+}
+
+void Board::CentreWords() {
+  engine::GameObject* first = TileObject(usedX0_, usedY0_);
+  engine::GameObject* last = TileObject(usedX1_, usedY1_);
+  if (!first || !last) return;
+  const engine::Vec2 middle = (first->localPosition() + last->localPosition()) * 0.5f;
+  for (int i = 0; i < gameObject().childCount(); ++i) {
+    engine::GameObject* c = gameObject().child(i);
+    c->setLocalPosition(c->localPosition() - middle);
+  }
 }
 
 void Board::SetArrow() {

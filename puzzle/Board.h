@@ -70,7 +70,14 @@ class Board : public engine::Component {
   void PlaceArrows(BoardTile& tile, engine::Vec2 face);
   void ShowWordBoardAlreadyOn(const Level& level);
   engine::Routine TileInBoard();
+  // Sizes the cells by the part of the square the words use (its columns across the board's
+  // width, its rows down its height) and remembers that part.
+  void FitCellsToWords();
+  // Moves the tiles so the words' part sits in the middle of the board.
+  void CentreWords();
   float cellWidth_ = 0, cellHeight_ = 0;
+  int usedX0_ = 0, usedY0_ = 0, usedX1_ = -1, usedY1_ = -1;  // the cells holding letters
+  bool centring_ = false;  // CentreWords follows every layout of the grid
   std::vector<std::vector<std::weak_ptr<const void>>> tileAlive_;
 };
 

@@ -376,8 +376,10 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
   wpm->inGamebackGround = MakeSprite(s.inGame, "Background", "ingame_bg", {720, 1280}, {}, 0, Color{0.2f, 0.28f, 0.4f, 1});
   BuildSeasonScenery(s.inGame, wpm, static_cast<int>(campaign.lastLevelInSeason.size()));
 
-  GameObject* boardObject = Node(s.inGame, "Board", {0, 262});
-  auto* boardWidget = boardObject->AddComponent<ui::Widget>(Vec2{600, 600});
+  // The board fills the band between the header's buttons (down to about 410) and the word
+  // being built (-88), over the whole width between the side buttons' columns.
+  GameObject* boardObject = Node(s.inGame, "Board", {0, 185});
+  auto* boardWidget = boardObject->AddComponent<ui::Widget>(Vec2{600, 450});
   auto* grid = boardObject->AddComponent<ui::Grid>();
   grid->centered = true;
   grid->arrangement = ui::Grid::Arrangement::Vertical;

@@ -83,7 +83,7 @@ TEST_F(ArtScreenshots, ALevelOfTheThirdSeason) {
   StartAt(70);
   shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
   ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
-  engine::App::Advance(3);
+  engine::App::Advance(12);  // a large board comes in tile by tile
   Shot("level-season-3");
 }
 
