@@ -107,6 +107,31 @@ TEST_F(ScreenLookTest, WordStartMarksAppearWithTheirTilesSitOnTheEdgeAndLeaveFou
   EXPECT_TRUE(Marks().empty());
 }
 
+// بار and باد use three of the five columns and rows: the cells are sized by those three, not by
+// the whole square, and the words sit in the middle of the board.
+TEST_F(ScreenLookTest, TheCellsAreSizedByTheColumnsAndRowsTheWordsUseAndTheWordsAreCentred) {
+  Build();
+  screen.storyManager->StartLastLevel();
+  ASSERT_TRUE(RunUntil([&] { return screen.board->creatBoardDone; }, 5.0));
+  engine::ui::Rect box{1e9f, 1e9f, -1e9f, -1e9f};
+  int tiles = 0;
+  for (int x = 0; x < 5; ++x)
+    for (int y = 0; y < 5; ++y)
+      if (BoardTile* t = screen.board->TileAt(x, y); t && t->uIWidget) {
+        engine::ui::Rect r = t->uIWidget->worldRect();
+        box = {std::min(box.xMin, r.xMin), std::min(box.yMin, r.yMin), std::max(box.xMax, r.xMax), std::max(box.yMax, r.yMax)};
+        ++tiles;
+      }
+  ASSERT_EQ(tiles, 5);
+  const engine::ui::Rect board = screen.board->boardWidget->worldRect();
+  EXPECT_NEAR(box.center().x, board.center().x, 1);
+  EXPECT_NEAR(box.center().y, board.center().y, 1);
+  EXPECT_NEAR(box.width(), box.height(), 1);
+  EXPECT_GT(box.height() / 3, board.height() / 5 + 1) << "larger than a fifth of the board";
+  EXPECT_LE(box.width(), board.width());
+  EXPECT_LE(box.height(), board.height());
+}
+
 TEST_F(ScreenLookTest, TheNextButtonsShowOnlyWhileTheWinPanelOffersThem) {
   Build();
   auto winLevel = [&] {
