@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -211,7 +212,9 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
   // A sliced picture keeps its edges at their design size: it is rasterised at its viewBox's
   // size and only its middle bands stretch.
   int pw = SvgSprites::Quantise(r.width() * kx), ph = SvgSprites::Quantise(r.height() * ky);
-  SDL_Texture* tex = nullptr;
+  std::function<SDL_Texture*(int, int, SDL_Color)> picture = [&](int tw, int th, SDL_Color tc) {
+    return art_->Get(style.file, tw, th, w.greyAmount(), tc);
+  };
   if (style.slice > 0) {
     const std::string* text = art_->TextOf(style.file);
     float vw = 0, vh = 0;
@@ -221,16 +224,48 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
     // small button keeps its rounded ends instead of showing half of each.
     float fit = std::min({1.0f, r.width() * 0.5f / slice, r.height() * 0.5f / slice});
     int bw = SvgSprites::Quantise(vw * kx * fit), bh = SvgSprites::Quantise(vh * ky * fit);
-    tex = art_->GetSliced(style.file, pw, ph, bw, bh, static_cast<int>(std::lround(slice * bw / vw)),
-                          static_cast<int>(std::lround(slice * bh / vh)), w.greyAmount());
-  } else {
-    tex = art_->Get(style.file, pw, ph, w.greyAmount());
+    int ex = static_cast<int>(std::lround(slice * bw / vw)), ey = static_cast<int>(std::lround(slice * bh / vh));
+    picture = [&, bw, bh, ex, ey](int tw, int th, SDL_Color tc) {
+      return art_->GetSliced(style.file, tw, th, bw, bh, ex, ey, w.greyAmount(), tc);
+    };
   }
-  if (!tex) return false;
   auto channel = [](float t, float base) { return base > 0.001f ? std::min(1.0f, t / base) : t; };
   Color m{channel(tint.r, style.tintBase.r), channel(tint.g, style.tintBase.g), channel(tint.b, style.tintBase.b),
           channel(tint.a, style.tintBase.a) * alpha};
   SDL_Color mc = ToSdl(m);
+
+  // Upright and whole, at a size and colour it has kept for a few frames: the picture
+  // rasterised at the very pixels it covers, its colour multiplied in, and copied one to one.
+  // Software drawing stretches a picture through a scratch surface every frame (a full-screen
+  // background cost more than two milliseconds) and modulates a tinted or faded one pixel by
+  // pixel; an opaque picture needs no blending at all. A size or colour still tweening keeps
+  // the stepped sizes above, so no picture is rasterised each frame.
+  const bool upright = std::fabs(o.y - ox.y) < 0.01f && std::fabs(o.x - oy.x) < 0.01f;
+  if (upright && !(filled && sprite->fillAmount() < 1)) {
+    // Whole pixels as the renderer places a copy: the corner and the size each truncated.
+    const float fx = std::min(o.x, ox.x), fy = std::min(o.y, oy.y);
+    const int x0 = static_cast<int>(fx), x1 = x0 + static_cast<int>(std::fabs(ox.x - o.x));
+    const int y0 = static_cast<int>(fy), y1 = y0 + static_cast<int>(std::fabs(oy.y - o.y));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const bool mirrored = ox.x < o.x || oy.y > o.y;  // a negative scale shows the picture flipped
+    SteadySize& seen = steadySizes_[&w];
+    const uint32_t colour = (static_cast<uint32_t>(mc.r) << 24) | (static_cast<uint32_t>(mc.g) << 16) |
+                            (static_cast<uint32_t>(mc.b) << 8) | mc.a;
+    if (seen.w == x1 - x0 && seen.h == y1 - y0 && seen.colour == colour && seen.lastFrame + 1 >= framesDrawn_) ++seen.frames;
+    else seen = SteadySize{x1 - x0, y1 - y0, colour, 1, framesDrawn_};
+    seen.lastFrame = framesDrawn_;
+    if (seen.frames >= 3 && !mirrored) {
+      if (SDL_Texture* exact = picture(x1 - x0, y1 - y0, mc)) {
+        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetTextureBlendMode(exact, art_->IsOpaque(exact) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, exact, nullptr, &dst);
+        SDL_SetTextureBlendMode(exact, SDL_BLENDMODE_BLEND);  // the queued copy took its mode along
+        return true;
+      }
+    }
+  }
+  SDL_Texture* tex = picture(pw, ph, SvgSprites::kUntinted);
+  if (!tex) return false;
 
   // The part of the rectangle shown (filled sprites) and of the picture (u, v from the top left).
   ui::Rect shown = r;
@@ -360,6 +395,13 @@ void Painter::DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color
   }
 }
 
+// Software drawing turns a copy through scratch surfaces even at no angle: a label with an
+// outline is nine copies, so an unturned one takes the plain copy.
+void Painter::CopyTurned(SDL_Texture* tex, const SDL_FRect& dst, float angle) {
+  if (angle == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
 void Painter::DrawLabel(const ui::Label& l, float alpha) {
   if (!fonts_ || !fonts_->ok() || l.text().empty()) return;
   const GameObject& g = l.gameObject();
@@ -412,16 +454,16 @@ void Painter::DrawLabel(const ui::Label& l, float alpha) {
         SDL_FRect od = dst;
         od.x += std::cos(a) * o;
         od.y += std::sin(a) * o;
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &od, angle, nullptr, SDL_FLIP_NONE);
+        CopyTurned(tex, od, angle);
       }
     }
     SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
     SDL_SetTextureAlphaMod(tex, sc.a);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    CopyTurned(tex, dst, angle);
     if (l.bold && fonts == fonts_) {  // no bold face: a second pass a pixel over thickens the strokes
       SDL_FRect bd = dst;
       bd.x += std::max(1.0f, px / 28.0f);
-      SDL_RenderCopyExF(renderer_, tex, nullptr, &bd, angle, nullptr, SDL_FLIP_NONE);
+      CopyTurned(tex, bd, angle);
     }
   }
 }
@@ -557,6 +599,8 @@ bool Painter::DrawFrameIfChanged() {
 }
 
 void Painter::Draw(const std::vector<ui::DrawItem>& items) {
+  ++framesDrawn_;
+  if (steadySizes_.size() > 4096) steadySizes_.clear();  // widgets come and go; a bound on the bookkeeping
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color lb = ToSdl(letterbox);
   SDL_SetRenderDrawColor(renderer_, lb.r, lb.g, lb.b, 255);

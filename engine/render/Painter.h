@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -58,6 +59,7 @@ class Painter {
   void DrawShapeBody(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawIcon(const ui::Widget& w, const SpriteStyle& style, Color tint, float alpha);
   void DrawLabel(const ui::Label& l, float alpha);
+  void CopyTurned(SDL_Texture* tex, const SDL_FRect& dst, float angle);
   void DrawParticles(const ui::ParticleEffect& p, float alpha);
   bool DrawArtParticles(const ui::ParticleEffect& p, const SpriteStyle& style, float alpha);
   void DrawGui();
@@ -77,6 +79,15 @@ class Painter {
   FontSet* icons_ = nullptr;
   FontSet* bold_ = nullptr;
   std::unique_ptr<SvgSprites> art_;
+  // How long each art widget has been drawn at one pixel size (DrawArt's one-to-one copies).
+  struct SteadySize {
+    int w = 0, h = 0;
+    uint32_t colour = 0;
+    int frames = 0;
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<const void*, SteadySize> steadySizes_;
+  uint64_t framesDrawn_ = 0;
   int outW_ = 0, outH_ = 0;
   std::vector<SDL_Rect> runs_, rowRuns_;  // FillOutlines' buffers, kept between shapes
   std::vector<size_t> lastRow_;

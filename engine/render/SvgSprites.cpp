@@ -15,7 +15,7 @@ namespace engine::render {
 namespace {
 // Rasterised pictures kept at most; the oldest used go first. A full-window background at a
 // large window is some 8 MB, so a few sizes of every screen's art fit.
-constexpr size_t kBudgetBytes = 96u << 20;
+constexpr size_t kBudgetBytes = 32u << 20;
 constexpr int kMaxSide = 4096;
 
 // SDL2_image is opened when the first picture is rasterised, not linked: a headless run (or a
@@ -53,6 +53,7 @@ SvgSprites::~SvgSprites() { Clear(); }
 void SvgSprites::Clear() {
   for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
   cache_.clear();
+  opaque_.clear();
   lru_.clear();
   bytes_ = 0;
 }
@@ -138,12 +139,12 @@ const std::string* SvgSprites::Text(const std::string& file) {
   return it->second.empty() ? nullptr : &it->second;
 }
 
-SDL_Texture* SvgSprites::Get(const std::string& file, int w, int h, float grey) {
-  return GetSliced(file, w, h, w, h, 0, 0, grey);
+SDL_Texture* SvgSprites::Get(const std::string& file, int w, int h, float grey, SDL_Color tint) {
+  return GetSliced(file, w, h, w, h, 0, 0, grey, tint);
 }
 
 SDL_Texture* SvgSprites::GetSliced(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY,
-                                   float grey) {
+                                   float grey, SDL_Color tint) {
   if (failed_.count(file) || w <= 0 || h <= 0 || baseW <= 0 || baseH <= 0) return nullptr;
   w = std::min(w, kMaxSide);
   h = std::min(h, kMaxSide);
@@ -151,7 +152,9 @@ SDL_Texture* SvgSprites::GetSliced(const std::string& file, int w, int h, int ba
   baseH = std::min(baseH, kMaxSide);
   if (edgeX <= 0 && edgeY <= 0) baseW = w, baseH = h, edgeX = edgeY = 0;
   int greyStep = static_cast<int>(std::lround(std::clamp(grey, 0.0f, 1.0f) * 4));  // quarters
-  Key key{file, w, h, greyStep, baseW, baseH, edgeX, edgeY};
+  const uint32_t packed = (static_cast<uint32_t>(tint.r) << 24) | (static_cast<uint32_t>(tint.g) << 16) |
+                          (static_cast<uint32_t>(tint.b) << 8) | tint.a;
+  Key key{file, w, h, greyStep, baseW, baseH, edgeX, edgeY, packed};
   if (auto it = cache_.find(key); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
     return it->second.texture;
@@ -160,7 +163,7 @@ SDL_Texture* SvgSprites::GetSliced(const std::string& file, int w, int h, int ba
 }
 
 SDL_Texture* SvgSprites::Make(const Key& key) {
-  const auto& [file, w, h, greyStep, baseW, baseH, edgeX, edgeY] = key;
+  const auto& [file, w, h, greyStep, baseW, baseH, edgeX, edgeY, tint] = key;
   const std::string* text = Text(file);
   if (!text) return nullptr;
   std::string why;
@@ -196,6 +199,23 @@ SDL_Texture* SvgSprites::Make(const Key& key) {
     s = out;
   }
   Desaturate(s, greyStep / 4.0f);
+  if (tint != 0xFFFFFFFFu) {
+    const Uint32 tr = tint >> 24, tg = (tint >> 16) & 0xFF, tb = (tint >> 8) & 0xFF, ta = tint & 0xFF;
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+      for (int x = 0; x < s->w; ++x) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+        row[x] = SDL_MapRGBA(s->format, static_cast<Uint8>((r * tr + 127) / 255), static_cast<Uint8>((g * tg + 127) / 255),
+                             static_cast<Uint8>((b * tb + 127) / 255), static_cast<Uint8>((a * ta + 127) / 255));
+      }
+    }
+  }
+  bool opaque = s->format->BytesPerPixel == 4 && s->format->Amask != 0 && !SDL_MUSTLOCK(s);
+  for (int y = 0; opaque && y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; opaque && x < s->w; ++x) opaque = (row[x] & s->format->Amask) == s->format->Amask;
+  }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!t) {
@@ -209,12 +229,14 @@ SDL_Texture* SvgSprites::Make(const Key& key) {
   while (!lru_.empty() && bytes_ + bytes > kBudgetBytes) {
     auto old = cache_.find(lru_.back());
     bytes_ -= old->second.bytes;
+    opaque_.erase(old->second.texture);
     SDL_DestroyTexture(old->second.texture);
     cache_.erase(old);
     lru_.pop_back();
   }
   lru_.push_front(key);
   cache_[key] = Entry{t, bytes, lru_.begin()};
+  if (opaque) opaque_.insert(t);
   bytes_ += bytes;
   return t;
 }

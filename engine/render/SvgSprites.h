@@ -28,16 +28,22 @@ class SvgSprites {
 
   // The texture of a file (a resource name, "UI/Art/coin.svg") at w x h pixels, greyed by `grey` (0..1); null
   // when the file cannot be used. Owned by the cache; valid until the next Get.
-  SDL_Texture* Get(const std::string& file, int w, int h, float grey);
+  SDL_Texture* Get(const std::string& file, int w, int h, float grey, SDL_Color tint = kUntinted);
   // A sliced picture at w x h: the file rasterised at baseW x baseH, its edges of edgeX / edgeY
   // pixels kept at that size and its middle bands stretched, composed into one texture (drawn in
   // one piece, so no seam shows where the parts meet).
-  SDL_Texture* GetSliced(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY, float grey);
+  SDL_Texture* GetSliced(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY, float grey,
+                         SDL_Color tint = kUntinted);
+  // No tint. A tint other than this multiplies the picture's pixels (colour and alpha), so a
+  // sprite that keeps one colour is drawn without per-pixel modulation.
+  static constexpr SDL_Color kUntinted{255, 255, 255, 255};
   // The file's text as read (null when unusable; logged once).
   const std::string* TextOf(const std::string& file) { return failed_.count(file) ? nullptr : Text(file); }
   // Pixels rasterised and kept, for tests and the memory budget.
   size_t cachedBytes() const { return bytes_; }
   size_t cachedCount() const { return cache_.size(); }
+  // True for a texture of this cache whose every pixel is opaque (it may be drawn unblended).
+  bool IsOpaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
   void Clear();
 
   // Reads a file by its resource name; false when it is missing or empty.
@@ -54,7 +60,7 @@ class SvgSprites {
   static int Quantise(float pixels);
 
  private:
-  using Key = std::tuple<std::string, int, int, int, int, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, int, int, int, int, uint32_t>;
   struct Entry {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
@@ -68,6 +74,7 @@ class SvgSprites {
 
   std::set<std::string> failed_;              // files reported broken (once each)
   std::map<Key, Entry> cache_;
+  std::set<SDL_Texture*> opaque_;
   std::list<Key> lru_;
   size_t bytes_ = 0;
 };
