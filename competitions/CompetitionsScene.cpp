@@ -385,6 +385,8 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     // Both stay inside the round button, however long the state's text.
     FitText(daily->dailyBtn_Lbl, {104, 30});
     FitText(daily->dailyBtn_rewardLbl, {104, 34});
+    // Light texts over the button's bright face and icon: a dark rim keeps them readable.
+    for (Label* l : {daily->dailyBtn_Lbl, daily->dailyBtn_rewardLbl}) l->outlineColor = Color{0.25f, 0.1f, 0.02f, 0.95f};
     auto* bump = daily->dailyBtn_rewardLbl->gameObject().AddComponent<TweenScale>();
     bump->from = {1.3f, 1.3f};
     bump->to = {1, 1};

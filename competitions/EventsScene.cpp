@@ -90,12 +90,13 @@ UIMessageItem* MakeMessageRow(GameObject* list, ScrollView* window, bool client,
   row->newMsg = Node(r, "Unread", {255, 55});
   Pic(row->newMsg, "new_mark", {24, 24}, Color{0.95f, 0.3f, 0.3f, 1}, 5);
   row->giftGo = Node(r, "Gift", {-140, -42});
-  GameObject* code = Node(row->giftGo, "Code", {60, 0});
-  Pic(code, "input_field", {150, 40}, Color::White(), 4);
+  GameObject* code = Node(row->giftGo, "Code", {80, 0});
+  Pic(code, "input_field", {170, 40}, Color::White(), 4);
   row->giveGiftLbl = code->AddComponent<InputField>();
   row->giveGiftLbl->label = Text(code, "Text", "", 20, {}, 5, Color{0.1f, 0.1f, 0.1f, 1});
-  MakeButton(row->giftGo, "Get", "button_green", {100, 40}, {-60, 0}, kGetGift, 5, Color{0.35f, 0.8f, 0.35f, 1},
-             [row] { row->GiveGift(); });
+  Button* get = MakeButton(row->giftGo, "Get", "button_green", {130, 44}, {-75, 0}, kGetGift, 5,
+                           Color{0.35f, 0.8f, 0.35f, 1}, [row] { row->GiveGift(); });
+  FitText(get->gameObject().Find("Caption")->GetComponent<Label>(), {124, 60});  // inside its button, clear of the code
   row->uirGo = Node(r, "Link", {130, -42});
   MakeButton(row->uirGo, "Open", "button_blue", {220, 40}, {0, 0}, kOpenLink, 5, Color{0.15f, 0.35f, 0.7f, 1},
              [row] {
