@@ -29,6 +29,7 @@
 #include "engine/ui/TweenScale.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/PuzzleLevelStates.h"
+#include "puzzle/StoryManager.h"
 #include "shell/GameSceneParts.h"
 #include "shell/DragController.h"
 #include "shell/PopupManager.h"
@@ -353,6 +354,26 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   auto* panel = root->AddComponent<DailyCrosswordProgress>();
   if (ctx.gm) ctx.gm->leaderBoardManager = board;
   daily->ui = ui;
+  // Generated campaign levels take the daily crossword's presets of their difficulty.
+  if (ctx.gm && ctx.gm->storyManager)
+    ctx.gm->storyManager->generationPresets = [daily, alive = daily->lifetime()](puzzle::LevelType type)
+        -> std::optional<puzzle::StoryManager::Presets> {
+      if (alive.expired()) return std::nullopt;
+      const DailyCrossword& d = *daily;
+      switch (type) {
+        case puzzle::LevelType::None:
+        case puzzle::LevelType::Esay:
+          return puzzle::StoryManager::Presets{d.E_minWordSize, d.E_boardSize, d.E_numberOfHoroof, d.E_minValidWord,
+                                               d.E_minNumberOfWordsInCrossword};
+        case puzzle::LevelType::Medium:
+          return puzzle::StoryManager::Presets{d.M_minWordSize, d.M_boardSize, d.M_numberOfHoroof, d.M_minValidWord,
+                                               d.M_minNumberOfWordsInCrossword};
+        case puzzle::LevelType::Hard:
+          return puzzle::StoryManager::Presets{d.H_minWordSize, d.H_boardSize, d.H_numberOfHoroof, d.H_minValidWord,
+                                               d.H_minNumberOfWordsInCrossword};
+        default: return std::nullopt;
+      }
+    };
   daily->timeManager = ctx.timeManager;
   daily->host = ctx.host;
   daily->leaderBoard = board;

@@ -48,6 +48,10 @@ class GameplayHost {
   // it off the stack); TopPopup is its kind, -1 when none shows.
   virtual void ClosePopup(bool remove) {}
   virtual int TopPopup() const { return -1; }
+  // Only the player's season's background behind the season map.
+  virtual void SetStoryBack() {}
+  // While a season's opening plays its narration the back key does nothing.
+  virtual void SetStoryNarration(bool on) {}
   // The waiting screen over a level being generated.
   virtual void SetBackGroundOn(const std::string& title) {}
   virtual void SetBackGroundOff() {}

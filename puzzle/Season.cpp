@@ -45,6 +45,7 @@ void Season::ActivateSeason(int season) {
 
 engine::Routine Season::Opening() {
   opening = true;
+  if (host) host->SetStoryNarration(true);
   co_await engine::Seconds(colorBoarderl);
   if (boarderWidget) boarderWidget->setGreyAmount(0);
   if (backTexture) backTexture->setGreyAmount(0);
@@ -57,6 +58,7 @@ engine::Routine Season::Opening() {
   }
   co_await engine::Seconds(tweenDuration);
   co_await engine::Seconds(delayTime);
+  if (host) host->SetStoryNarration(false);
   if (host) host->Switch(GameScreen::MainMenu);
   SeasonChangeGift();
   if (openLevelsPage) openLevelsPage->setEnabled(true);

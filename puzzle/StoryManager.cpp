@@ -173,20 +173,28 @@ void StoryManager::LoadLevel(std::shared_ptr<Level> level) {
 }
 
 void StoryManager::SetLevelDifficulties(LevelType levelType) {
+  std::optional<Presets> p;
   switch (levelType) {
     case LevelType::None:
     case LevelType::Esay:
-      minWordSize = 2, boardSize = 8, numberOfHoroof = 4, minValidWord = 10, minNumberOfWordsInCrossword = 7;
+      p = Presets{2, 8, 4, 10, 7};
       break;
     case LevelType::Medium:
-      minWordSize = 2, boardSize = 10, numberOfHoroof = 5, minValidWord = 15, minNumberOfWordsInCrossword = 10;
+      p = Presets{2, 10, 5, 15, 10};
       break;
     case LevelType::Hard:
-      minWordSize = 3, boardSize = 12, numberOfHoroof = 6, minValidWord = 20, minNumberOfWordsInCrossword = 15;
+      p = Presets{3, 12, 6, 20, 15};
       break;
     default:
-      break;
+      return;  // the presets of the last generated level stay
   }
+  if (generationPresets)
+    if (std::optional<Presets> set = generationPresets(levelType)) p = set;
+  minWordSize = p->minWordSize;
+  boardSize = p->boardSize;
+  numberOfHoroof = p->numberOfHoroof;
+  minValidWord = p->minValidWord;
+  minNumberOfWordsInCrossword = p->minNumberOfWordsInCrossword;
 }
 
 void StoryManager::ActivateNewSeason() {
@@ -199,6 +207,8 @@ void StoryManager::ActivateNewSeason() {
       seasons[static_cast<size_t>(s)]->ActivateSeason(s);
   };
   ScrollTo(a - 1);
+  // At once, not after the slide: only the new season's background behind the map.
+  if (host) host->SetStoryBack();
   if (scrollTweenPos && storyScroller) {
     engine::Vec2 p = storyScroller->localPosition();
     scrollTweenPos->from = p;

@@ -5,6 +5,7 @@
 // Reached as GameManager::instance->storyManager.
 #pragma once
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,13 @@ class StoryManager : public engine::Component {
   std::function<void(std::shared_ptr<Level>, int minWordSize, int boardSize, int numberOfHoroof, int minValidWord,
                      int minNumberOfWordsInCrossword, std::function<void(std::shared_ptr<Level>)>)>
       generateLevel;
+
+  // The generation presets of a generated campaign level by its difficulty (the daily
+  // crossword's, read at each call). Unset or empty: the built-in presets.
+  struct Presets {
+    int minWordSize, boardSize, numberOfHoroof, minValidWord, minNumberOfWordsInCrossword;
+  };
+  std::function<std::optional<Presets>(LevelType)> generationPresets;
 
   // State.
   int lastActiveSeason = 0;

@@ -78,6 +78,14 @@ void ShellGameplayHost::SetWinRewards(bool reward) {
   if (GameManager::instance) GameManager::instance->SetWinRewards(reward);
 }
 
+void ShellGameplayHost::SetStoryBack() {
+  if (ui) ui->SetStoryBack();
+}
+
+void ShellGameplayHost::SetStoryNarration(bool on) {
+  if (ui) ui->StoryNarration = on;
+}
+
 void ShellGameplayHost::CheckStorySatus() {
   if (GameManager::instance) GameManager::instance->CheckStorySatus();
 }

@@ -26,6 +26,8 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void SaveOnline() override;
   void SetWinRewards(bool reward) override;
   void CheckStorySatus() override;
+  void SetStoryBack() override;
+  void SetStoryNarration(bool on) override;
   std::string bundle() const override;
   bool IsFeatureKey() const override;
   void ReplaceCharacter() override;

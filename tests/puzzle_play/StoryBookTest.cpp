@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Panel.h"
+#include "competitions/DailyCrossword.h"
 #include "puzzle/Season.h"
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"
@@ -242,6 +243,62 @@ TEST_F(StoryBookTest, TheSeasonMapShowsThePlayersSeasonAndItsTileOpensItsBook) {
     ASSERT_TRUE(RunUntil([&] { return BookOpen(); }, 2));
     EXPECT_EQ(book().seasonNoInt, 1);
     EXPECT_EQ(PageText(0), engine::text::Shape("q1") + "|");
+  }
+}
+
+// A season opening on the level page: the new season's background at once, the back key
+// doing nothing while the opening narrates, then the main menu.
+TEST_F(StoryBookTest, ASeasonOpeningShowsItsBackgroundAtOnceAndHoldsTheBackKey) {
+  engine::Prefs::SetInt("lastLevel", 5);
+  engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  ToMainMenu();
+  auto* ui = shell::UIManager::instance;
+  ui->popupManager->CloseAll();
+  auto* story = GameManager::instance->storyManager;
+  // As the end of the level that closed the first season leaves it.
+  story->lastActiveSeason = 0;
+  ui->SetStoryBack();
+  ui->Switch(shell::UIState::levelPage);
+  engine::App::Step();
+  story->ActivateNewSeason();
+  ASSERT_GE(ui->storiesBack.size(), 2u);
+  EXPECT_FALSE(ui->storiesBack[0]->activeSelf());
+  EXPECT_TRUE(ui->storiesBack[1]->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return story->seasons[1]->opening; }, 2));
+  EXPECT_TRUE(ui->StoryNarration);
+  ui->Back();
+  engine::App::Step();
+  EXPECT_EQ(ui->currentState, shell::UIState::levelPage);
+  ASSERT_TRUE(RunUntil([&] { return !story->seasons[1]->opening; }, 5));
+  EXPECT_FALSE(ui->StoryNarration);
+  EXPECT_EQ(ui->currentState, shell::UIState::MainMenu);
+}
+
+// Generated campaign levels take the daily crossword's presets of their difficulty.
+TEST_F(StoryBookTest, GenerationPresetsComeFromTheDailyCrossword) {
+  ToMainMenu();
+  auto* daily = competitions::DailyCrossword::instance;
+  ASSERT_NE(daily, nullptr);
+  daily->E_boardSize = 9;
+  daily->M_minValidWord = 16;
+  daily->H_numberOfHoroof = 7;
+  auto* story = GameManager::instance->storyManager;
+  struct Case {
+    puzzle::LevelType type;
+    int minWordSize, boardSize, letters, minValidWord, minWords;
+  };
+  for (const Case& c : std::vector<Case>{{puzzle::LevelType::None, 2, 9, 4, 10, 7},
+                                         {puzzle::LevelType::Esay, 2, 9, 4, 10, 7},
+                                         {puzzle::LevelType::Medium, 2, 10, 5, 16, 10},
+                                         {puzzle::LevelType::Hard, 3, 12, 7, 20, 15},
+                                         {static_cast<puzzle::LevelType>(9), 3, 12, 7, 20, 15}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    story->SetLevelDifficulties(c.type);
+    EXPECT_EQ(story->minWordSize, c.minWordSize);
+    EXPECT_EQ(story->boardSize, c.boardSize);
+    EXPECT_EQ(story->numberOfHoroof, c.letters);
+    EXPECT_EQ(story->minValidWord, c.minValidWord);
+    EXPECT_EQ(story->minNumberOfWordsInCrossword, c.minWords);
   }
 }
 
