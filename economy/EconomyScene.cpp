@@ -319,6 +319,21 @@ struct InviteCodeLabel : engine::Component {
   }
 };
 
+// The free-coin page's own copy of the video limit's countdown (the shell counts it down on the
+// home page's free-coin button): shown in place of the video's amount while the limit runs.
+struct VideoLimitCountdown : engine::Component {
+  engine::ui::Label* amount = nullptr;
+  engine::ui::Label* countdown = nullptr;
+  void Update() override {
+    auto* ui = shell::UIManager::instance;
+    const bool limited = ui && ui->freeCoinLbl_Obj && ui->freeCoinLbl && ui->freeCoinLbl_Obj->activeSelf();
+    if (amount) amount->gameObject().SetActive(!limited);
+    if (!countdown) return;
+    countdown->gameObject().SetActive(limited);
+    if (limited && countdown->text() != ui->freeCoinLbl->text()) countdown->setText(ui->freeCoinLbl->text());
+  }
+};
+
 // A tier bar: frame, fill (pivot left, `width` full) and one lit box per tier.
 engine::ui::Sprite* TierBar(GameObject* parent, engine::Vec2 at, float width, int depth,
                             std::vector<engine::ui::Sprite*>& boxes) {
@@ -383,6 +398,10 @@ void BuildFreeCoinPart(shell::GameSceneContext& ctx) {
       *r.amount = AddLabel(card, std::string(r.name) + "Amount", "", 32, {-190, r.y}, 5, kCardText);
       if (video) {
         videoRow = &b->gameObject();
+        auto* mirror = card->AddComponent<VideoLimitCountdown>();
+        mirror->amount = *r.amount;
+        mirror->countdown = AddLabel(card, "VideoLimit", "", 26, {-190, r.y}, 5, kCardText);
+        mirror->countdown->gameObject().SetActive(false);
         if (ctx.ui) {
           ctx.ui->adsBtnsprite = b->gameObject().GetComponent<engine::ui::Sprite>();
           ctx.ui->adsBtnText = b->gameObject().child(0)->GetComponent<engine::ui::Label>();

@@ -5,6 +5,7 @@
 #include "economy/ShopManager.h"
 #include "economy/SpecialOffer.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shell/PopupManager.h"
@@ -13,6 +14,13 @@
 namespace economy {
 
 namespace {
+// A button's look that stays through its hover and its next showing.
+void SetLook(engine::ui::Sprite* sprite, engine::Color c) {
+  if (!sprite) return;
+  sprite->setColor(c);
+  if (auto* b = sprite->gameObject().GetComponent<engine::ui::Button>()) b->setDefaultColor(c);
+}
+
 bool SpecialOfferShown() {
   auto* shop = ShopManager::instance;
   return shop && shop->specialOffer && shop->specialOffer->specialOfferBtn &&
@@ -23,7 +31,7 @@ bool SpecialOfferShown() {
 void LastOffer::InitLastOffer() {
   auto* ui = shell::UIManager::instance;
   const bool shown = SpecialOfferShown() || !ui;
-  if (offerSprite) offerSprite->setColor(shown ? engine::Color::White() : ui->disableAdsColor);
+  SetLook(offerSprite, shown ? engine::Color::White() : ui->disableAdsColor);
   if (offerLbl) offerLbl->setColor(shown ? offerLblColor : ui->disableAdsColor);
   if (ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::lastOffer);
 }
@@ -41,7 +49,7 @@ void LastOffer::SpecialOffer() {
 void LastOffer::SetAdTimer(bool limited) {
   auto* ui = shell::UIManager::instance;
   engine::Color c = limited && ui ? ui->disableAdsColor : engine::Color::White();
-  if (adsSprite) adsSprite->setColor(c);
+  SetLook(adsSprite, c);
   if (adsLbl) adsLbl->setColor(c);
   if (adsTimerObj) adsTimerObj->SetActive(limited);
 }

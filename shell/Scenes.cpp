@@ -480,8 +480,9 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
              Color{0.6f, 0.65f, 0.7f, 1});
   ui->freeCoinBtn =
       SideButton(ui->rightPanel, "FreeCoin", "button_freecoin", texts::kFreeCoin, open(PopupType::freeCoin));
-  ui->freeCoinLbl_Obj = Node(ui->freeCoinBtn, "AdTimer", {0, -70});
-  ui->freeCoinLbl = AddLabel(ui->freeCoinLbl_Obj, "Text", "", 24, {}, 5);
+  // On the button's face: its caption is below it.
+  ui->freeCoinLbl_Obj = Node(ui->freeCoinBtn, "AdTimer", {0, 0});
+  ui->freeCoinLbl = AddLabel(ui->freeCoinLbl_Obj, "Text", "", 24, {}, 5, kCardText);
   ui->freeCoinLbl_Obj->SetActive(false);
   SideButton(ui->rightPanel, "Messages", "button_inbox", texts::kMessages, open(PopupType::message),
              Color{0.4f, 0.7f, 0.95f, 1});

@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
@@ -310,7 +311,11 @@ void UIManager::SetAdsTimerLbl() {
     if (o) o->SetActive(adlimitTimer != nullptr);
   L::Call(L::Get().SetLastOfferAdTimer, adlimitTimer != nullptr);
   if (adsBtnText) adsBtnText->setColor(look);
-  if (adsBtnsprite) adsBtnsprite->setColor(look);
+  if (adsBtnsprite) {
+    adsBtnsprite->setColor(look);
+    // The button's own colour too: its next hover or re-show would bring the old one back.
+    if (auto* b = adsBtnsprite->gameObject().GetComponent<engine::ui::Button>()) b->setDefaultColor(look);
+  }
 }
 
 engine::Routine UIManager::UpdateTimer() {

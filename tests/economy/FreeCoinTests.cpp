@@ -20,6 +20,7 @@ using core::GameManager;
 using economy::FreeCoin;
 using economy::GiftsScr;
 using economy::InviteRewards;
+using engine::GameObject;
 using shell::PopupType;
 
 namespace {
@@ -92,6 +93,19 @@ TEST_F(EconomyTest, ThePagesVideoButtonPaysTheVideoRewardAndGreysAtTheLimit) {
   EXPECT_EQ(GameManager::goldCoin.get(), coins + GiftsScr::instance->adsGift.amount);
   EXPECT_EQ(ui->adsBtnsprite->color().r, ui->disableAdsColor.r);  // the limit is reached: greyed
   EXPECT_TRUE(ui->freeCoinLbl_Obj->activeSelf());
+  // The video closed the page. Shown again, it stays grey and counts the limit down in place
+  // of the amount.
+  Stack()->CloseAll();
+  engine::App::Advance(1);
+  Press(ui->freeCoinBtn);
+  engine::App::Advance(1.5);
+  EXPECT_EQ(ui->adsBtnsprite->color().r, ui->disableAdsColor.r);
+  GameObject* countdown = Card(PopupType::freeCoin)->Find("VideoLimit");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_TRUE(countdown->activeInHierarchy());
+  EXPECT_FALSE(Card(PopupType::freeCoin)->Find("VideoAmount")->activeSelf());
+  EXPECT_NE(ui->freeCoinLbl->text(), "");
+  EXPECT_EQ(countdown->GetComponent<engine::ui::Label>()->text(), ui->freeCoinLbl->text());
 }
 
 TEST_F(EconomyTest, SharingAnInviteWritesTheTextWithTheReferralLinkAndTheCode) {

@@ -464,6 +464,8 @@ TEST_F(ShopPlayTest, TheLastOfferFromTooFewCoinsPaysItsCoinVideoUpToTheLimit) {
   engine::App::Advance(1.5);
   EXPECT_TRUE(last->Find("AdTimer")->activeSelf());
   EXPECT_NE(last->Find("AdTimer/Timer")->GetComponent<engine::ui::Label>()->text(), "");
+  // Greyed, also after the popup was shown again.
+  EXPECT_EQ(last->Find("WatchVideo")->GetComponent<engine::ui::Sprite>()->color().r, Ui()->disableAdsColor.r);
   // At the limit the button does nothing.
   Tap(last->Find("WatchVideo"));
   engine::App::Advance(9);
