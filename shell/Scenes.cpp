@@ -480,9 +480,10 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
              Color{0.6f, 0.65f, 0.7f, 1});
   ui->freeCoinBtn =
       SideButton(ui->rightPanel, "FreeCoin", "button_freecoin", texts::kFreeCoin, open(PopupType::freeCoin));
-  // On the button's face: its caption is below it.
+  // On the button's face, on a dark strip over its picture: its caption is below it.
   ui->freeCoinLbl_Obj = Node(ui->freeCoinBtn, "AdTimer", {0, 0});
-  ui->freeCoinLbl = AddLabel(ui->freeCoinLbl_Obj, "Text", "", 24, {}, 5, kCardText);
+  AddSprite(ui->freeCoinLbl_Obj, "dark", {118, 34}, Color{1, 1, 1, 0.8f}, 5);
+  ui->freeCoinLbl = AddLabel(ui->freeCoinLbl_Obj, "Text", "", 24, {}, 6);
   ui->freeCoinLbl_Obj->SetActive(false);
   SideButton(ui->rightPanel, "Messages", "button_inbox", texts::kMessages, open(PopupType::message),
              Color{0.4f, 0.7f, 0.95f, 1});
