@@ -560,8 +560,8 @@ void BuildLevelPage(GameObject* uiRoot, UIManager* ui, puzzle::StoryManager* sto
   GameObject* backs = Node(ui->storyPagePanel, "Backgrounds");
   for (int i = 0; i < seasons; ++i) {
     GameObject* b = Node(backs, "Season" + std::to_string(i + 1));
-    float t = static_cast<float>(i % 6) / 6.0f;
-    AddSprite(b, "season_background", {720, 1280}, Color{0.3f + 0.4f * t, 0.5f, 0.7f - 0.3f * t, 1}, 0);
+    // Each season's page shows that season's scenery, a little darkened under the map's cards.
+    AddSprite(b, "ingame_bg_" + std::to_string(i % 8 + 1), {720, 1280}, Color{0.8f, 0.8f, 0.8f, 1}, 0);
     ui->storiesBack.push_back(b);
   }
   if (story) puzzle::BuildSeasonMap(ui->storyPagePanel, story, host);

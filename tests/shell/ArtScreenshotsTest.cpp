@@ -64,6 +64,11 @@ TEST_F(ArtScreenshots, MenusShopSettingsAndTheBook) {
   core::GameManager::instance->OpenActiveSeasonBook();
   engine::App::Advance(1.5);
   Shot("story-book");
+  ui->popupManager->CloseAll();
+  engine::App::Advance(1);
+  testing_frames::Tap(ui->storiesBtn);
+  engine::App::Advance(1.5);
+  Shot("stories-page");
 }
 
 TEST_F(ArtScreenshots, ALevelOfTheFirstSeason) {
