@@ -39,6 +39,13 @@ class ArtScreenshots : public GameTest {
     shell::UIManager::instance->popupManager->CloseAll();
     engine::App::Advance(1);
   }
+  // The level after `level`, on screen for `seconds`.
+  void PlayLevelAfter(int level, double seconds) {
+    StartAt(level);
+    shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
+    ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
+    engine::App::Advance(seconds);
+  }
   void TearDown() override {
     puzzle::TutorialManager::enabled = false;
     engine::App::SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>());
@@ -73,10 +80,7 @@ TEST_F(ArtScreenshots, MenusShopSettingsAndTheBook) {
 
 TEST_F(ArtScreenshots, ALevelOfTheFirstSeason) {
   if (!Window()) GTEST_SKIP() << "no screenshot folder or display";
-  StartAt(12);
-  shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
-  ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
-  engine::App::Advance(3);
+  PlayLevelAfter(12, 3);
   Shot("level-season-1");
   shell::UIManager::instance->popupManager->OpenPopup(shell::PopupType::ingameSetting);
   engine::App::Advance(1);
@@ -85,10 +89,7 @@ TEST_F(ArtScreenshots, ALevelOfTheFirstSeason) {
 
 TEST_F(ArtScreenshots, ALevelOfTheThirdSeason) {
   if (!Window()) GTEST_SKIP() << "no screenshot folder or display";
-  StartAt(70);
-  shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
-  ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
-  engine::App::Advance(12);  // a large board comes in tile by tile
+  PlayLevelAfter(70, 12);  // a large board comes in tile by tile
   Shot("level-season-3");
 }
 
