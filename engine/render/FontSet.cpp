@@ -11,6 +11,8 @@ namespace engine::render {
 
 namespace {
 constexpr size_t kCacheLimit = 400;
+constexpr size_t kOpenSizesPerFace = 12;
+constexpr int kProbeSize = 24;  // the size glyph coverage is asked at
 }
 
 FontSet::FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> latinFaces) {
@@ -54,8 +56,21 @@ void FontSet::ClearCache() {
 TTF_Font* FontSet::Open(int face, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 400);
   Face& f = faces_[face];
+  f.lastUse[pixelSize] = ++opens_;
   auto it = f.sizes.find(pixelSize);
   if (it != f.sizes.end()) return it->second;
+  // Each open size keeps its own glyph and shaping tables (some hundreds of kilobytes), and a
+  // label whose scale tweens asks for a new size every frame: the sizes not asked for longest
+  // are closed. The probe size stays (Runs holds it across calls for other faces).
+  while (f.sizes.size() >= kOpenSizesPerFace) {
+    int oldest = -1;
+    for (auto& [size, font] : f.sizes)
+      if (size != kProbeSize && (oldest < 0 || f.lastUse[size] < f.lastUse[oldest])) oldest = size;
+    if (oldest < 0) break;
+    TTF_CloseFont(f.sizes[oldest]);
+    f.sizes.erase(oldest);
+    f.lastUse.erase(oldest);
+  }
   TTF_Font* font = TTF_OpenFont(f.path.c_str(), pixelSize);
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   f.sizes[pixelSize] = font;
@@ -67,7 +82,7 @@ std::vector<FontSet::Run> FontSet::Runs(const std::string& utf8) {
   TTF_Font* probeCache[16] = {};
   auto probe = [&](int i) {
     if (i < 16 && probeCache[i]) return probeCache[i];
-    TTF_Font* f = Open(i, 24);
+    TTF_Font* f = Open(i, kProbeSize);
     if (i < 16) probeCache[i] = f;
     return f;
   };

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -38,6 +39,7 @@ class FontSet {
     std::string path;
     bool latin;
     std::map<int, TTF_Font*> sizes;
+    std::map<int, uint64_t> lastUse;  // when each open size was last asked for
   };
   struct Run {
     int face;
@@ -46,6 +48,7 @@ class FontSet {
   TTF_Font* Open(int face, int pixelSize);
   std::vector<Run> Runs(const std::string& utf8);
   std::vector<Face> faces_;
+  uint64_t opens_ = 0;
   struct Cached {
     SDL_Texture* texture;
     int w, h;
