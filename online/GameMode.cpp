@@ -2,6 +2,7 @@
 
 #include "engine/text/Shaper.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "online/OnlineWordPuzzleManager.h"
 #include "puzzle/GameplayHost.h"
 
@@ -20,6 +21,7 @@ void GameMode::Init(const GameModeInfo& mode) {
   gameModeInfo = mode;
   int stake = mode.costType == "Magic" ? mode.cost() : OnlineWordPuzzleManager::onlineCoinFee.get();
   if (cost) cost->setText(std::to_string(stake));
+  if (costIcon) costIcon->setSpriteName(mode.costType == "Magic" ? "magic" : "coin");
   if (rewardLbl) rewardLbl->setText(std::to_string(mode.reward()));
   if (nameLbl) nameLbl->setText(engine::text::Shape(TierName(mode.modeName)));
 }

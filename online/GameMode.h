@@ -7,6 +7,7 @@
 
 namespace engine::ui {
 class Label;
+class Sprite;
 }
 
 namespace online {
@@ -18,6 +19,8 @@ class GameMode : public engine::Component {
   engine::ui::Label* cost = nullptr;
   engine::ui::Label* rewardLbl = nullptr;
   engine::ui::Label* nameLbl = nullptr;
+  // What the stake is paid in (coins or magic) beside its number; the reward is magic.
+  engine::ui::Sprite* costIcon = nullptr;
   GameModeInfo gameModeInfo;
   OnlineWordPuzzleManager* controller = nullptr;
 

@@ -187,9 +187,11 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
     mode->nameLbl = Label(&root, "Tier", "", 28, {0, 32}, 6, kCardText);
     mode->nameLbl->outlineColor = Color::Clear();
     Label(&root, "StakeCaption", engine::text::Shape(texts::kStake), 22, {70, -5}, 6, kCardText)->outlineColor = Color::Clear();
-    mode->cost = Label(&root, "Cost", "", 28, {70, -38}, 6, Color{0.75f, 0.2f, 0.2f, 1});
+    mode->cost = Label(&root, "Cost", "", 28, {80, -38}, 6, Color{0.75f, 0.2f, 0.2f, 1});
+    mode->costIcon = Sprite(Node(&root, "CostIcon", {25, -38}), "coin", {30, 30}, Color::White(), 6);
     Label(&root, "RewardCaption", engine::text::Shape(texts::kReward), 22, {-70, -5}, 6, kCardText)->outlineColor = Color::Clear();
-    mode->rewardLbl = Label(&root, "Reward", "", 28, {-70, -38}, 6, Color{0.2f, 0.55f, 0.2f, 1});
+    mode->rewardLbl = Label(&root, "Reward", "", 28, {-60, -38}, 6, Color{0.2f, 0.55f, 0.2f, 1});
+    Sprite(Node(&root, "RewardIcon", {-115, -38}), "magic", {30, 30}, Color::White(), 6);
     b->onClick.Add([mode] { mode->StartGame(); });
   });
   // The emoji shop opens from the lobby.

@@ -117,6 +117,41 @@ TEST_F(PeerMatchTest, TheLocalPlayerWinsTheRaceAndTheWinNeedsTheLocalFinish) {
   EXPECT_EQ(core::GameManager::magic, magic + Mode("WoddenRoom").reward());
   // Then the rematch panel: the peer is still there.
   ASSERT_TRUE(PumpUntil([&] { return LobbyOpen() && panel().rematchBtn->activeSelf(); }, std::chrono::seconds(10)));
+  // A rematch: asked here, accepted by the peer, who makes the new crossword; the stake is
+  // paid again and a second race starts in the same room.
+  const int coins = core::GameManager::goldCoin;
+  Tap(panel().rematchBtn);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("RematchChat") == 1 && ears.Count("PlayerReady") >= 2; }));
+  peer->SendToOthers("PlayerReady", "");
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch() && !wpm().buyBooster; }, std::chrono::seconds(20)));
+  EXPECT_TRUE(c().lastResult.empty());
+  EXPECT_EQ(core::GameManager::goldCoin, coins - online::OnlineWordPuzzleManager::onlineCoinFee);
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return wpm().wordType == puzzle::WordType::None; }));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("EndGame") == 2; }));
+}
+
+TEST_F(PeerMatchTest, WithTheRemoteSwitchOffAMatchIsPlayedAgainstTheComputerWithoutARoom) {
+  // A player waits in a room of the mode, but the remote configuration says "connection" off.
+  ToMainMenuFast();
+  UseScriptedPeer();
+  mode = Mode("WoddenRoom");
+  peer->CreateRoom(mode.maxPlayer,
+                   {{"game_mode", mode.gameType}, {"level_mode", mode.modeName},
+                    {"gameVersion", core::GameManager::instance->online_version}},
+                   online::OnlineVorlenLuncher::LobbyNames());
+  ASSERT_TRUE(PumpUntil([this] { return ears.joined == 1; }));
+  core::GameManager::instance->appConfig.data = R"({"connection":false})";
+  Tap(&shell::UIManager::instance->onlineBtnButton->gameObject());
+  ASSERT_TRUE(PumpUntil([this] { return LobbyOpen() && panel().selectGamePanel->activeSelf(); }));
+  TapModeCard("WoddenRoom");
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(30)));
+  EXPECT_FALSE(c().connection);
+  EXPECT_TRUE(c().ai_Player);
+  EXPECT_FALSE(vl().client->InRoom());
+  EXPECT_EQ(peer->PlayerCount(), 1) << "nobody joined the waiting player";
 }
 
 TEST_F(PeerMatchTest, AnUnplayableCrosswordIsRefusedAndANewOneAskedFor) {
