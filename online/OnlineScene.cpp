@@ -344,9 +344,11 @@ void BuildMatchDisplay(GameObject* online, puzzle::WordPuzzleManager* wpm, UI_On
   GameObject* birdPlace = nullptr;
   for (int i = 0; i < online->childCount(); ++i)
     if (online->child(i)->name() == "OnlineBabyTuti") birdPlace = online->child(i);
-  if (!birdPlace) birdPlace = Node(online, "OnlineBabyTuti", {280, -150});
-  g->onlineHintBtn = Button(birdPlace, "Bird", "baby_bird", {90, 90}, {}, nullptr, 33, Color{0.95f, 0.85f, 0.3f, 1}, {});
-  g->onlineHintCountLbl = Label(g->onlineHintBtn, "Count", "0", 26, {30, -30}, 34);
+  // Above the paid hint's lamp, clear of it and of the board.
+  if (!birdPlace) birdPlace = Node(online, "OnlineBabyTuti", {290, -40});
+  g->onlineHintBtn = Button(birdPlace, "Bird", "bird_button", {90, 90}, {}, nullptr, 33, Color::White(), {});
+  Sprite(Node(g->onlineHintBtn, "Body"), "bird", {52, 52}, Color{0.98f, 0.82f, 0.3f, 1}, 34);
+  g->onlineHintCountLbl = Label(g->onlineHintBtn, "Count", "0", 26, {30, -30}, 35);
   g->onlineHintBtn->SetActive(false);
   // The match's own baby bird: its free uses reveal the cell the player taps.
   auto* bird = g->onlineHintBtn->AddComponent<puzzle::BabyTuti>();

@@ -325,9 +325,9 @@ void BuildTurnPanel(WordPuzzleManager* wpm) {
   wpm->onlineTimerTitle->gameObject().SetActive(false);
   wpm->notMyTurn = &MakeSprite(online, "NotMyTurn", "wheel_dim", {470, 470}, {0, -370}, 20, Color{0, 0, 0, 0.35f})->gameObject();
   wpm->notMyTurn->SetActive(false);
-  // The online bird's place (the bird itself is the online mode's); it steps aside on the
-  // opponent's turn.
-  GameObject* bird = Node(online, "OnlineBabyTuti", {280, -150});
+  // The online bird's place (the bird itself is the online mode's), above the paid hint's
+  // lamp; it steps aside on the opponent's turn.
+  GameObject* bird = Node(online, "OnlineBabyTuti", {290, -40});
   wpm->onlineBabyTutiTweenScale = Grow(bird, {1, 1}, {0, 0}, 0.25f);
 }
 
