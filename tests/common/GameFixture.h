@@ -153,23 +153,27 @@ class GameTest : public ::testing::Test {
     return shell::UIManager::instance && shell::UIManager::instance->currentState == shell::UIState::MainMenu;
   }
 
+  // A board word of `letters` from cell (x, y), read right to left across or top down.
+  static std::shared_ptr<puzzle::BoardWord> BoardWordAt(const std::vector<puzzle::Harf>& letters, int x, int y,
+                                                        bool horizontal) {
+    auto bw = std::make_shared<puzzle::BoardWord>();
+    for (size_t i = 0; i < letters.size(); ++i) {
+      int tx = horizontal ? x - static_cast<int>(i) : x;
+      int ty = horizontal ? y : y + static_cast<int>(i);
+      auto t = std::make_shared<puzzle::WordTile>(tx, ty);
+      t->text = puzzle::HarfName(letters[i]);
+      t->harf = letters[i];
+      (horizontal ? t->horizontalActive : t->verticalActive) = true;
+      bw->tiles.push_back(t);
+      bw->word += t->text;
+    }
+    return bw;
+  }
+
   // Level 1: بار across and باد down from the same ب.
   static std::string LevelOne() {
     using puzzle::Harf;
-    auto word = [](std::vector<Harf> letters, int x, int y, bool horizontal) {
-      auto bw = std::make_shared<puzzle::BoardWord>();
-      for (size_t i = 0; i < letters.size(); ++i) {
-        int tx = horizontal ? x - static_cast<int>(i) : x;
-        int ty = horizontal ? y : y + static_cast<int>(i);
-        auto t = std::make_shared<puzzle::WordTile>(tx, ty);
-        t->text = puzzle::HarfName(letters[i]);
-        t->harf = letters[i];
-        (horizontal ? t->horizontalActive : t->verticalActive) = true;
-        bw->tiles.push_back(t);
-        bw->word += t->text;
-      }
-      return bw;
-    };
+    const auto word = BoardWordAt;
     puzzle::Level level(1, 5, {Harf::Beh, Harf::Alef, Harf::Reh, Harf::Dal},
                         {word({Harf::Beh, Harf::Alef, Harf::Reh}, 4, 1, true),
                          word({Harf::Beh, Harf::Alef, Harf::Dal}, 4, 1, false)},

@@ -41,6 +41,16 @@ class GameSceneFixture : public GameTest {
 
   static engine::GameObject* FindActive(const std::string& name) { return testing_frames::FindActive(name); }
 
+  // The first-run tutorial's level 1: ترش across and شر down from its ش.
+  static std::string TutorialLevelOne() {
+    using puzzle::Harf;
+    puzzle::Level level(1, 5, {Harf::Teh, Harf::Reh, Harf::Sheen, Harf::Reh},
+                        {BoardWordAt({Harf::Teh, Harf::Reh, Harf::Sheen}, 4, 1, true),
+                         BoardWordAt({Harf::Sheen, Harf::Reh}, 2, 1, false)},
+                        {});
+    return level.ToJson();
+  }
+
   static bool RunUntil(const std::function<bool()>& done, double seconds) {
     return testing_frames::RunUntil(done, seconds);
   }

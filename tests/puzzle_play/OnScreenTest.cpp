@@ -145,24 +145,7 @@ TEST_F(OnScreenTest, AnEmeraldLevel) {
 TEST_F(OnScreenTest, TheFirstTutorialStepTheSuggestionFormAndThePlayersBird) {
   puzzle::TutorialManager::enabled = true;
   engine::Prefs::SetInt("TutiType", 1);
-  // Level 1 teaches ترش across and شر down from its ش.
-  auto word = [](std::vector<Harf> letters, int x, int y, bool horizontal) {
-    auto bw = std::make_shared<puzzle::BoardWord>();
-    for (size_t i = 0; i < letters.size(); ++i) {
-      auto t = std::make_shared<puzzle::WordTile>(horizontal ? x - static_cast<int>(i) : x,
-                                                  horizontal ? y : y + static_cast<int>(i));
-      t->text = puzzle::HarfName(letters[i]);
-      t->harf = letters[i];
-      (horizontal ? t->horizontalActive : t->verticalActive) = true;
-      bw->tiles.push_back(t);
-      bw->word += t->text;
-    }
-    return bw;
-  };
-  puzzle::Level level(1, 5, {Harf::Teh, Harf::Reh, Harf::Sheen, Harf::Reh},
-                      {word({Harf::Teh, Harf::Reh, Harf::Sheen}, 4, 1, true), word({Harf::Sheen, Harf::Reh}, 2, 1, false)},
-                      {});
-  Write("LevelData/1.json", level.ToJson());
+  Write("LevelData/1.json", TutorialLevelOne());
   Start();
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   auto& tm = *GameManager::instance->tutorialManager;

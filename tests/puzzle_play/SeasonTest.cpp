@@ -2,7 +2,12 @@
 // panel, lands on the level page, opens the next season with its gift; start-up finds the
 // player's season from lastLevel.
 #include "PlayFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/Season.h"
+#include "puzzle/UILevel.h"
 
 namespace play {
 namespace {
@@ -84,6 +89,56 @@ TEST_F(SeasonTest, WinCoinsGrowWithCompletedSeasonsAboveTheThreshold) {
   wpm().SetWinCoin();
   EXPECT_EQ(GameManager::winGameStart, 250);
   EXPECT_EQ(GameManager::winCoinReward, 11) << "defaults 250 and 10, plus the third season";
+}
+
+// A level button: its number, open or locked by the player's progress, the next level's shine
+// and markers; a press on an open one starts its level.
+TEST_F(SeasonTest, ALevelButtonShowsItsStateAndStartsItsLevel) {
+  Build();
+  GameManager::lastLevel = 1;
+  struct Case {
+    int levelNo;
+    bool hasCoin, hasStory;
+    bool open, shine;
+    engine::Color coin, book;
+  };
+  const engine::Color on{1, 1, 1, 1}, off{0.5f, 0.5f, 0.5f, 1}, clear = engine::Color::Clear();
+  const std::vector<Case> cases{
+      {0, true, true, true, false, clear, clear},  // won: no markers
+      {1, true, false, true, true, on, clear},     // the next level: its coin marker
+      {2, false, true, false, false, clear, off},  // locked: greyed markers where set
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levelNo);
+    engine::GameObject* o = engine::GameObject::Create("Level", nullptr);
+    auto* b = o->AddComponent<puzzle::UILevel>();
+    b->button_img = o->AddComponent<engine::ui::Sprite>("level_off", engine::Vec2{100, 100});
+    o->AddComponent<engine::ui::Collider>();
+    b->button = o->AddComponent<engine::ui::Button>();
+    b->levelNumber_lbl = engine::GameObject::Create("Number", o)->AddComponent<engine::ui::Label>();
+    b->shine_go = engine::GameObject::Create("Shine", o);
+    b->lock_go = engine::GameObject::Create("Lock", o);
+    b->coin_img = engine::GameObject::Create("Coin", o)->AddComponent<engine::ui::Sprite>("coin");
+    b->book_img = engine::GameObject::Create("Book", o)->AddComponent<engine::ui::Sprite>("book");
+    b->storyManager = screen.storyManager;
+    b->InitLevel(c.levelNo, c.hasCoin, c.hasStory, 3);
+    EXPECT_EQ(b->levelNumber_lbl->text(), std::to_string(c.levelNo + 1));
+    EXPECT_EQ(b->button_img->spriteName(), c.open ? "level_on" : "level_off");
+    EXPECT_EQ(b->lock_go->activeSelf(), !c.open);
+    EXPECT_EQ(b->shine_go->activeSelf(), c.shine);
+    EXPECT_EQ(b->button->isEnabled(), c.open);
+    for (auto [sprite, want] : {std::pair{b->coin_img, c.coin}, std::pair{b->book_img, c.book}}) {
+      EXPECT_FLOAT_EQ(sprite->color().a, want.a);
+      EXPECT_FLOAT_EQ(sprite->color().r, want.r);
+    }
+    EXPECT_FLOAT_EQ(b->levelNumber_lbl->color().r, c.open ? on.r : off.r);
+    if (c.levelNo == 1) {
+      b->button->onClick.Invoke();
+      ASSERT_TRUE(wpm().currentLevel);
+      EXPECT_EQ(wpm().currentLevel->levelNumber, 2);
+    }
+    engine::GameObject::Destroy(o);
+  }
 }
 
 TEST(LevelName, FourDigits) {

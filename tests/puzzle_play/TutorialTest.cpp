@@ -23,23 +23,7 @@ class TutorialTest : public GameSceneFixture {
   void SetUp() override {
     GameSceneFixture::SetUp();
     puzzle::TutorialManager::enabled = true;
-    // Level 1 teaches ترش across and شر down from its ش.
-    auto word = [](std::vector<Harf> letters, int x, int y, bool horizontal) {
-      auto bw = std::make_shared<puzzle::BoardWord>();
-      for (size_t i = 0; i < letters.size(); ++i) {
-        auto t = std::make_shared<puzzle::WordTile>(horizontal ? x - static_cast<int>(i) : x,
-                                                    horizontal ? y : y + static_cast<int>(i));
-        t->text = puzzle::HarfName(letters[i]);
-        t->harf = letters[i];
-        (horizontal ? t->horizontalActive : t->verticalActive) = true;
-        bw->tiles.push_back(t);
-        bw->word += t->text;
-      }
-      return bw;
-    };
-    puzzle::Level level(1, 5, {Harf::Teh, Harf::Reh, Harf::Sheen, Harf::Reh},
-                        {word(kTorsh, 4, 1, true), word(kSharr, 2, 1, false)}, {});
-    Write("LevelData/1.json", level.ToJson());
+    Write("LevelData/1.json", TutorialLevelOne());
   }
   void TearDown() override {
     puzzle::TutorialManager::enabled = false;
