@@ -671,7 +671,10 @@ GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost
     season->seasonLock = &MakeSprite(tile, "Lock", "lock", {70, 70}, {240, 0}, 3)->gameObject();
     season->openLevelsPage = tile->AddComponent<ui::Collider>();
     // A tap on an open season's tile opens its story book; a drag on it moves the map.
-    tile->AddComponent<ui::Button>()->onClick.Add([story, i] { story->OpenInfoPopup(static_cast<int>(i)); });
+    auto* open = tile->AddComponent<ui::Button>();
+    // A locked tile greys a little only, so its dark season name still reads on it.
+    open->disabledColor = Color{0.82f, 0.82f, 0.82f, 1};
+    open->onClick.Add([story, i] { story->OpenInfoPopup(static_cast<int>(i)); });
     tile->AddComponent<ui::DragScrollView>(view);
     // Locked tiles take no taps, yet the map still moves under the finger there.
     GameObject* drag = Node(tile, "DragArea");
