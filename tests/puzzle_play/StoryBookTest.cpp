@@ -302,4 +302,53 @@ TEST_F(StoryBookTest, GenerationPresetsComeFromTheDailyCrossword) {
   }
 }
 
+// A book part bought from the book over the level page: the shop's card, then the player's
+// book opens again at the part just bought.
+TEST_F(StoryBookTest, APartBoughtOnTheLevelPageOpensTheBookAtThatPart) {
+  Write("Campaign/Seasons.json", R"({"lastLevelInSeason":[3,6,30],"ComingSoon":"Opens at ",
+    "seasonsData":[
+      {"SeasonName":"S0","levelWithCoin":[],"levelWithStory":[0],"StoryParts":[{"storyPages":["a"]}]},
+      {"SeasonName":"S1","levelWithCoin":[],"levelWithStory":[4],"StoryParts":[{"storyPages":["b"]}]},
+      {"SeasonName":"S2","levelWithCoin":[],"levelWithStory":[7,10,20],
+       "StoryParts":[{"storyPages":["c1"]},{"storyPages":["c2"]},{"storyPages":["c3","c4"]}]}]})");
+  engine::Prefs::SetInt("lastLevel", 12);
+  engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  ToMainMenu();
+  auto* ui = shell::UIManager::instance;
+  auto* pm = ui->popupManager;
+  pm->CloseAll();
+  ui->pager()->SwitchToPage({-1, -1});
+  engine::App::Advance(1);
+  Tap(FindActive("Levels"));
+  ASSERT_TRUE(RunUntil([&] { return ui->currentState == shell::UIState::levelPage; }, 3));
+  engine::App::Advance(0.5);
+  pm->CloseAll();
+  engine::App::Advance(0.6);
+
+  auto* story = GameManager::instance->storyManager;
+  ASSERT_EQ(story->lastActiveSeason, 2);
+  Tap(&story->seasons[2]->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return BookOpen(); }, 2));
+  auto& b = book();
+  ASSERT_EQ(b.enablePages, 2);  // c1, c2; c3 and c4 locked
+  auto* seller = b.pageObjects.at(2)->GetComponent<puzzle::UIStoryPage>();
+  ASSERT_TRUE(seller->buyStoryPart->activeSelf());
+  while (b.currentPageIndex < 2) {
+    Tap(FindActive("Next"));
+    ASSERT_TRUE(RunUntil([&] { return !b.turning(); }, 2));
+  }
+  Tap(seller->buyStoryPart);
+  ASSERT_TRUE(RunUntil([&] { return pm->count() > 0 && pm->topType() == shell::PopupType::lootBox; }, 2));
+  engine::App::Advance(1.5);  // the cards turn
+  Tap(FindActive("Collect"));
+  ASSERT_TRUE(RunUntil([&] { return BookOpen(); }, 3));
+  engine::App::Advance(1);
+  EXPECT_EQ(story->storyLevel(), 21);
+  EXPECT_EQ(b.seasonNoInt, 2);
+  EXPECT_EQ(b.enablePages, 4);
+  EXPECT_EQ(b.currentPageIndex, 2);  // the first page of the part just bought
+  EXPECT_EQ(PageText(2), engine::text::Shape("c3") + "|");
+  EXPECT_EQ(ui->currentState, shell::UIState::levelPage);
+}
+
 }  // namespace
