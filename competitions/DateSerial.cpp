@@ -6,7 +6,6 @@ namespace competitions {
 
 namespace {
 constexpr uint64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFFULL;
-constexpr int64_t kTicksPerDay = 86400 * DateSerial::kTicksPerSecond;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 }  // namespace
