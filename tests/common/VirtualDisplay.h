@@ -3,6 +3,7 @@
 // other test programs running at the same time). DISPLAY points at it once started; the server
 // ends with the program, also when the program dies.
 #pragma once
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -10,9 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 namespace testing_display {
 
@@ -42,8 +41,11 @@ class VirtualDisplay {
       if (access(p, X_OK) == 0) return p;
     return {};
   }
-  // The server as a child that the kernel ends when this process goes, however it goes.
-  static pid_t Spawn(const std::string& xvfb, const std::string& display) {
+  // The server as a child that the kernel ends when this process goes, however it goes. The
+  // server picks a free display number itself and writes it to `fd` once it takes connections:
+  // choosing a number here raced with other test programs starting at the same moment (two
+  // could end up on one server, and the first to finish took the other's display away).
+  static pid_t Spawn(const std::string& xvfb, int fd) {
     const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid != 0) return pid;
@@ -51,39 +53,49 @@ class VirtualDisplay {
     if (getppid() != parent) _exit(1);
     // The server's chatter stays out of the test's output.
     if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
-    execl(xvfb.c_str(), xvfb.c_str(), display.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
-          static_cast<char*>(nullptr));
+    const std::string fdText = std::to_string(fd);
+    execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fdText.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
+          "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
 
   VirtualDisplay() {
     const std::string xvfb = FindXvfb();
     if (xvfb.empty()) return;
-    for (int n = 90 + getpid() % 100; n < 400; ++n) {
-      const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      if (std::filesystem::exists(lock)) continue;
-      const std::string display = ":" + std::to_string(n);
-      pid_t pid = Spawn(xvfb, display);
-      if (pid <= 0) return;
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      // A server that lost the race for this number exits at once; give it the time to.
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      if (waitpid(pid, nullptr, WNOHANG) == pid || !std::filesystem::exists(socket)) {
-        if (waitpid(pid, nullptr, WNOHANG) == 0) {
-          kill(pid, SIGTERM);
-          waitpid(pid, nullptr, 0);
-        }
-        continue;  // that number was taken after all
-      }
-      pid_ = pid;
-      setenv("DISPLAY", display.c_str(), 1);
-      unsetenv("WAYLAND_DISPLAY");  // the window goes to this display, not a desktop's
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const pid_t pid = Spawn(xvfb, fds[1]);
+    close(fds[1]);
+    if (pid <= 0) {
+      close(fds[0]);
       return;
     }
+    // The number arrives as a line once the server is ready; a loaded machine may take a while.
+    std::string number;
+    pollfd in{fds[0], POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (poll(&in, 1, 200) <= 0) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+        continue;
+      }
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1) break;
+      if (c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+      if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+      }
+      return;
+    }
+    pid_ = pid;
+    const std::string display = ":" + number;
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");  // the window goes to this display, not a desktop's
   }
   pid_t pid_ = 0;
 };
