@@ -167,10 +167,13 @@ UIShopPack* MakePackTile(GameObject* parent, const std::string& name, Vec2 size,
   t->babyHintObj = Content(list, "BabyHint", "bird", Color{0.35f, 0.75f, 0.45f, 1}, &t->B_HintAmount, depth);
   t->bookPartObj = Content(list, "BookPart", "book", Color{0.85f, 0.5f, 0.2f, 1}, &t->bookPartAmount, depth);
   t->hintObj = Content(list, "Hint", "lamp_on", Color{1, 0.95f, 0.4f, 1}, &t->HintDiscount_Timer, depth);
-  // The discount's size beside its lamp, its time after it.
-  t->HintDiscount = AddLabel(t->hintObj, "Percent", "", 26, {kContentTextX, 0}, depth + 3, kCardText);
+  // The discount's size beside its lamp with its percent sign (the label holds the bare
+  // number), its time after it.
+  Label* percentSign = Caption(t->hintObj, "%", 26, {kContentTextX, 0}, depth + 3, kCardText);
+  percentSign->setPivot(engine::ui::Pivot::Right);
+  t->HintDiscount = AddLabel(t->hintObj, "Percent", "", 26, {kContentTextX - 18, 0}, depth + 3, kCardText);
   t->HintDiscount->setPivot(engine::ui::Pivot::Right);
-  t->HintDiscount_Timer->gameObject().setLocalPosition({kContentTextX - 36, 0});
+  t->HintDiscount_Timer->gameObject().setLocalPosition({kContentTextX - 58, 0});
   t->motherHintDiscountObj =
       Content(list, "MotherHintDiscount", "lamp_on", Color{0.85f, 0.45f, 0.35f, 1}, &t->M_HintDiscount_Timer, depth);
   t->babyHintDiscountObj =
