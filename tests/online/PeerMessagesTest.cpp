@@ -25,6 +25,20 @@ class PeerMatchTest : public OnlineFixture {
     peer->SendToOthers("PlayerReady", "");
     ASSERT_TRUE(PumpUntil([this] { return ears.Count("PlayerReady") == 1; }));
   }
+  // A duel against the peer, played until this game's first turn has its clock running. The
+  // game is the master: it draws who begins; if the peer begins, it gets ChangeTurn.
+  void StartDuelOnOurTurn() {
+    ToLobby(true);
+    mode = Mode("TurnBaseWoodenRoom");
+    TapModeCard("TurnBaseWoodenRoom");
+    PeerJoins(mode);
+    peer->SendToOthers("PlayerReady", "");
+    Publish(Crossword());
+    ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn || ears.Count("ChangeTurn") >= 1; }, std::chrono::seconds(20)));
+    if (!wpm().myTurn) peer->SendToOthers("ChangeTurn", "");
+    ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
+  }
   // A crossword of the mode's letter count from the fixture's level: بار and باد.
   std::string Crossword(int letters = 4) {
     auto level = puzzle::LevelJson::Read(LevelOne());
@@ -185,17 +199,7 @@ TEST_F(PeerMatchTest, APeerLeavingMidMatchGivesTheWinAndNoPayBack) {
 }
 
 TEST_F(PeerMatchTest, ADuelScoresEachWordAndAVerdictBeforeTheEndIsRefused) {
-  ToLobby(true);
-  mode = Mode("TurnBaseWoodenRoom");
-  TapModeCard("TurnBaseWoodenRoom");
-  PeerJoins(mode);
-  peer->SendToOthers("PlayerReady", "");
-  Publish(Crossword());
-  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
-  // The game is the master: it draws who begins; if the peer begins, it gets ChangeTurn.
-  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn || ears.Count("ChangeTurn") >= 1; }, std::chrono::seconds(20)));
-  if (!wpm().myTurn) peer->SendToOthers("ChangeTurn", "");
-  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
+  ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
   ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
   ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p1_score() > 0 && !wpm().myTurn; }, std::chrono::seconds(10)));
   const int first = online::UI_OnlineGame::p1_score();
@@ -213,16 +217,7 @@ TEST_F(PeerMatchTest, ADuelScoresEachWordAndAVerdictBeforeTheEndIsRefused) {
 }
 
 TEST_F(PeerMatchTest, AClockRunningOutDuringTheLastWordHandsTheTurnOverOnceAfterThatWord) {
-  ToLobby(true);
-  mode = Mode("TurnBaseWoodenRoom");
-  TapModeCard("TurnBaseWoodenRoom");
-  PeerJoins(mode);
-  peer->SendToOthers("PlayerReady", "");
-  Publish(Crossword());
-  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
-  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn || ears.Count("ChangeTurn") >= 1; }, std::chrono::seconds(20)));
-  if (!wpm().myTurn) peer->SendToOthers("ChangeTurn", "");
-  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
+  ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
   const int passes = ears.Count("ChangeTurn");
   const size_t heard = ears.calls.size();
   ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
