@@ -30,6 +30,8 @@ struct Store {
   std::string setAside;
   std::map<std::string, Value, std::less<>> values;
   bool writeErrorLogged = false;
+  int transactionDepth = 0;
+  bool transactionOpen = false;  // the database's own, begun by the outermost Transaction
 };
 
 Store& St() {
@@ -221,6 +223,10 @@ void Prefs::OpenInMemory() {
 void Prefs::Close() {
   Store& s = St();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  // A store closed inside a transaction ends like a process that died there: nothing of it.
+  if (s.db && s.transactionOpen) sqlite3_exec(s.db, "ROLLBACK;", nullptr, nullptr, nullptr);
+  s.transactionOpen = false;
+  s.transactionDepth = 0;
   if (s.db) sqlite3_close(s.db);
   s.db = nullptr;
   s.open = false;
@@ -316,6 +322,23 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {}
+
+Prefs::Transaction::Transaction() {
+  Store& s = St();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  if (s.transactionDepth++ == 0 && s.db) s.transactionOpen = Exec(s.db, "BEGIN IMMEDIATE;");
+}
+
+Prefs::Transaction::~Transaction() {
+  Store& s = St();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  if (s.transactionDepth == 0 || --s.transactionDepth > 0) return;
+  if (s.db && s.transactionOpen && !Exec(s.db, "COMMIT;")) {
+    WriteError(s, sqlite3_errmsg(s.db));
+    sqlite3_exec(s.db, "ROLLBACK;", nullptr, nullptr, nullptr);
+  }
+  s.transactionOpen = false;
+}
 
 std::vector<std::string> Prefs::Keys() {
   Store& s = St();

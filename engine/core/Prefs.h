@@ -39,6 +39,17 @@ class Prefs {
   // Writes are already durable; kept for callers that ask for it.
   static void Save();
   static std::vector<std::string> Keys();
+
+  // Writes made while one lives reach the file together when the outermost one ends: a
+  // process that dies before that keeps none of them (reads see every write at once).
+  // Nests; main thread only.
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
 };
 
 }  // namespace engine

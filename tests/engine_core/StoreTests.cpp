@@ -44,6 +44,41 @@ TEST_F(StoreTest, EveryKindSurvivesCloseAndReopen) {
   EXPECT_FALSE(Prefs::HasKey("gone"));
 }
 
+// Writes inside a transaction land together at the outermost end; a store that goes away
+// before then (the process died) keeps none of them, whatever the nesting.
+TEST_F(StoreTest, ATransactionsWritesLandTogetherOrNotAtAll) {
+  std::string path = dir.file("prefs.db");
+  ASSERT_TRUE(Prefs::Open(path));
+  Prefs::SetInt("coin", 100);
+  Prefs::SetString("owed", "pack");
+  {
+    Prefs::Transaction outer;
+    Prefs::SetInt("coin", 600);
+    {
+      Prefs::Transaction inner;
+      Prefs::DeleteKey("owed");
+    }
+    EXPECT_EQ(Prefs::GetInt("coin", 0), 600);  // reads see the writes at once
+    EXPECT_FALSE(Prefs::HasKey("owed"));
+    Prefs::Close();  // dies before the outer end
+  }
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 100);
+  EXPECT_EQ(Prefs::GetString("owed"), "pack");
+
+  {
+    Prefs::Transaction outer;
+    Prefs::SetInt("coin", 600);
+    Prefs::DeleteKey("owed");
+  }
+  Prefs::SetInt("after", 1);  // outside any transaction: at once, as before
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("coin", 0), 600);
+  EXPECT_FALSE(Prefs::HasKey("owed"));
+  EXPECT_EQ(Prefs::GetInt("after", 0), 1);
+}
+
 TEST_F(StoreTest, ReadOfAnotherKindGivesTheDefault) {
   Prefs::OpenInMemory();
   Prefs::SetString("coin", "300");
