@@ -93,10 +93,9 @@ void WordPuzzleManager::ShakeHidenWordIcon() {
 }
 
 void WordPuzzleManager::OpenAndCloseHidenWordPanel() {
+  // Both flags stay set once set: opening the panel always closes a hidden-word tutorial.
   if (hiddenWordTutorial || activeHiddenWordTutorial) {
     if (host) host->OffTutorial();
-    hiddenWordTutorial = false;
-    activeHiddenWordTutorial = false;
     ingameBackEnable = true;
   }
   if (hidenWordsCount)

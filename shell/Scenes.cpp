@@ -900,6 +900,27 @@ void FillTutorialLinks(puzzle::TutorialManager* tm, core::GameManager* gm, UIMan
       if (!alive.expired() && ui->leftPanel) ui->leftPanel->Reposition();
     };
   }
+  // The hidden-word tutorial's loot box: the bar's own button drawn again over the backdrop
+  // where it stands, pulsing; opening it closes the tutorial.
+  if (ui && ui->giveLootBoxBtn && tm->tutorialPanel) {
+    GameObject* bar = ui->giveLootBoxBtn->parent();
+    Button* box = MakeButton(bar, "TutorialLootBox", "lootbox", {96, 96}, ui->giveLootBoxBtn->localPosition(), "", 6,
+                             Color{0.9f, 0.55f, 0.2f, 1});
+    box->onClick.Add([gm, alive = gm->lifetime()] {
+      if (!alive.expired()) gm->OpenHidenWordLootBox();
+    });
+    GameObject* lit = &box->gameObject();
+    auto* pulse = lit->AddComponent<TweenScale>();
+    pulse->from = {1, 1};
+    pulse->to = {1.15f, 1.15f};
+    pulse->duration = 0.5f;
+    pulse->style = Tween::Style::PingPong;
+    pulse->PlayForward();
+    Node(lit, "Particle")->AddComponent<ParticleEffect>()->loop = true;
+    lit->SetActive(false);
+    lit->SetParent(tm->tutorialPanel, true);
+    tm->activeLootBox = lit;
+  }
   auto& l = ShellLinks::Get();
   auto alive = tm->lifetime();
   l.tutorialShowing = [tm, alive] { return !alive.expired() && tm->showing(); };

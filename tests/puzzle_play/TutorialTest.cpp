@@ -213,6 +213,68 @@ TEST_F(TutorialTest, TheFirstRunSequenceOnLevelsOneTwoAndFiveIsShownOnceAcrossAR
   EXPECT_FALSE(wpm().hintTutorial);
 }
 
+// The hidden-word bar fills on a player who never opened a loot box: the tutorial shows the
+// loot box over its backdrop and the back key leaves it up; opening the box closes it, the
+// card's collect and the back key work, the wheel takes the next word, and it never comes back.
+TEST_F(TutorialTest, TheHiddenWordLootBoxTutorialClosesWhenItsLootBoxIsOpened) {
+  const std::vector<Harf> kBar{Harf::Beh, Harf::Alef, Harf::Reh}, kBad{Harf::Beh, Harf::Alef, Harf::Dal};
+  const std::vector<Harf> kRad{Harf::Reh, Harf::Alef, Harf::Dal};
+  puzzle::Level level(7, 5, {Harf::Beh, Harf::Alef, Harf::Reh, Harf::Dal},
+                      {BoardWordAt(kBar, 4, 1, true), BoardWordAt(kBad, 4, 1, false)}, {"\u0631\u0627\u062f"});
+  Write("LevelData/7.json", level.ToJson());
+  engine::Prefs::SetInt("lastLevel", 6);
+  for (const char* done : {"hiddenWordButtonTutorialIsDone", "hintTutorialIsDon", "dailyCrosswordTutorialIsDon",
+                           "startGameDone", "shop_tutorial"})
+    puzzle::TutorialManager::SetDone(done);
+  ToMainMenu();
+  GameManager::allFindHidenWord = 5;
+  GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde() - 1;
+  engine::GameObject* play = FindActive("PlayButton");
+  ASSERT_TRUE(play && PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
+  Tap(play);
+  ASSERT_TRUE(RunUntil([&] { return wpm().board && wpm().board->creatBoardDone; }, 5));
+  ASSERT_EQ(wpm().currentLevel->levelNumber, 7);
+  engine::App::Advance(0.5);
+
+  EXPECT_EQ(Enter(kRad), puzzle::WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::HiddenWordLootBox); }, 5));
+  engine::App::Advance(0.5);
+  engine::GameObject* box = tm().activeLootBox;
+  ASSERT_TRUE(box && box->activeInHierarchy());
+  EXPECT_TRUE(puzzle::TutorialManager::Done("hiddenActiveLootBoxTutorialIsDon"));
+  shell::UIManager::instance->Back();
+  EXPECT_TRUE(Showing(TutorialType::HiddenWordLootBox)) << "its backdrop is off: only the box closes it";
+  EXPECT_EQ(shell::UIManager::instance->currentState, shell::UIState::InGame);
+
+  ASSERT_EQ(engine::ui::UI::HitTest(box->position()), box) << "the box takes the touch over the backdrop";
+  Tap(box);
+  engine::App::Advance(1);
+  EXPECT_TRUE(Showing(TutorialType::None));
+  EXPECT_FALSE(tm().tutorialPanel->activeSelf());
+  EXPECT_FALSE(box->activeSelf());
+  ASSERT_EQ(shell::UIManager::instance->popupManager->topType(), shell::PopupType::lootBox);
+  Tap(FindActive("Collect"));
+  engine::App::Advance(1);
+  for (int i = 0; i < 5 && shell::UIManager::instance->popupManager->count() > 0; ++i) {
+    shell::UIManager::instance->Back();
+    engine::App::Advance(0.5);
+  }
+  EXPECT_EQ(shell::UIManager::instance->popupManager->count(), 0);
+  EXPECT_EQ(GameManager::source_hidden_count, 1);
+  EXPECT_EQ(shell::UIManager::instance->currentState, shell::UIState::InGame);
+  EXPECT_EQ(Enter(kBar), puzzle::WordType::Correct) << "the wheel takes a word";
+  engine::App::Advance(2);
+  EXPECT_TRUE(Showing(TutorialType::None));
+  // The hidden-words panel opens and the back key closes it and then leaves the level.
+  Tap(FindActive("HiddenWordButton"));
+  engine::App::Advance(0.5);
+  EXPECT_EQ(shell::UIManager::instance->popupManager->topType(), shell::PopupType::hiddenWord);
+  shell::UIManager::instance->Back();
+  engine::App::Advance(0.5);
+  EXPECT_EQ(shell::UIManager::instance->popupManager->count(), 0);
+  EXPECT_TRUE(wpm().activeHiddenWordTutorial) << "kept once set";
+}
+
 // The shop's and the daily crossword's tutorials on the menu: each at its own level, closed its
 // own way, not shown again after a restart.
 TEST_F(TutorialTest, TheShopAndDailyCrosswordTutorialsShowOnceAtTheirLevels) {
