@@ -380,6 +380,8 @@ void WordPuzzleManager::CheckCrosswordCondition(const std::vector<BoardWordPtr>&
 
 bool WordPuzzleManager::CheckBoardWords(const std::vector<BoardWordPtr>& boardWords,
                                         std::vector<BoardWordPtr>& offBoardwords) {
+  // No board words is a board set aside (time-up) or not yet there, never a finished one.
+  if (boardWords.empty()) return false;
   for (const BoardWordPtr& w : boardWords) {
     if (!w || w->isOn) continue;
     if (CheckTiles(w->tiles)) w->isOn = true;

@@ -95,9 +95,10 @@ engine::Routine WordPuzzleManager::LevelTimeUp() {
   const int serial = puzzleSerial;
   EnableDisableHoroofCollider(false, false);
   StopLevelTimer();
-  // The last word may still be lighting: it may have ended the level in time.
-  engine::Until judged([this] { return checkCrossword <= 0; });
-  if (checkCrossword > 0) co_await judged;
+  // The last word, a hint or a bird's letter may still be lighting: it may have ended the
+  // level in time.
+  auto settled = [this] { return checkCrossword <= 0 && checkCrosswordTile <= 0; };
+  if (!settled()) co_await engine::Until(settled);
   if (serial != puzzleSerial) co_return;
   if ((EndGamePanels && EndGamePanels->activeSelf()) || endLevel) co_return;
   SetStoredClock(0);
