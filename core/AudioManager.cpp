@@ -75,6 +75,7 @@ void AudioManager::LoadClips(const engine::audio::ClipCatalogue& c) {
       {&winPopup, "winPopup"}, {&loosePopup, "loosePopup"}, {&evenPopup, "evenPopup"},
       {&hiddenWordStarHitButton, "hiddenWordStarHitButton"}, {&popupsOpen, "popupsOpen"},
       {&popupsClose, "popupsClose"}, {&playButtonChangeLevel, "playButtonChangeLevel"},
+      {&apearScore, "apearScore"}, {&tick, "tick"},
   };
   for (const One& o : ones) *o.field = c.Find(o.name);
   struct Many {

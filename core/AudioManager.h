@@ -60,7 +60,8 @@ class AudioManager : public engine::Component {
   ClipPtr giftHallCollect, giftHallUnlock, giftHallPoint, changeTurn, findPlayer, spendCoin, coinBoardApear,
       scoreTail, rotationHandel, wheel, dailyCrosswordSound, specialScoreSound, InstantiatCoinSound,
       coinCollectSound, hintAppearance, hintVocal, winVocal, playButtonSoundClickeed, hiddenWordStarInGame,
-      winPopup, loosePopup, evenPopup, hiddenWordStarHitButton, popupsOpen, popupsClose, playButtonChangeLevel;
+      winPopup, loosePopup, evenPopup, hiddenWordStarHitButton, popupsOpen, popupsClose, playButtonChangeLevel,
+      apearScore, tick;
   std::vector<ClipPtr> placeWord;
 
   // ---- scene set-up helpers ----

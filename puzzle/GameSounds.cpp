@@ -25,6 +25,17 @@ bool PlayGameSound(core::AudioManager& a, const std::string& name) {
   else if (name == "NextBtnApear") a.NextBtnApear();
   else if (name == "AdsBtnApear") a.AdsBtnApear();
   else if (name == "ChangeSeason") a.StartRoutine(a.PlayChangeSeasonAudio());
+  else if (name == "specialScoreSound") a.PlayNormalSoundeffects(a.specialScoreSound);
+  else if (name == "scoreTail") a.PlayBirdSoundeffects(a.scoreTail);
+  else if (name == "changeTurn") a.PlaySoundeffects(a.changeTurn);
+  else if (name == "findPlayer") a.PlayNormalSoundeffects(a.findPlayer);
+  else if (name == "apearScore") a.PlaySoundeffects(a.apearScore);
+  else if (name == "coinBoardApear") a.PlayNormalSoundeffects(a.coinBoardApear);
+  else if (name == "giftHallCollect") a.PlaySoundeffects(a.giftHallCollect);
+  else if (name == "giftHallUnlock") a.PlaySoundeffects(a.giftHallUnlock);
+  else if (name == "giftHallPoint") a.PlaySoundeffects(a.giftHallPoint);
+  // The level's, the turn's and the leaderboard's countdowns tick alike.
+  else if (name == "tick" || name == "timerTick") a.PlayNormalSoundeffects(a.tick);
   else return false;
   return true;
 }

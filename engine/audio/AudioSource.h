@@ -40,6 +40,8 @@ class AudioSource {
   // True while the clip or any one-shot still sounds.
   bool IsPlaying() const;
 
+  AudioBackend& backend() const { return *backend_; }
+
  private:
   struct OneShot {
     VoiceId voice;

@@ -153,6 +153,8 @@ std::vector<SoundRecipe> GameSounds() {
   add("giftHallPoint", 0.25, [](Synth& s) { Bell(s, 0, 0.25, D6, 0.5); });
   add("specialScoreSound", 0.6, [](Synth& s) { Arpeggio(s, 0, 0.07, {E6, G6, B6}, 0.45, 0.4, true); });
   add("scoreTail", 0.5, [](Synth& s) { Swoosh(s, 0, 0.5, 1000, 6000, 0.4); Glide(s, 0, 0.5, 800, 1600, 0.15, Wave::Sine); });
+  // An item appearing on a board tile.
+  add("apearScore", 0.35, [](Synth& s) { Swoosh(s, 0, 0.2, 2000, 6000, 0.25); Bell(s, 0.08, 0.27, A6, 0.45); });
   add("dailyCrosswordSound", 0.7, [](Synth& s) { Arpeggio(s, 0, 0.12, {A5, C6, E6, A6}, 0.3, 0.45, false); });
   add("hiddenWordStarInGame", 0.5, [](Synth& s) { Bell(s, 0, 0.3, B6, 0.4); Bell(s, 0.1, 0.4, E7, 0.35); });
   add("hiddenWordStarHitButton", 0.3, [](Synth& s) { Bell(s, 0, 0.3, A6, 0.5); Swoosh(s, 0, 0.2, 2000, 6000, 0.2); });
@@ -180,6 +182,8 @@ std::vector<SoundRecipe> GameSounds() {
       t += 0.05 + 0.012 * (i + 1);
     }
   });
+  // The clock's last seconds, once a second.
+  add("tick", 0.08, [](Synth& s) { Tick(s, 0, 0.7); Blip(s, 0, 0.05, E6, 0.25, Wave::Sine); });
   add("changeTurn", 0.4, [](Synth& s) { Bell(s, 0, 0.2, A5, 0.5); Bell(s, 0.15, 0.25, E5, 0.5); });
   add("findPlayer", 0.6, [](Synth& s) {
     Blip(s, 0, 0.12, E5, 0.4, Wave::Sine);
