@@ -92,6 +92,8 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
     levelNo->gameObject().SetActive(true);
     levelNo->setText(std::to_string(levelNumber));
   }
+  // A challenge panel cut short leaves its caption on: this is a campaign level's panel.
+  Show(ChallengeText_Obj, false);
   Show(EndGamePanels, true);
   co_await ClearBoard();
 

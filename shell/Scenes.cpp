@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -878,13 +879,11 @@ void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
       return story->lastLevelInSeason[static_cast<size_t>(season)];
     };
   }
-  // No analytics service runs on this platform: the events go to the log, as the backend
-  // client's analytics calls do.
-  l.DesignEvent = [](const std::string& name) { engine::Log::Info("analytics: design event " + name); };
+  // The platform's analytics stand-in keeps the events in the data folder's log.
+  l.DesignEvent = [](const std::string& name) { engine::platform::AnalyticsLog::Design(name); };
   l.ResourceSourceEvent = [](const std::string& currency, int amount, const std::string& itemType,
                              const std::string& itemId) {
-    engine::Log::Info("analytics: resource event source " + currency + " " + std::to_string(amount) + " " +
-                      itemType + " " + itemId);
+    engine::platform::AnalyticsLog::Resource(true, currency, amount, itemType, itemId);
   };
   l.InitDAI = [] {
     if (puzzle::ObjectiveController::instance) puzzle::ObjectiveController::instance->InitDAI();

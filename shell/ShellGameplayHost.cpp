@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Utils.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
@@ -166,11 +167,17 @@ void ShellGameplayHost::UpdateGiftHallPoint(int points, std::function<void()> do
 
 void ShellGameplayHost::HideGiftHallPoint() { ShellLinks::Call(ShellLinks::Get().HideGiftHallPoint); }
 
-void ShellGameplayHost::DesignEvent(const std::string& name) { ShellLinks::Call(ShellLinks::Get().DesignEvent, name); }
+// The level's analytics reach the platform's analytics log.
+void ShellGameplayHost::DesignEvent(const std::string& name) { engine::platform::AnalyticsLog::Design(name); }
 
 void ShellGameplayHost::ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                                       const std::string& itemId) {
-  if (source) ShellLinks::Call(ShellLinks::Get().ResourceSourceEvent, currency, amount, itemType, itemId);
+  engine::platform::AnalyticsLog::Resource(source, currency, amount, itemType, itemId);
+}
+
+void ShellGameplayHost::ProgressionEvent(const std::string& status, const std::string& name, int score) {
+  puzzle::LocalGameplayHost::ProgressionEvent(status, name, score);
+  engine::platform::AnalyticsLog::Progression(status, name, score);
 }
 
 void ShellGameplayHost::OpenPopupKind(int popupKind) {

@@ -68,6 +68,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void UpdateGiftHallPoint(int points, std::function<void()> done) override;
   void HideGiftHallPoint() override;
   void DesignEvent(const std::string& name) override;
+  void ProgressionEvent(const std::string& status, const std::string& name, int score) override;
   void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                      const std::string& itemId) override;
 };

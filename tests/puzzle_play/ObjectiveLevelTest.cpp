@@ -3,6 +3,7 @@
 // time limit that runs out with bought time and without, and the time tutorial that holds the
 // clock until it closes.
 #include "GameSceneCommon.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Label.h"
 #include "puzzle/UI_LevelObjective.h"
 #include "shell/UIManager.h"
@@ -20,9 +21,15 @@ const std::vector<Harf> kBad{Harf::Beh, Harf::Alef, Harf::Dal};  // down, from t
 class ObjectiveLevelTest : public GameSceneFixture {
  public:
   // Level 1 gets this objective row before the game starts.
-  void Objective(int type, int amount) {
-    Write("Campaign/Objectives.json", R"({"objectives":[{"levelNo":1,"autoGenerate":false,"levelType":0,"objectives":[{"objectiveType":)" +
+  void Objective(int type, int amount, int levelNo = 1) {
+    Write("Campaign/Objectives.json", R"({"objectives":[{"levelNo":)" + std::to_string(levelNo) +
+                                          R"(,"autoGenerate":false,"levelType":0,"objectives":[{"objectiveType":)" +
                                           std::to_string(type) + R"(,"objectiveAmount":)" + std::to_string(amount) + "}]}]}");
+  }
+  // Level n (past the hint button's first level) is level 1's board; the player is before it.
+  void PlayerBefore(int n) {
+    Write("LevelData/" + std::to_string(n) + ".json", LevelOne());
+    engine::Prefs::SetInt("lastLevel", n - 1);
   }
   void Play() {
     engine::GameObject* play = FindActive("PlayButton");
@@ -165,6 +172,102 @@ TEST_F(ObjectiveLevelTest, TheTimeTutorialHoldsTheClockUntilItCloses) {
   EXPECT_LT(puzzle::WordPuzzleManager::level_timer(), 20);
   wpm().TimeObjectiveDone = nullptr;
   wpm().ShowTimeObjectiveTutorial = nullptr;
+}
+
+// A hint still lighting when the clock runs out: the time-up waits for it. A hint that lights
+// the last cell wins the level in time; one that leaves a cell dark does not win it, and the
+// offer of more time opens.
+TEST_F(ObjectiveLevelTest, AHintLightingAtTimeUpWinsOnlyWhenItLightsTheLastCell) {
+  struct Case {
+    const char* name;
+    bool lastCell;
+  };
+  for (const Case& c : {Case{"a cell left dark", false}, Case{"the last cell", true}}) {
+    SCOPED_TRACE(c.name);
+    Close();
+    Open();
+    Objective(3, 10, 6);
+    PlayerBefore(6);
+    ToMainMenu();
+    GameManager::goldCoin = 1000;
+    Play();
+    Press("Start");
+    EXPECT_EQ(Enter(kBar), WordType::Correct);
+    engine::App::Advance(2.0);
+    // باد has its ا and د dark: the first hint lights the ا early when the last cell is meant.
+    if (c.lastCell) {
+      Press("HintButton");
+      ASSERT_TRUE(RunUntil([&] { return wpm().checkCrosswordTile == 0 && Lit(4, 2); }, 3));
+    }
+    ASSERT_TRUE(RunUntil([] { return puzzle::WordPuzzleManager::level_timer() == 1; }, 10));
+    engine::App::Advance(0.6);
+    Press("HintButton");
+    ASSERT_GT(wpm().checkCrosswordTile, 0) << "the hint lights as the clock runs out";
+    ASSERT_TRUE(RunUntil([&] { return wpm().endLevel || TopPopup() == PuzzlePopup::buyChallengeTime; }, 5));
+    if (c.lastCell) {
+      ASSERT_TRUE(PumpUntil(AtMainMenu));
+      EXPECT_EQ(GameManager::lastLevel, 6);
+    } else {
+      EXPECT_FALSE(wpm().endLevel);
+      engine::App::Advance(2.0);
+      EXPECT_FALSE(wpm().endLevel) << "an empty board left at time-up is no finished one";
+      EXPECT_EQ(TopPopup(), PuzzlePopup::buyChallengeTime);
+      EXPECT_EQ(GameManager::lastLevel, 5);
+      EXPECT_EQ(shell::UIManager::instance->currentState, shell::UIState::InGame);
+    }
+  }
+}
+
+// The analytics log holds a line with every fragment.
+int AnalyticsLines(std::initializer_list<std::string> fragments) {
+  int n = 0;
+  for (const std::string& line : engine::platform::AnalyticsLog::ReadAll()) {
+    bool all = true;
+    for (const std::string& f : fragments) all = all && line.find(f) != std::string::npos;
+    n += all ? 1 : 0;
+  }
+  return n;
+}
+
+// A campaign level's end panel after a challenge's was cut short shows the level, not "challenge
+// won"; the lost and the won level, a paid hint and bought time reach the analytics log.
+TEST_F(ObjectiveLevelTest, TheEndPanelShowsTheLevelAndTheLevelsEventsReachAnalytics) {
+  Objective(3, 3, 6);
+  PlayerBefore(6);
+  ToMainMenu();
+  GameManager::goldCoin = 1000;
+  // A challenge's done panel left its caption on.
+  wpm().ChallengeText_Obj->SetActive(true);
+  Play();
+  Press("Start");
+  Press("HintButton");
+  ASSERT_TRUE(RunUntil([&] { return TopPopup() == PuzzlePopup::buyChallengeTime; }, 10.0));
+  Press("Buy");
+  EXPECT_EQ(Enter(kBar), WordType::Correct);
+  engine::App::Advance(1.0);
+  EXPECT_EQ(Enter(kBad), WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return wpm().winPanel->activeInHierarchy(); }, 10));
+  EXPECT_FALSE(wpm().ChallengeText_Obj->activeSelf()) << "a campaign level's panel";
+  EXPECT_TRUE(wpm().levelTextLbl_Obj->activeInHierarchy());
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  ASSERT_EQ(GameManager::lastLevel, 6);
+  EXPECT_EQ(AnalyticsLines({"Complete", "Level 0006 Complete"}), 1);
+  EXPECT_EQ(AnalyticsLines({"sink", "Coin", "Hint"}), 1);
+  EXPECT_EQ(AnalyticsLines({"sink", "Coin", "BuyTime"}), 1);
+
+  // Level 7 run out and given up: its Fail event.
+  Objective(3, 2, 7);
+  Write("LevelData/7.json", LevelOne());
+  Close();
+  Open();
+  ToMainMenu();
+  Play();
+  Press("Start");
+  ASSERT_TRUE(RunUntil([&] { return TopPopup() == PuzzlePopup::buyChallengeTime; }, 10.0));
+  Press("GiveUp");
+  Press("GiveUp");
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  EXPECT_EQ(AnalyticsLines({"Fail", "Level 0007 Fail"}), 1);
 }
 
 }  // namespace
