@@ -1,6 +1,8 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,7 @@ constexpr const char* kTextKeys[] = {
     "client_id", "client_id_tmp", "token", "name", "nickname", "username", "invitecode",
     "invite_code", "invited_code", "version", "LastPlayDate", "cosmetics", "avatar",
     "phone", "email", "banned", "shop_test", "iOS_lastGameTime", "showNewFeaturePopup",
+    "profile_saved_at",
 };
 
 // The whole text as a decimal whole number of the given width (a leading "+" allowed).
@@ -100,6 +103,15 @@ std::string PlayerData::UploadCopy() {
   Json object = Json::parse(stored.empty() ? std::string("{}") : stored, nullptr, false);
   if (object.is_discarded() || !object.is_object()) return stored;
   object[kTokenKey] = token;
+  // Each copy is stamped later than the one before it, even when the clock went back, so
+  // the backend can refuse an old copy sent again.
+  const std::int64_t wall = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch()).count();
+  std::int64_t last = 0;
+  ParseWhole(Prefs::GetString(kSavedAtKey, "0"), last);
+  const std::int64_t stamp = std::max(wall, last + 1);
+  Prefs::SetString(kSavedAtKey, std::to_string(stamp));
+  object[kSavedAtKey] = std::to_string(stamp);
   return engine::ToIndentedJson(object);
 }
 

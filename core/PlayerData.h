@@ -15,6 +15,8 @@ class PlayerData {
  public:
   static constexpr const char* kSaveDataKey = "savedata";
   static constexpr const char* kTokenKey = "token";
+  // When the copy last uploaded left the device (milliseconds, as text).
+  static constexpr const char* kSavedAtKey = "profile_saved_at";
 
   static void Save(std::string_view key, std::string_view value, bool updateKeys, bool force = false);
   static void Save(std::string_view key, const char* value, bool updateKeys, bool force = false) {
@@ -44,7 +46,8 @@ class PlayerData {
   // The login token lives in protected storage, never in the plain store nor in the stored
   // "savedata" copy.
   static std::string ReadToken();
-  // The profile copy as it leaves the device: "savedata" with the token's member added.
+  // The profile copy as it leaves the device: "savedata" with the token's member and a
+  // stamp later than every copy before it added.
   static std::string UploadCopy();
 
   // Profile keys that always hold text, whatever a restored value looks like.

@@ -18,6 +18,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
 #include "services/Post.h"
+#include "services/Social.h"
 
 extern char** environ;
 
@@ -337,9 +338,11 @@ void LinuxBridge::PollPush() {
         auto gift = engine::ParseJson(reply.data, "push gift");
         const std::string id = gift && gift->is_object() ? engine::JsonText(*gift, "id") : "";
         Post::Request(NuvekServicesSetting::RequestType::pushConfirm, {}, {},
-                      {{"client_id", JsonUtills::Text(pushClientId_)}, {"gift_id", JsonUtills::Text(id)}});
+                      {{"client_id", JsonUtills::Text(pushClientId_)}, {"token", JsonUtills::Text(Social::Token())},
+                       {"gift_id", JsonUtills::Text(id)}});
       },
-      done, {{"client_id", JsonUtills::Text(pushClientId_)}});
+      // The backend hands a player's gifts only to that player's login token.
+      done, {{"client_id", JsonUtills::Text(pushClientId_)}, {"token", JsonUtills::Text(Social::Token())}});
   if (pollInFlight_ && Post::instance()) pollCarrier_ = Post::instance()->lifetime();
 }
 

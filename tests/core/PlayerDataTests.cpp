@@ -82,6 +82,19 @@ TEST_F(PlayerDataTest, TokenGoesToProtectedStorageOnly) {
   EXPECT_EQ(Prefs::GetInt("coin", 0), 310);
 }
 
+TEST_F(PlayerDataTest, EachUploadCopyIsStampedLaterThanTheOneBefore) {
+  PlayerData::Save("token", "secret-token", true);
+  PlayerData::Save("coin", 300, true);
+  auto stamp = [] { return std::stoll(Json::parse(PlayerData::UploadCopy())["profile_saved_at"].get<std::string>()); };
+  const long long first = stamp();
+  EXPECT_GT(first, 1'600'000'000'000LL);  // milliseconds of the wall clock
+  EXPECT_GT(stamp(), first);              // even within the same millisecond
+  // A stamp from a clock that ran ahead is still outdone.
+  Prefs::SetString(PlayerData::kSavedAtKey, std::to_string(first + 3'600'000));
+  EXPECT_EQ(stamp(), first + 3'600'001);
+  EXPECT_EQ(SaveData().count("profile_saved_at"), 0u);  // the stamp goes out with the copy only
+}
+
 struct RestoreCase {
   const char* text;
   Prefs::Kind kind;

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "engine/net/HttpClient.h"
 #include "core/PlayerData.h"
 #include "tools/backend/SeedLoader.h"
@@ -76,14 +78,21 @@ TEST_F(BackendProtocolTest, BannedPlayersGetTheBanReply) {
   EXPECT_EQ(data["client_id"], id);
 }
 
-TEST_F(BackendProtocolTest, ReturningDeviceGetsItsProfileBack) {
+TEST_F(BackendProtocolTest, ReturningDeviceGetsItsProfileBackAndKeepsItsLogin) {
   auto [id, token] = NewPlayer("d1");
-  Call(3, {{"data", Json{{"coin", "900"}}}, {"product_id", "p"}, {"token", token}, {"version", "1"},
+  // The upload copy carries the login token; the backend keeps the profile without it.
+  Call(3, {{"data", Json{{"coin", "900"}, {"token", token}}}, {"product_id", "p"}, {"token", token}, {"version", "1"},
            {"exposed_data", Json{{"name", "Sara"}, {"cosmetics", Json::object()}}}});
   auto again = Call(0, {{"client_id", "guest"}, {"device_id", "d1"}});
-  EXPECT_EQ(Json::parse(again.data)["coin"], "900");
-  EXPECT_NE(again.token, token);  // a fresh token; the old one no longer works
-  EXPECT_EQ(Call(1, {{"token", token}}).status, 401);
+  const Json restored = Json::parse(again.data);
+  EXPECT_EQ(restored["coin"], "900");
+  EXPECT_FALSE(restored.contains("token"));  // the only token in the reply is the one issued
+  EXPECT_EQ(again.data.find(token), std::string::npos);
+  EXPECT_NE(again.token, token);
+  // Both logins stay live: the device that registered first is not locked out.
+  EXPECT_EQ(Call(1, {{"token", token}}).status, 200);
+  EXPECT_EQ(Json::parse(Call(1, {{"token", again.token}}).data)["client_id"], id);
+  EXPECT_FALSE(Json::parse(Call(2, {{"token", token}}).data)["data"].contains("token"));
 }
 
 TEST_F(BackendProtocolTest, AnUnfitNameIsSentBackAsInvalid) {
@@ -130,6 +139,9 @@ TEST_F(BackendProtocolTest, LeaderboardShapeScoresAndPrizes) {
 }
 
 TEST_F(BackendProtocolTest, GiftCodes) {
+  auto [c1, t1] = NewPlayer("d-c1");
+  auto [c2, t2] = NewPlayer("d-c2");
+  const std::map<std::string, std::pair<std::string, std::string>> players = {{"c1", {c1, "d-c1"}}, {"c2", {c2, "d-c2"}}};
   store.AddGiftCode("G100", 100, 0, 0);
   store.AddGiftCode("ONCE", 50, 1, 0);
   store.AddGiftCode("OLD", 10, 0, now - 1);
@@ -145,22 +157,143 @@ TEST_F(BackendProtocolTest, GiftCodes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + c.client);
-    auto r = Call(11, {{"gift_id", c.code}, {"product_id", "p"}, {"device_id", "d"}, {"client_id", c.client}});
+    const auto& [client, device] = players.at(c.client);
+    auto r = Call(11, {{"gift_id", c.code}, {"product_id", "p"}, {"device_id", device}, {"client_id", client}});
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.data, c.data);
   }
 }
 
-TEST_F(BackendProtocolTest, InvitesCountForTheInviterOnce) {
+TEST_F(BackendProtocolTest, InvitesCountRegisteredPlayersOnce) {
   auto [inviter, ti] = NewPlayer("d-inviter");
+  auto [friendId, tf] = NewPlayer("d-friend");
   const std::string code = Json::parse(Call(1, {{"token", ti}}).data)["invite_code"];
-  auto invite = [&](const std::string& device) {
-    return Call(11, {{"product_id", "p"}, {"device_id", device}, {"gift_id", code}, {"invited", "true"}, {"client_id", "x"}});
+  auto invite = [&](const std::string& device, const std::string& client) {
+    return Call(11, {{"product_id", "p"}, {"device_id", device}, {"gift_id", code}, {"invited", "true"}, {"client_id", client}});
   };
-  EXPECT_EQ(invite("d-friend").data, "ok");
-  EXPECT_EQ(invite("d-friend").data, "already owned");
+  // Made-up devices are nobody: they count nothing.
+  for (const char* device : {"fake-1", "fake-2", "fake-3", "fake-4", "fake-5"}) {
+    SCOPED_TRACE(device);
+    EXPECT_EQ(invite(device, "guest").status, 401);
+    EXPECT_EQ(invite(device, friendId).status, 401);
+  }
+  EXPECT_EQ(invite("d-inviter", inviter).status, 400);  // one's own code
+  EXPECT_EQ(invite("d-friend", friendId).data, "ok");
+  EXPECT_EQ(invite("d-friend", friendId).data, "already owned");
+  EXPECT_EQ(invite("d-friend", "guest").data, "already owned");  // the same player without its id
   EXPECT_EQ(Json::parse(Call(1, {{"token", ti}}).data)["invited"], 1);
   EXPECT_EQ(Json::parse(Call(1, {{"token", ti}}).data)["invited"], 0);  // told once
+}
+
+// Every request that reads or changes a player's data, sent for player B without B's token.
+TEST_F(BackendProtocolTest, NobodyActsForAnotherPlayer) {
+  auto [a, ta] = NewPlayer("d-a");
+  auto [b, tb] = NewPlayer("d-b");
+  ASSERT_EQ(Call(3, {{"data", Json{{"coin", "9000"}, {"secret", "b-only"}}}, {"token", tb},
+                     {"exposed_data", Json{{"name", "B"}}}}).status, 200);
+  ASSERT_EQ(Call(8, {{"client_id", b}, {"token", tb}, {"item_id", "pack1"}, {"purchase_token", "x"}, {"amount", "5"}}).status, 200);
+  store.AddPushGift(b, R"({"id":"p1","amount":50})");
+  store.AddMessage(Json{{"title", "to B"}, {"message", "b-only"}, {"clients", {b}}}.dump());
+  store.AddGiftCode("G100", 100, 0, 0);
+  store.AddEvent("e1", R"({"event_id":"e1"})");
+  ASSERT_EQ(Call(19, {{"token", tb}, {"type", "leaderboard"}, {"deposit_type", "daily"}, {"deposit", "70"}}).status, 200);
+
+  struct Case {
+    const char* name;
+    int kind;
+    Json fields;  // the request for B, without a token
+    bool publicWithoutToken = false;  // answered without a token, but nothing of B's
+  };
+  const Case cases[] = {
+      {"profile read", 2, {{"client_id", b}}, true},
+      {"profile upload", 3, {{"data", Json{{"coin", "1"}}}, {"client_id", b}, {"exposed_data", Json{{"name", "X"}}}}},
+      {"leaderboard", 4, {{"client_id", b}, {"type", "daily"}}},
+      {"friend list", 5, {{"client_id", b}}},
+      {"adding a friend", 6, {{"client_id", b}, {"friend_id", a}}},
+      {"purchases read", 8, {{"client_id", b}}},
+      {"purchase forged", 8, {{"client_id", b}, {"item_id", "pack9"}, {"purchase_token", "y"}, {"amount", "9"}}},
+      {"push gift", 9, {{"client_id", b}}},
+      {"push gift confirmed", 17, {{"client_id", b}, {"gift_id", "p1"}}},
+      {"remote upload", 10, {{"client_id", b}, {"remote_data", Json::object()}}},
+      {"gift code", 11, {{"gift_id", "G100"}, {"device_id", "d-a"}, {"client_id", b}}},
+      {"invite", 11, {{"gift_id", "X"}, {"device_id", "d-a"}, {"invited", "true"}, {"client_id", b}}},
+      {"prizes collected", 12, {{"client_id", b}}},
+      {"inbox", 14, {{"client_id", b}}, true},
+      {"joining an event", 15, {{"event_id", "e1"}}, true},
+      {"investment", 19, {{"client_id", b}, {"type", "leaderboard"}, {"deposit_type", "daily"}}},
+  };
+  const std::pair<const char*, std::optional<std::string>> credentials[] = {
+      {"no token", std::nullopt}, {"a wrong token", std::string(32, '0')}, {"another player's token", ta}};
+  for (const auto& c : cases) {
+    for (const auto& [how, token] : credentials) {
+      SCOPED_TRACE(std::string(c.name) + " with " + how);
+      Json fields = c.fields;
+      if (token) fields["token"] = *token;
+      const auto r = Call(c.kind, fields, b);
+      if (c.publicWithoutToken && !token) {
+        EXPECT_EQ(r.status, 200);
+      } else {
+        EXPECT_EQ(r.status, 401) << r.data;
+      }
+      EXPECT_EQ(r.data.find("b-only"), std::string::npos);
+      EXPECT_EQ(r.data.find("pack1"), std::string::npos);
+      EXPECT_EQ(r.data.find("p1"), std::string::npos);
+    }
+  }
+  // B's data is as B left it, and B itself still gets everything.
+  const Json profile = Json::parse(Call(2, {{"token", tb}}).data);
+  EXPECT_EQ(profile["data"]["coin"], "9000");
+  EXPECT_EQ(profile["exposed_data"]["name"], "B");
+  const Json purchases = Json::parse(Call(8, {{"client_id", b}, {"token", tb}}).data);
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_EQ(purchases[0]["item_id"], "pack1");
+  EXPECT_EQ(Json::parse(Call(5, {{"token", tb}}).data)["friends"], Json::array());
+  EXPECT_NE(Call(9, {{"client_id", b}, {"token", tb}}).data.find("p1"), std::string::npos);
+  EXPECT_EQ(Call(11, {{"gift_id", "G100"}, {"device_id", "d-b"}, {"client_id", b}}).data, "100");
+  EXPECT_NE(Call(14, {{"client_id", b}, {"token", tb}}).data.find("b-only"), std::string::npos);
+  EXPECT_EQ(Json::parse(Call(1, {{"token", ta}}).data)["invited"], 0);
+  EXPECT_EQ(Json::parse(Call(19, {{"token", tb}, {"type", "leaderboard"}, {"deposit_type", "daily"}}).data)["deposits"], 70);
+}
+
+TEST_F(BackendProtocolTest, TheEconomyIsNotDrainedByPlainRequests) {
+  auto [id, token] = NewPlayer("d1");
+  auto invest = [&](Json extra) {
+    Json f = {{"product_id", "p"}, {"token", token}, {"client_id", id}, {"type", "leaderboard"}, {"deposit_type", "daily"}};
+    f.update(extra);
+    return Call(19, f);
+  };
+  ASSERT_EQ(invest({{"deposit", "500"}}).status, 200);
+  // No Part lets a player take coins out of the prize pool.
+  for (const char* amount : {"1000000000000", "80", "-5"}) {
+    SCOPED_TRACE(amount);
+    EXPECT_EQ(invest({{"withdraw", amount}}).status, 403);
+  }
+  EXPECT_EQ(Json::parse(invest(Json::object()).data)["deposits"], 500);
+
+  auto upload = [&](const Json& data) {
+    return Call(3, {{"data", data}, {"product_id", "p"}, {"token", token}, {"version", "1"}, {"exposed_data", Json{{"name", "S"}}}});
+  };
+  ASSERT_EQ(upload({{"coin", "100"}, {"profile_saved_at", "1000"}}).status, 200);
+  ASSERT_EQ(upload({{"coin", "9000"}, {"profile_saved_at", "2000"}}).status, 200);
+  struct Refused {
+    const char* name;
+    Json data;
+    int status;
+  };
+  const Refused refused[] = {
+      {"the old copy sent again", {{"coin", "100"}, {"profile_saved_at", "1000"}}, 409},
+      {"the same copy twice", {{"coin", "100"}, {"profile_saved_at", "2000"}}, 409},
+      {"a copy without its stamp", {{"coin", "100"}}, 409},
+      {"data that is no JSON", "not json {", 400},
+      {"data that is a JSON array", Json::array({1, 2}).dump(), 400},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(upload(r.data).status, r.status);
+  }
+  EXPECT_EQ(Json::parse(Call(2, {{"token", token}}).data)["data"]["coin"], "9000");
+  EXPECT_EQ(upload({{"coin", "9100"}, {"profile_saved_at", "3000"}}).status, 200);
+  EXPECT_EQ(Json::parse(Call(2, {{"token", token}}).data)["data"]["coin"], "9100");
 }
 
 TEST_F(BackendProtocolTest, InboxEventsAndTheRest) {
@@ -194,7 +327,8 @@ TEST_F(BackendProtocolTest, InboxEventsAndTheRest) {
   };
   EXPECT_EQ(pool(Json::object()), 0);
   EXPECT_EQ(pool({{"deposit", "50"}}), 50);
-  EXPECT_EQ(pool({{"withdraw", "80"}}), 0);  // never below zero
+  EXPECT_EQ(Call(19, {{"token", token}, {"type", "leaderboard"}, {"deposit_type", "daily"}, {"withdraw", "80"}}).status, 403);
+  EXPECT_EQ(pool(Json::object()), 50);
   EXPECT_EQ(Call(8, {{"client_id", id}, {"product_id", "p"}, {"token", token}}).data, "[]");
   Call(8, {{"client_id", id}, {"product_id", "p"}, {"token", token}, {"item_id", "pack1"}, {"purchase_token", "x"}, {"amount", "5"}});
   EXPECT_EQ(Json::parse(Call(8, {{"client_id", id}, {"token", token}}).data)[0]["item_id"], "pack1");
@@ -422,11 +556,13 @@ TEST_F(BackendExecutableTest, AddingAFriendIsToldApartFromTheFriendList) {
   Outcome added, listed;
   services::Social().SetFriend(added.ok(), added.fail(),
                                {{"client_id", services::JsonUtills::Text(first.clientId)},
+                                {"token", services::JsonUtills::Text(first.token)},
                                 {"friend_id", services::JsonUtills::Text(second.clientId)}});
   ASSERT_TRUE(PumpUntil([&] { return added.total() > 0; }));
   EXPECT_EQ(added.successes, 1) << added.last.data;
   EXPECT_EQ(added.last.data, "ok");
-  services::Social().GetFriends(listed.ok(), listed.fail(), {{"client_id", services::JsonUtills::Text(first.clientId)}});
+  services::Social().GetFriends(listed.ok(), listed.fail(), {{"client_id", services::JsonUtills::Text(first.clientId)},
+                                                              {"token", services::JsonUtills::Text(first.token)}});
   ASSERT_TRUE(PumpUntil([&] { return listed.total() > 0; }));
   EXPECT_NE(listed.last.data.find(second.clientId), std::string::npos) << listed.last.data;
 }

@@ -142,6 +142,7 @@ TEST_F(QueuedTransportTest, PushGiftPollAsksTheBackend) {
   UseSettings(backend.url());
   auto player = backend.store.CreatePlayer("d1");
   backend.store.AddPushGift(player.clientId, R"({"id":"PUSH1","giftType":1,"amount":50})");
+  engine::SecureStore::Write("token", player.token);  // the player's gifts go to its login alone
   services::LinuxBridge bridge(dir.file("timers.json"), [](const std::vector<std::string>&) { return true; });
   bridge.StartPushListener("", "", player.clientId, 1000);
   bridge.Tick();

@@ -109,6 +109,23 @@ std::vector<std::int64_t> DefaultPrizes(const std::string& type) {
 
 const char* kBoardTypes[] = {"daily", "weekly", "monthly"};
 
+// "guest", "none" and an empty text stand for a device without a client id yet.
+bool NamesAPlayer(const std::string& id) { return !id.empty() && id != "guest" && id != "none" && id != "None"; }
+
+// The profile as it is kept and handed back: the login token is never part of it.
+json WithoutToken(json profile) {
+  profile.erase("token");
+  return profile;
+}
+
+// When the device made the upload (milliseconds); 0 for a copy without the stamp.
+std::int64_t SavedAt(const json& profile) {
+  auto it = profile.find("profile_saved_at");
+  if (it == profile.end()) return 0;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  return it->is_string() ? ToInt(it->get<std::string>()) : 0;
+}
+
 std::string BanData(const Player& p) { return json{{"banned", true}, {"client_id", p.clientId}}.dump(); }
 
 // A public name shows on every board: at most 24 letters, no control characters.
@@ -285,26 +302,30 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       return Fail(401, "invalid token");
     }
     if (player->banned) return Fail(401, BanData(*player));
-    if (!urlUid.empty() && urlUid != "none" && urlUid != "guest" && urlUid != player->clientId) {
-      return Fail(401, "token does not belong to this client");
+    // The client id a request names, in its URL or its fields, is the token's player.
+    for (const std::string& named : {urlUid, Field(fields, "client_id")}) {
+      if (NamesAPlayer(named) && named != player->clientId) return Fail(401, "token does not belong to this client");
     }
   }
-  // A request without a token may still name a known player by client id.
-  auto namedPlayer = [&]() -> std::optional<Player> {
+  // Without a token the device id is the credential: a request that names a player (by
+  // client id, or by nothing but the device) acts for it only with that player's device id.
+  auto deviceHolder = [&]() -> std::optional<Player> {
     if (player) return player;
-    const std::string id = Field(fields, "client_id", urlUid);
-    if (id.empty() || id == "guest" || id == "none" || id == "None") return std::nullopt;
-    return store_.PlayerById(id);
+    auto byDevice = store_.PlayerByDevice(Field(fields, "device_id"));
+    if (byDevice && byDevice->banned) return std::nullopt;
+    return byDevice;
   };
 
   switch (kind) {
     case kRegister: {
       const std::string device = Field(fields, "device_id");
       // A known device gets its old identity back, with its saved profile.
+      // The device id is the device's own secret: a known one is that device again, and
+      // the tokens it was given before stay live beside the new one.
       if (auto existing = store_.PlayerByDevice(device)) {
         if (existing->banned) return Fail(401, BanData(*existing));
-        BackendReply r = Ok(existing->savedata);
-        r.token = store_.RenewToken(existing->clientId);
+        BackendReply r = Ok(existing->savedata.empty() ? "" : WithoutToken(ObjectOrEmpty(existing->savedata)).dump());
+        r.token = store_.IssueToken(existing->clientId);
         return r;
       }
       Player p = store_.CreatePlayer(device);
@@ -326,15 +347,22 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       return Ok(data.dump());
     }
     case kGetUserProfile: {
-      auto p = namedPlayer();
+      // The public part of anyone's profile; the private part for its owner's token only.
+      const std::string named = Field(fields, "client_id", urlUid);
+      auto p = player ? player : NamesAPlayer(named) ? store_.PlayerById(named) : std::nullopt;
       if (!p) return Fail(404, "no such player");
       json data = {{"client_id", p->clientId}, {"name", p->name}, {"exposed_data", ObjectOrEmpty(p->exposedData)}};
-      if (player) data["data"] = ObjectOrEmpty(p->savedata);  // private part for its owner only
+      if (player) data["data"] = WithoutToken(ObjectOrEmpty(p->savedata));
       return Ok(data.dump());
     }
     case kSetUserProfile: {
       if (!player) return Fail(401, "token required");
-      const json save = ObjectOrEmpty(Field(fields, "data"));
+      // Only a whole profile replaces the stored one, and only a newer copy than it: a copy
+      // sent again later (or a text that is no profile) would set the player back.
+      const json save = json::parse(Field(fields, "data"), nullptr, false);
+      if (!save.is_object()) return Fail(400, "the profile is not a JSON object");
+      const json stored = ObjectOrEmpty(player->savedata);
+      if (SavedAt(stored) > 0 && SavedAt(save) <= SavedAt(stored)) return Fail(409, "an older profile than the stored one");
       json exposed = ObjectOrEmpty(Field(fields, "exposed_data"));
       const std::string name = exposed.contains("name") && exposed["name"].is_string() ? exposed["name"].get<std::string>() : "";
       std::int64_t score = player->scoreOnline;
@@ -353,7 +381,7 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
         store_.SetRemoteData(player->clientId, remote.dump());
         exposed["name"] = "Invalid Name";
       }
-      store_.SaveProfile(player->clientId, save.dump(), exposed.dump(),
+      store_.SaveProfile(player->clientId, WithoutToken(save).dump(), exposed.dump(),
                          exposed.contains("name") && exposed["name"].is_string() ? exposed["name"].get<std::string>() : "",
                          std::max(score, player->scoreOnline));
       return Ok("ok");
@@ -404,16 +432,14 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       return Ok(data.dump());
     }
     case kGetFriends: {
-      auto p = namedPlayer();
-      if (!p) return Fail(404, "no such player");
-      return Ok(json{{"friends", store_.Friends(p->clientId)}}.dump());
+      if (!player) return Fail(401, "token required");
+      return Ok(json{{"friends", store_.Friends(player->clientId)}}.dump());
     }
     case kSetFriend: {
-      auto p = namedPlayer();
-      if (!p) return Fail(404, "no such player");
+      if (!player) return Fail(401, "token required");
       const std::string other = Field(fields, "friend_id");
       if (other.empty() || !store_.PlayerById(other)) return Fail(404, "no such friend");
-      store_.SetFriend(p->clientId, other);
+      store_.SetFriend(player->clientId, other);
       return Ok("ok");
     }
     case kGetConfig: {
@@ -435,8 +461,8 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       return Ok(config.dump());
     }
     case kBuy: {
-      auto p = namedPlayer();
-      if (!p) return Fail(401, "unknown client");
+      if (!player) return Fail(401, "token required");
+      const auto& p = player;
       if (Has(fields, "item_id")) {
         store_.AddTransaction(p->clientId, Field(fields, "item_id"), Field(fields, "purchase_token"),
                               ToInt(Field(fields, "amount")), now);
@@ -445,19 +471,17 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       return Ok(store_.TransactionsJson(p->clientId));
     }
     case kPush: {
-      auto p = namedPlayer();
-      if (!p) return Ok("null");
-      auto gift = store_.NextPushGift(p->clientId);
+      if (!player) return Fail(401, "token required");
+      auto gift = store_.NextPushGift(player->clientId);
       return Ok(gift ? gift->second : "null");
     }
     case kPushConfirm: {
-      auto p = namedPlayer();
-      if (!p) return Fail(404, "no such player");
-      auto gift = store_.NextPushGift(p->clientId);
+      if (!player) return Fail(401, "token required");
+      auto gift = store_.NextPushGift(player->clientId);
       if (gift) {
         const json g = ObjectOrEmpty(gift->second);
         const std::string id = g.contains("id") ? (g["id"].is_string() ? g["id"].get<std::string>() : g["id"].dump()) : "";
-        if (id == Field(fields, "gift_id")) store_.ConfirmPushGift(p->clientId, gift->first);
+        if (id == Field(fields, "gift_id")) store_.ConfirmPushGift(player->clientId, gift->first);
       }
       return Ok("ok");
     }
@@ -471,14 +495,20 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       const std::string device = Field(fields, "device_id");
       const std::string clientId = Field(fields, "client_id", "guest");
       if (code.empty()) return Fail(400, "empty code");
+      // The codes carry no token: the device id vouches for the player the request names.
+      auto holder = deviceHolder();
+      if (NamesAPlayer(clientId) && (!holder || holder->clientId != clientId))
+        return Fail(401, "device does not belong to this client");
       if (Field(fields, "invited") == "true") {
+        // An invite counts a registered player, once.
+        if (!holder) return Fail(401, "unknown device");
         auto inviter = store_.PlayerByInviteCode(code);
         if (!inviter) return Fail(404, "invalid code");
-        if (inviter->clientId == clientId) return Fail(400, "own code");
-        if (!store_.RecordInvite(device.empty() ? clientId : device, inviter->clientId)) return Ok("already owned");
+        if (inviter->clientId == holder->clientId) return Fail(400, "own code");
+        if (!store_.RecordInvite(holder->clientId, inviter->clientId)) return Ok("already owned");
         return Ok("ok");
       }
-      const std::string redeemer = clientId != "guest" && !clientId.empty() ? clientId : "device:" + device;
+      const std::string redeemer = holder ? holder->clientId : "device:" + device;
       std::int64_t coins = 0;
       switch (store_.RedeemGift(code, redeemer, now, &coins)) {
         case GiftOutcome::Paid: return Ok(std::to_string(coins));
@@ -498,9 +528,9 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       if (Has(fields, "client_id")) {
         json list = json::array();
         int index = 0;
-        // A private message goes only to the players it names (the signed-in player, else
-        // the client the request names).
-        const std::string asker = player ? player->clientId : Field(fields, "client_id");
+        // A private message goes only to the players it names, and only to the signed-in
+        // player: without a token the inbox holds the public messages alone.
+        const std::string asker = player ? player->clientId : "";
         for (const auto& text : store_.Messages()) {
           ++index;
           json m = ObjectOrEmpty(text);
@@ -526,8 +556,8 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
     case kJoinEvent: {
       const std::string id = Field(fields, "event_id");
       if (!store_.Event(id)) return Fail(404, "no such event");
-      auto p = namedPlayer();
-      store_.JoinEvent(id, p ? p->clientId : "guest@" + peer);
+      // The request carries no token: only a signed-in player joins by name.
+      store_.JoinEvent(id, player ? player->clientId : "guest@" + peer);
       return Ok("joined");
     }
     case kGetEventData: {
@@ -552,8 +582,12 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       const std::string periodType = depositType == "weekly" || depositType == "monthly" ? depositType : "daily";
       const std::string key = type + "/" + depositType + "/" + PeriodOf(periodType, now).key;
       std::int64_t delta = 0;
-      if (Has(fields, "deposit")) delta = std::max<std::int64_t>(0, ToInt(Field(fields, "deposit")));
-      else if (Has(fields, "withdraw")) delta = -std::max<std::int64_t>(0, ToInt(Field(fields, "withdraw")));
+      if (Has(fields, "deposit")) {
+        delta = std::max<std::int64_t>(0, ToInt(Field(fields, "deposit")));
+      } else if (Has(fields, "withdraw") && ToInt(Field(fields, "withdraw")) != 0) {
+        // The pool is paid out as the boards' prizes; no player takes coins out of it.
+        return Fail(403, "withdrawals are not allowed");
+      }
       return Ok(json{{"deposits", store_.ChangePool(key, delta)}}.dump());
     }
     case kReferral: {

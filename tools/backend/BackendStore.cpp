@@ -68,6 +68,8 @@ CREATE TABLE IF NOT EXISTS players(
   banned INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL DEFAULT (strftime('%s','now')));
 CREATE INDEX IF NOT EXISTS players_device ON players(device_id);
 CREATE TABLE IF NOT EXISTS invites(device_id TEXT PRIMARY KEY, inviter TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS invited_players(client_id TEXT PRIMARY KEY, inviter TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens(token TEXT PRIMARY KEY, client_id TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS scores(client_id TEXT, type TEXT, period TEXT, score INTEGER NOT NULL,
   PRIMARY KEY(client_id, type, period));
 CREATE TABLE IF NOT EXISTS awarded(type TEXT, period TEXT, PRIMARY KEY(type, period));
@@ -166,7 +168,16 @@ std::optional<Player> BackendStore::PlayerWhere(const std::string& column, const
 
 std::optional<Player> BackendStore::PlayerByToken(const std::string& token) {
   if (token.empty()) return std::nullopt;
-  return PlayerWhere("token", token);
+  std::lock_guard lock(mutex_);
+  if (auto p = PlayerWhere("token", token)) return p;
+  // Tokens issued to a device registering again stand beside the first one.
+  Statement s(db_, "SELECT client_id FROM tokens WHERE token = ?");
+  s.Bind(1, token);
+  if (!s.Step()) return std::nullopt;
+  const std::string clientId = s.Text(0);
+  auto p = PlayerWhere("client_id", clientId);
+  if (p) p->token = token;
+  return p;
 }
 std::optional<Player> BackendStore::PlayerById(const std::string& id) { return PlayerWhere("client_id", id); }
 std::optional<Player> BackendStore::PlayerByDevice(const std::string& d) {
@@ -175,10 +186,10 @@ std::optional<Player> BackendStore::PlayerByDevice(const std::string& d) {
 }
 std::optional<Player> BackendStore::PlayerByInviteCode(const std::string& c) { return PlayerWhere("invite_code", c); }
 
-std::string BackendStore::RenewToken(const std::string& clientId) {
+std::string BackendStore::IssueToken(const std::string& clientId) {
   std::lock_guard lock(mutex_);
   const std::string token = RandomText(32, kHex);
-  Statement(db_, "UPDATE players SET token = ? WHERE client_id = ?").Bind(1, token).Bind(2, clientId).Run();
+  Statement(db_, "INSERT INTO tokens(token, client_id) VALUES(?,?)").Bind(1, token).Bind(2, clientId).Run();
   return token;
 }
 
@@ -208,10 +219,10 @@ std::int64_t BackendStore::TakeInvitedPending(const std::string& clientId) {
   return n;
 }
 
-bool BackendStore::RecordInvite(const std::string& deviceId, const std::string& inviterId) {
+bool BackendStore::RecordInvite(const std::string& invitedId, const std::string& inviterId) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "INSERT OR IGNORE INTO invites(device_id, inviter) VALUES(?,?)");
-  s.Bind(1, deviceId).Bind(2, inviterId).Run();
+  Statement s(db_, "INSERT OR IGNORE INTO invited_players(client_id, inviter) VALUES(?,?)");
+  s.Bind(1, invitedId).Bind(2, inviterId).Run();
   if (sqlite3_changes(db_) == 0) return false;
   Statement(db_, "UPDATE players SET invited_pending = invited_pending + 1 WHERE client_id = ?").Bind(1, inviterId).Run();
   return true;

@@ -64,15 +64,16 @@ class BackendStore {
   std::optional<Player> PlayerById(const std::string& clientId);
   std::optional<Player> PlayerByDevice(const std::string& deviceId);
   std::optional<Player> PlayerByInviteCode(const std::string& code);
-  std::string RenewToken(const std::string& clientId);
+  // A further live token for the player; the ones issued before stay live.
+  std::string IssueToken(const std::string& clientId);
   void SaveProfile(const std::string& clientId, const std::string& savedata, const std::string& exposedData,
                    const std::string& name, std::int64_t scoreOnline);
   void SetRemoteData(const std::string& clientId, const std::string& remoteData);
   void SetBanned(const std::string& clientId, bool banned);
   // Returns the pending invite count and clears it.
   std::int64_t TakeInvitedPending(const std::string& clientId);
-  // False when this device already used an invite.
-  bool RecordInvite(const std::string& deviceId, const std::string& inviterId);
+  // False when this player was counted for an invite already.
+  bool RecordInvite(const std::string& invitedId, const std::string& inviterId);
 
   // Leaderboards: one score per player, board type and period.
   void AddScore(const std::string& clientId, const std::string& type, const std::string& period, std::int64_t delta);
