@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -17,6 +19,9 @@ struct LogState {
   std::map<int, Log::Listener> listeners;
   int nextId = 1;
   std::ofstream file;
+  std::string path;
+  std::uintmax_t written = 0;  // bytes in the current file
+  std::uintmax_t cap = Log::kDefaultFileCap;
   bool echo = true;
   LogLevel echoLevel = LogLevel::Info;
 };
@@ -33,6 +38,22 @@ const char* LevelName(LogLevel level) {
     case LogLevel::Error: return "error";
   }
   return "?";
+}
+
+void OpenFile(LogState& s) {
+  s.file.open(s.path, std::ios::app);
+  ::chmod(s.path.c_str(), 0600);  // logs can name the player's ids
+  std::error_code ec;
+  auto size = std::filesystem::file_size(s.path, ec);
+  s.written = ec ? 0 : size;
+}
+
+// The current file is full: it becomes "<path>.1" and a new one begins.
+void Rotate(LogState& s) {
+  s.file.close();
+  std::error_code ec;
+  std::filesystem::rename(s.path, s.path + ".1", ec);
+  OpenFile(s);
 }
 
 }  // namespace
@@ -54,8 +75,11 @@ void Log::Write(LogLevel level, std::string_view message) {
       std::time_t now = std::time(nullptr);
       char stamp[32];
       std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-      s.file << stamp << " [" << LevelName(level) << "] " << line << '\n';
+      if (s.written >= s.cap) Rotate(s);
+      std::string entry = std::string(stamp) + " [" + LevelName(level) + "] " + line + '\n';
+      s.file << entry;
       s.file.flush();
+      s.written += entry.size();
     }
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
   }
@@ -80,10 +104,15 @@ bool Log::SetFile(const std::string& path) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.file.is_open()) s.file.close();
+  s.path = path;
   if (path.empty()) return true;
-  s.file.open(path, std::ios::app);
-  ::chmod(path.c_str(), 0600);  // logs can name the player's ids
+  OpenFile(s);
   return s.file.is_open();
+}
+
+void Log::SetFileCap(std::uintmax_t bytes) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().cap = std::max<std::uintmax_t>(bytes, 1024);
 }
 
 void Log::SetEcho(bool toStderr) {

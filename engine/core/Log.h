@@ -1,6 +1,7 @@
 // The engine log: plain lines with a level, echoed to stderr and to a log file,
 // with subscriptions for tests and the in-game console. Safe from any thread.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,12 @@ class Log {
   static int Subscribe(Listener listener);
   static void Unsubscribe(int id);
 
-  // Appends every later line to this file (created if missing). Empty path stops.
+  // Appends every later line to this file (created if missing). Empty path stops. A file
+  // that reaches the cap is renamed to "<path>.1" (replacing the older one) and a new one
+  // begun, so the log never holds more than about twice the cap on disk.
   static bool SetFile(const std::string& path);
+  static void SetFileCap(std::uintmax_t bytes);
+  static constexpr std::uintmax_t kDefaultFileCap = 8u << 20;
   static void SetEcho(bool toStderr);
   static void SetEchoLevel(LogLevel minimum);
 };
