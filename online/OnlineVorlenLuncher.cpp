@@ -104,15 +104,24 @@ void OnlineVorlenLuncher::OnJoinedRoom() {
     return;
   }
   // The creator of the room is its master client (a joiner may already be in when this runs).
+  const std::string& version = controller->gm ? controller->gm->online_version : std::string("1.0.0.1");
   if (client->PlayerCount() == 1 || client->IsMasterClient()) {
     client->SetRoomProperties({{"Crossword", ""}});
     StopRoutine(waitForPlayer);
     waitForPlayer = StartRoutine(controller->WaitForOtherPlayer());
     ready_p1 = true;
+    // Another player may have made a room of this tier at the same moment: the two must
+    // still meet (the service moves one of them into the other's room, this OnJoinedRoom
+    // again, then as the joiner).
+    client->SeekWaitingPartner({{"game_mode", gameType}, {"level_mode", modeName}, {"gameVersion", version}});
     return;
   }
+  // A joiner, maybe one that waited in a room of its own until now: that wait is over.
+  StopRoutine(waitForPlayer);
+  waitForPlayer = 0;
+  controller->StopRoutine(controller->aiFallBack);
+  controller->aiFallBack = 0;
   auto others = client->OtherPlayers();
-  const std::string& version = controller->gm ? controller->gm->online_version : std::string("1.0.0.1");
   bool sameVersion = false;
   if (!others.empty()) {
     auto it = others.front().properties.find("gameVersion");

@@ -220,15 +220,36 @@ void OnlineWordPuzzleManager::AIFallBack() {
   auto* client = vorlenLuncher->client.get();
   if (connection && (!client || !client->InRoom())) return;
   if (vorlenLuncher->ready_p2) return;
-  if (connection) client->SetOpen(false);
-  ai_Player = true;
-  CreateGame();
-  PlayerReady();
-  ReportProgression("Start", "PA_" + gameModeInfo.modeName + "_Start");
+  auto computerComes = [this] {
+    ai_Player = true;
+    CreateGame();
+    PlayerReady();
+    ReportProgression("Start", "PA_" + gameModeInfo.modeName + "_Start");
+  };
+  if (!connection) {
+    computerComes();
+    return;
+  }
+  // The room is closed and the computer takes the free place in one step, only while nobody
+  // has come in: a joiner who got in first plays this player, never a player who thinks it
+  // plays the computer.
+  std::weak_ptr<const void> alive = gameObject().lifetime();
+  const std::string room = client->roomName();
+  client->CloseIfAlone([this, alive, room, computerComes](bool closed) {
+    if (!engine::Alive(alive)) return;
+    auto* now = vorlenLuncher->client.get();
+    if (!closed) {
+      Log::Info("online: a player came in before the computer; the match is against the player");
+      return;
+    }
+    if (!now || !now->InRoom() || now->roomName() != room || vorlenLuncher->ready_p2 || !vorlenLuncher->ready_p1) return;
+    computerComes();
+  });
 }
 
 engine::Routine OnlineWordPuzzleManager::ReadyGame() {
   vorlenLuncher->endGame = false;
+  crosswordRequests_ = 0;
   bool armPayBack = false;
   if (gm)
     if (auto pb = gm->appConfig.DataInt("pay_back")) armPayBack = *pb != 0;
@@ -304,8 +325,8 @@ bool OnlineWordPuzzleManager::ValidateCrossword(const puzzle::Level& lv, std::st
     error = "no board words";
     return false;
   }
-  if (lv.boardSize != gameModeInfo.boardSize && (lv.boardSize < 1 || lv.boardSize > puzzle::LevelJson::kMaxBoardSize)) {
-    error = "board size " + std::to_string(lv.boardSize);
+  if (lv.boardSize != gameModeInfo.boardSize) {
+    error = "board size " + std::to_string(lv.boardSize) + ", the mode has " + std::to_string(gameModeInfo.boardSize);
     return false;
   }
   if (static_cast<int>(lv.Horoof.size()) != gameModeInfo.horoofNo) {
@@ -364,10 +385,15 @@ void OnlineWordPuzzleManager::StartGame() {
   StopRoutine(turnPassRoutine_);
   turnPassRoutine_ = 0;
   turnPassed_ = false;
+  localFinished_ = false;
+  verdictRefused_ = false;
   if (ui && ui->popupManager) ui->popupManager->ClosePopup(true);
   FitBoardToMatch(true);
   if (ui) ui->Switch(shell::UIState::InGame);
   auto* client = vorlenLuncher->client.get();
+  // The master client draws who begins a duel; until then (and until the other side's
+  // ChangeTurn when it draws this side) the turn is the master's.
+  peerTurn_ = connection && client && !client->IsMasterClient();
   if (!connection || (client && client->IsMasterClient())) {
     const std::string& n = gameModeInfo.modeName;
     if (n.find("TurnBase") != std::string::npos) {

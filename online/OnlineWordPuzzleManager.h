@@ -84,6 +84,9 @@ class OnlineWordPuzzleManager : public engine::Component {
   static constexpr core::StoredInt onlineCoinFee{"onlineCoinFee", 200};
   // Longest nickname shown from a peer (characters).
   static constexpr size_t kMaxNickname = 24;
+  // Longest remote call argument taken from a peer (a word of the largest board is well
+  // under this); a longer one is refused before it is read.
+  static constexpr size_t kMaxCallArgument = 2048;
 
   // ---- set-up and start ----
   void InitOnlineGame();
@@ -153,6 +156,12 @@ class OnlineWordPuzzleManager : public engine::Component {
                       const std::string& itemId);
   void ReportProgression(const std::string& status, const std::string& name);
   engine::Routine LightIncomingWords();
+  // The board word of this match whose cells are exactly `cells` (each once), or null.
+  puzzle::BoardWordPtr BoardWordAt(const std::vector<std::pair<int, int>>& cells) const;
+  // A peer's word that is refused: one log line, the text cut short.
+  void RefuseWord(const std::string& jBoardWord, const std::string& why) const;
+  // A peer's verdict that this board does not agree with: logged once a match.
+  void RefuseVerdict(const std::string& message);
   engine::Routine PassTurnWhenSettled();
   // An opponent's word, this client's own word or its scoring is still being revealed here.
   bool Revealing() const;
@@ -174,6 +183,12 @@ class OnlineWordPuzzleManager : public engine::Component {
   bool boardFitted_ = false;
   engine::Vec2 campaignBoardSize_{}, campaignBoardAt_{};
   int crosswordRequests_ = 0;
+  // In a duel against a player: the opponent holds the turn as the calls tell it (its
+  // ChangeTurn gives it up, this side's ChangeTurn gives it back). Its words count only then.
+  bool peerTurn_ = false;
+  // This client lit every board word of the race (its EndGame went out).
+  bool localFinished_ = false;
+  bool verdictRefused_ = false;  // a refused verdict was logged this match
 };
 
 }  // namespace online

@@ -28,6 +28,15 @@ namespace online {
 using engine::Log;
 using puzzle::GameTyp;
 
+namespace {
+// A peer's text as the log shows it: the start of it and its length.
+std::string Cut(const std::string& text) {
+  constexpr size_t kShown = 160;
+  if (text.size() <= kShown) return text;
+  return text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+}  // namespace
+
 // ---------------- sending ----------------
 
 void OnlineWordPuzzleManager::SendChanges(const std::string& jBoardWord) {
@@ -67,6 +76,7 @@ engine::Routine OnlineWordPuzzleManager::PassTurnWhenSettled() {
   turnPassRoutine_ = 0;
   if (vorlenLuncher->endGame || !inMatch()) co_return;
   turnPassed_ = true;
+  peerTurn_ = true;
   if (ui_onlineGame) ui_onlineGame->TurnHandedOver(true);
   Log::Info("online: the turn is handed over");
   Send("ChangeTurn");
@@ -75,6 +85,12 @@ engine::Routine OnlineWordPuzzleManager::PassTurnWhenSettled() {
 // ---------------- receiving ----------------
 
 void OnlineWordPuzzleManager::OnRemoteCall(const std::string& name, const std::string& argument) {
+  // No call of a match carries more than a word: a longer one is refused unread.
+  if (argument.size() > kMaxCallArgument) {
+    Log::Error("online: the remote call \"" + Cut(name) + "\" with " + std::to_string(argument.size()) +
+               " bytes was refused unread");
+    return;
+  }
   // Between this side's ready and its board's start (endGame is cleared at the ready), so
   // nothing of a finished match is held for the next one.
   if ((name == "UpdateGameStatus" || name == "ChangeTurn") && !ai_Player && !vorlenLuncher->endGame && !inMatch() &&
@@ -117,56 +133,102 @@ void OnlineWordPuzzleManager::RequestCrossword() {
   // of this match answers.
   auto* client = vorlenLuncher->client.get();
   if (!client || !client->InRoom() || client->IsMasterClient()) return;
+  // Counted per match set-up (ReadyGame starts the count again).
   if (++crosswordRequests_ > 5) {
-    Log::Error("online: the other player refused five crosswords in a row; no more are made");
+    if (crosswordRequests_ == 6) Log::Error("online: the other player refused five crosswords in a row; no more are made");
     return;
   }
   CreateGame();
 }
 
+puzzle::BoardWordPtr OnlineWordPuzzleManager::BoardWordAt(const std::vector<std::pair<int, int>>& cells) const {
+  if (!OnlineCrossword || cells.empty()) return nullptr;
+  for (const auto& w : OnlineCrossword->boardWords) {
+    if (!w || w->tiles.size() != cells.size()) continue;
+    bool all = true;
+    for (const auto& t : w->tiles) {
+      // Each cell of the word once: with equal counts, no cell can be given twice.
+      if (!t || std::count(cells.begin(), cells.end(), std::make_pair(t->x, t->y)) != 1) {
+        all = false;
+        break;
+      }
+    }
+    if (all) return w;
+  }
+  return nullptr;
+}
+
+void OnlineWordPuzzleManager::RefuseWord(const std::string& jBoardWord, const std::string& why) const {
+  if (wpm && wpm->gameTyp == GameTyp::realTime)
+    Log::Error("UpdateGameStatus: otherPlayer boardWord:" + Cut(jBoardWord) + " gameTyp == GameTyp.realTime my crossword:" +
+               (OnlineCrossword ? puzzle::LevelJson::Write(*OnlineCrossword) : std::string()) + " (" + why + ")");
+  else
+    Log::Error("UpdateGameStatus: refused the opponent's word " + Cut(jBoardWord) + " (" + why + ")");
+}
+
 void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
   if (vorlenLuncher->endGame || !wpm) return;
+  const bool race = wpm->gameTyp == GameTyp::realTime;
+  if (!race && wpm->gameTyp != GameTyp::turnBase) return;
+  // The word must be one board word of this crossword, all of it and nothing else, that the
+  // opponent may still light: in a race one it has not lit yet, in a duel one nobody has lit,
+  // sent in the opponent's own turn.
   int boardSize = OnlineCrossword ? OnlineCrossword->boardSize : 0;
-  if (wpm->gameTyp == GameTyp::realTime) {
-    std::vector<std::pair<int, int>> cells;
-    std::string error;
-    if (!puzzle::BoardWordPayload::Read(jBoardWord, boardSize, cells, error)) {
-      Log::Error("UpdateGameStatus: otherPlayer boardWord:" + jBoardWord + " gameTyp == GameTyp.realTime my crossword:" +
-                 (OnlineCrossword ? puzzle::LevelJson::Write(*OnlineCrossword) : std::string()) + " (" + error + ")");
-      return;
-    }
-    for (auto [x, y] : cells) {
-      puzzle::BoardTile* tile = wpm->TileAt(x, y);
-      if (!tile || !tile->onlineImage) {
-        Log::Error("UpdateGameStatus: otherPlayer boardWord:" + jBoardWord + " gameTyp == GameTyp.realTime my crossword:" +
-                   (OnlineCrossword ? puzzle::LevelJson::Write(*OnlineCrossword) : std::string()));
-        continue;
-      }
-      tile->onlineImage->SetActive(true);
-    }
+  std::vector<std::pair<int, int>> cells;
+  std::string error;
+  puzzle::BoardWordPtr word;
+  auto tileOn = [this](const puzzle::WordTilePtr& t, bool opponent) {
+    puzzle::BoardTile* tile = wpm->TileAt(t->x, t->y);
+    if (!tile) return false;
+    if (opponent) return tile->onlineImage && tile->onlineImage->activeSelf();
+    return tile->isLit();
+  };
+  if (jBoardWord.size() > kMaxCallArgument) {
+    error = "too long";
+  } else if (!puzzle::BoardWordPayload::Read(jBoardWord, boardSize, cells, error)) {
+  } else if (!(word = BoardWordAt(cells))) {
+    error = "not the cells of one board word";
+  } else if (race) {
+    if (std::all_of(word->tiles.begin(), word->tiles.end(), [&](const auto& t) { return tileOn(t, true); }))
+      error = "a word the opponent lit already";
+  } else if (!ai_Player && !peerTurn_) {
+    error = "sent out of the opponent's turn";
+  } else {
+    // Lit here already, or waiting to be lit (the queue holds copies on the same cells).
+    auto queued = [&](const puzzle::BoardWordPtr& w) {
+      return w->word == word->word && w->tiles.front()->x == word->tiles.front()->x &&
+             w->tiles.front()->y == word->tiles.front()->y;
+    };
+    if (word->isOn || std::all_of(word->tiles.begin(), word->tiles.end(), [&](const auto& t) { return tileOn(t, false); }) ||
+        std::any_of(incomingWords_.begin(), incomingWords_.end(), queued))
+      error = "a word lit already";
+  }
+  if (!error.empty()) {
+    RefuseWord(jBoardWord, error);
+    return;
+  }
+  if (race) {
+    for (const auto& t : word->tiles)
+      if (puzzle::BoardTile* tile = wpm->TileAt(t->x, t->y); tile && tile->onlineImage) tile->onlineImage->SetActive(true);
     if (ui_onlineGame) ui_onlineGame->UpdataProgress(false);
-  } else if (wpm->gameTyp == GameTyp::turnBase) {
-    std::vector<std::pair<int, int>> cells;
-    std::string error;
-    if (!puzzle::BoardWordPayload::Read(jBoardWord, boardSize, cells, error)) {
-      Log::Error("UpdateGameStatus: refused the opponent's word " + jBoardWord + " (" + error + ")");
-      return;
-    }
-    std::vector<puzzle::WordTilePtr> tiles;
-    for (auto [x, y] : cells) tiles.push_back(std::make_shared<puzzle::WordTile>(x, y));
-    auto word = std::make_shared<puzzle::BoardWord>(tiles);
-    // While this board is still being set up, the item's first place is yet to be chosen, and
-    // it waits for the back action: the word is held until then (LightIncomingWords).
-    // Neither while words are being lit: an item collected meanwhile waits for the back action
-    // to take its new place, which must come before the next word.
-    if (!SettingUp() && !engine::Routines::IsRunning(incomingRoutine_)) wpm->ingameBackEnable = false;
-    // The opponent's words are lit one after the other, each with the item placed anew before
-    // the next, as they were on the opponent's board: both boards then score the same.
-    incomingWords_.push_back(word);
-    if (!engine::Routines::IsRunning(incomingRoutine_)) {
-      incomingRoutine_ = StartRoutine(LightIncomingWords());
-      turnOnBoardWord = incomingRoutine_;
-    }
+    return;
+  }
+  // New tiles (no coin) on the word's cells, in the word's order.
+  std::vector<puzzle::WordTilePtr> tiles;
+  for (const auto& t : word->tiles) tiles.push_back(std::make_shared<puzzle::WordTile>(t->x, t->y));
+  auto lit = std::make_shared<puzzle::BoardWord>(tiles);
+  lit->word = word->word;
+  // While this board is still being set up, the item's first place is yet to be chosen, and
+  // it waits for the back action: the word is held until then (LightIncomingWords).
+  // Neither while words are being lit: an item collected meanwhile waits for the back action
+  // to take its new place, which must come before the next word.
+  if (!SettingUp() && !engine::Routines::IsRunning(incomingRoutine_)) wpm->ingameBackEnable = false;
+  // The opponent's words are lit one after the other, each with the item placed anew before
+  // the next, as they were on the opponent's board: both boards then score the same.
+  incomingWords_.push_back(lit);
+  if (!engine::Routines::IsRunning(incomingRoutine_)) {
+    incomingRoutine_ = StartRoutine(LightIncomingWords());
+    turnOnBoardWord = incomingRoutine_;
   }
 }
 
@@ -220,6 +282,9 @@ engine::Routine OnlineWordPuzzleManager::TurnOnBoardWord(puzzle::BoardWordPtr wo
 
 void OnlineWordPuzzleManager::ChangeTurn() {
   if (!wpm || wpm->gameTyp != GameTyp::turnBase || vorlenLuncher->endGame) return;
+  // The opponent's words after this one are out of its turn, even while this side is still
+  // lighting the last of them.
+  peerTurn_ = false;
   // The turn comes after the opponent's last word has been lit and scored here, so both sides
   // light and score the same tiles in the same order.
   StartRoutine([](OnlineWordPuzzleManager* self) -> engine::Routine {
@@ -234,11 +299,17 @@ void OnlineWordPuzzleManager::ChangeTurn() {
 
 // The verdicts of the other side come only as the answer to this client's finish (it lit the
 // last word and sent EndGame): one that arrives before is refused, so a peer cannot end a
-// running match with a result of its own. In a duel the judge's verdict is taken once this
-// client's own reveal and scoring are done, and a disagreement with this client's count is logged.
+// running match with a result of its own. The result is always this board's: in a race the
+// answer to this client's finish is a win (only OpenWinPanel answers it), in a duel the
+// scores as counted here decide, and a verdict that says otherwise is refused.
+void OnlineWordPuzzleManager::RefuseVerdict(const std::string& message) {
+  if (verdictRefused_) return;
+  verdictRefused_ = true;
+  Log::Error("online: " + message + " (later verdicts of this match that disagree are refused silently)");
+}
 bool OnlineWordPuzzleManager::VerdictExpected(const char* verdict) {
-  if (vorlenLuncher->endGame) return true;
-  Log::Error(std::string("online: a verdict (") + verdict + ") before this client finished was refused");
+  if (vorlenLuncher->endGame && localFinished_) return true;
+  RefuseVerdict(std::string("a verdict (") + verdict + ") before this client finished was refused");
   return false;
 }
 void OnlineWordPuzzleManager::OpenWinPanel() {
@@ -249,12 +320,12 @@ void OnlineWordPuzzleManager::OpenWinPanel() {
 void OnlineWordPuzzleManager::OpenLosePanel() {
   if (!VerdictExpected("lose")) return;
   if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("lose"));
-  else StartRoutine(OpenEndGamePanel(false, false));
+  else RefuseVerdict("a loss announced for a race this client finished first was refused");
 }
 void OnlineWordPuzzleManager::OpenEvenPanel() {
   if (!VerdictExpected("even")) return;
   if (wpm && wpm->gameTyp == GameTyp::turnBase) StartRoutine(LocalVerdict("even"));
-  else StartRoutine(OpenEndGamePanel(false, true));
+  else RefuseVerdict("a draw announced for a race this client finished first was refused");
 }
 
 engine::Routine OnlineWordPuzzleManager::LocalVerdict(std::string announced) {
@@ -263,9 +334,9 @@ engine::Routine OnlineWordPuzzleManager::LocalVerdict(std::string announced) {
   int p1 = UI_OnlineGame::p1_score(), p2 = UI_OnlineGame::p2_score();
   std::string mine = p1 > p2 ? "win" : p1 < p2 ? "lose" : "even";
   if (mine != announced)
-    Log::Error("online: the judge announced " + announced + " but the scores here (" + std::to_string(p1) + " to " +
-               std::to_string(p2) + ") say " + mine);
-  co_await OpenEndGamePanel(announced == "win", announced == "even");
+    RefuseVerdict("the judge announced " + announced + " but the scores here (" + std::to_string(p1) + " to " +
+                  std::to_string(p2) + ") say " + mine + "; the scores here stand");
+  co_await OpenEndGamePanel(mine == "win", mine == "even");
 }
 
 void OnlineWordPuzzleManager::RematchChat() {
@@ -310,6 +381,7 @@ void OnlineWordPuzzleManager::OnPlayerLeftRoom() {
 
 void OnlineWordPuzzleManager::RealTimeDone() {
   if (!vorlenLuncher->endGame) {
+    localFinished_ = true;
     vorlenLuncher->endGame = true;
     if (ai_Player) EndGame();
     else Send("EndGame");
@@ -325,6 +397,7 @@ void OnlineWordPuzzleManager::TurnBaseDone() {
     wpm->turnTime = 0;
   }
   if (!vorlenLuncher->endGame) {
+    localFinished_ = true;
     vorlenLuncher->endGame = true;
     if (ai_Player) EndGame();
     else Send("EndGame");
@@ -342,16 +415,19 @@ void OnlineWordPuzzleManager::EndGame() {
       StartRoutine(OpenEndGamePanel(!ai_win, false));
       if (ai_win) ReportProgression("Complete", "PA_" + mode + "_Win");
       else ReportProgression("Fail", "PA_" + mode + "_Lose");
-    } else if (vorlenLuncher->endGame) {
-      StartRoutine(OpenEndGamePanel(false, true));
     } else {
       // The opponent says it lit every word. Believe it only when this board agrees: the
-      // opponent's own marks cover every board word here too.
+      // opponent's own marks cover every board word here too (a draw when this client
+      // finished as well).
       int total = OnlineCrossword ? static_cast<int>(OnlineCrossword->boardWords.size()) : 0;
       int theirs = ui_onlineGame ? ui_onlineGame->CountBoardWordsOn(false) : 0;
       if (total == 0 || theirs < total) {
         Log::Error("online: the opponent's EndGame refused: it lit " + std::to_string(theirs) + " of " +
                    std::to_string(total) + " words here");
+        return;
+      }
+      if (vorlenLuncher->endGame) {
+        StartRoutine(OpenEndGamePanel(false, true));
         return;
       }
       vorlenLuncher->endGame = true;

@@ -192,7 +192,9 @@ engine::Routine WordPuzzleManager::TurnOnWordBoard(BoardWordPtr boardWord, engin
     }
     BoardTile* boardTile = TileAt(tile->x, tile->y);
     if (!boardTile) {
+      // No tile, nothing lit: no points for it either.
       engine::Log::Warning("TurnOnWordBoard => levelNo = " + std::to_string(levelNumber));
+      --newlyLit;
       continue;
     }
     if (boardTile->onParticle) {

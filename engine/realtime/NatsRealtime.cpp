@@ -23,6 +23,8 @@ using json = nlohmann::json;
 
 constexpr const char* kBucket = "wg_rooms";
 constexpr const char* kStream = "WG_CALLS";
+// No remote call of the game comes near this; a longer one is dropped before it is read.
+constexpr int kMaxCallBytes = 8192;
 
 std::string RandomId() {
   static std::mutex m;
@@ -176,7 +178,10 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   std::map<std::string, uint64_t> lastSeqFrom;
   std::map<std::string, Clock::time_point> lastHeard;
   int seenReconnects = 0;  // the connection's reconnect count Poll last saw
-  Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{};
+  Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{}, nextSeek{};
+  std::mt19937 seekRng{std::random_device{}()};
+  bool seeking = false;  // SeekWaitingPartner: looking for another waiting room
+  Properties seekLobby;
 
   ~Impl() {
     {
@@ -333,17 +338,37 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     return RoomRecord::Parse(name, text, out);
   }
 
+  // Deletes a room record only while it still stands at `revision` (a delete marker
+  // published with the expected last sequence of its subject, as the bucket's own delete
+  // does): a joiner who came in meanwhile keeps its room.
+  natsStatus DeleteRoomAt(const std::string& name, uint64_t revision) {
+    natsMsg* msg = nullptr;
+    std::string subject = std::string("$KV.") + kBucket + ".r." + name;
+    natsStatus s = natsMsg_Create(&msg, subject.c_str(), nullptr, nullptr, 0);
+    if (s == NATS_OK) s = natsMsgHeader_Set(msg, "KV-Operation", "DEL");
+    jsPubOptions po;
+    jsPubOptions_Init(&po);
+    po.ExpectLastSubjectSeq = revision;
+    jsPubAck* ack = nullptr;
+    jsErrCode jerr = static_cast<jsErrCode>(0);
+    if (s == NATS_OK) s = js_PublishMsg(&ack, js, msg, &po, &jerr);
+    if (msg) natsMsg_Destroy(msg);
+    if (ack) jsPubAck_Destroy(ack);
+    return s;
+  }
+
   // Compare-and-set on a room record: `change` edits the record (false: nothing to write);
-  // retried on a conflicting write. An emptied room is deleted.
+  // retried on a conflicting write. An emptied room is deleted, under the same revision check.
   bool UpdateRoom(const std::string& name, const std::function<bool(RoomRecord&)>& change) {
     for (int attempt = 0; attempt < 25; ++attempt) {
       RoomRecord r;
       uint64_t rev = 0;
       if (!ReadRoom(name, r, rev)) return false;
       if (!change(r)) return false;
+      if (settings.beforeRecordWrite) settings.beforeRecordWrite(name);
       natsStatus s;
       if (r.players.empty()) {
-        s = kvStore_Delete(kv, ("r." + name).c_str());
+        s = DeleteRoomAt(name, rev);
       } else {
         std::string text = r.Dump();
         s = kvStore_UpdateString(nullptr, kv, ("r." + name).c_str(), text.c_str(), rev);
@@ -352,6 +377,83 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       std::this_thread::sleep_for(std::chrono::milliseconds(2 + attempt));
     }
     return false;
+  }
+
+  // The join of a random room's record: open, of this size, not full, lobby as asked.
+  bool Joinable(const RoomRecord& r, const Properties& expected, int maxPlayers) const {
+    return r.open && r.maxPlayers == maxPlayers && static_cast<int>(r.players.size()) < r.maxPlayers &&
+           r.LobbyMatches(expected) && !r.Has(id);
+  }
+
+  // One look for another waiting room (SeekWaitingPartner): the earliest-named open room of
+  // this lobby with one player in it, named before this client's own; when there is one,
+  // this client gives way to it.
+  void SeekOnce() {
+    const RoomRecord& mine = wRecord;
+    if (!mine.open || mine.players.size() != 1 || mine.players.front().id != id) {
+      if (!mine.open || static_cast<int>(mine.players.size()) >= mine.maxPlayers) seeking = false;
+      return;
+    }
+    kvKeysList keys{};
+    if (kvStore_Keys(&keys, kv, nullptr) != NATS_OK) return;
+    std::vector<std::string> names;
+    for (int i = 0; i < keys.Count; ++i) {
+      std::string k = keys.Keys[i];
+      if (k.rfind("r.", 0) == 0 && k.substr(2) < wRoom) names.push_back(k.substr(2));
+    }
+    kvKeysList_Destroy(&keys);
+    std::sort(names.begin(), names.end());
+    const int size = mine.maxPlayers;
+    std::string target;
+    for (const auto& name : names) {
+      RoomRecord r;
+      uint64_t rev = 0;
+      if (ReadRoom(name, r, rev) && r.players.size() == 1 && Joinable(r, seekLobby, size)) {
+        target = name;
+        break;
+      }
+    }
+    if (target.empty()) return;
+    // Close this room, only while nobody has come in; then take the other room's free place.
+    const std::string own = wRoom;
+    auto alone = [this](const RoomRecord& r) { return r.players.size() == 1 && r.players.front().id == id; };
+    if (!UpdateRoom(own, [&](RoomRecord& r) {
+          if (!r.open || !alone(r)) return false;
+          r.open = false;
+          return true;
+        }))
+      return;  // a joiner came in: the wait is over anyway
+    Player me = mine.players.front();
+    bool joined = UpdateRoom(target, [&](RoomRecord& r) {
+      if (r.players.size() != 1 || !Joinable(r, seekLobby, size)) return false;
+      r.players.push_back(me);
+      return true;
+    });
+    if (!joined) {
+      UpdateRoom(own, [&](RoomRecord& r) {
+        if (r.open || !alone(r)) return false;
+        r.open = true;
+        return true;
+      });
+      return;
+    }
+    Log::Info("realtime: gave way to the waiting room " + target);
+    seeking = false;
+    UpdateRoom(own, [this](RoomRecord& r) {
+      auto before = r.players.size();
+      std::erase_if(r.players, [this](const Player& p) { return p.id == id; });
+      return r.players.size() != before;
+    });
+    DropSubscriptions();
+    wRoom.clear();
+    outbox.clear();
+    if (!EnterRoom(target))
+      ToMain([](Impl& self) {
+        bool was = self.inRoom;
+        self.inRoom = false;
+        self.room = RoomRecord{};
+        if (was && *self.listener) (*self.listener)->OnLeftRoom();
+      });
   }
 
   Player Me(const std::string& nick, const Properties& props) const { return Player{id, nick, props}; }
@@ -375,8 +477,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     Player me = Me(nick, props);
     for (const auto& name : names) {
       bool won = UpdateRoom(name, [&](RoomRecord& r) {
-        if (!r.open || r.maxPlayers != maxPlayers || static_cast<int>(r.players.size()) >= r.maxPlayers) return false;
-        if (!r.LobbyMatches(expected) || r.Has(id)) return false;
+        if (!Joinable(r, expected, maxPlayers)) return false;
         r.players.push_back(me);
         return true;
       });
@@ -436,6 +537,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     wRoom = name;
     wRecord = r;
     wRevision = rev;
+    seeking = false;
     lastSeqFrom.clear();
     lastHeard.clear();
     for (const auto& p : r.players) lastHeard[p.id] = Clock::now();
@@ -535,6 +637,13 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       natsConnection_PublishString(nc, ("wghb." + wRoom + "." + id).c_str(), "1");
     }
     CheckPresence(now);
+    if (seeking && !wRoom.empty() && now >= nextSeek) {
+      // Not in step with the other waiting players: each looks at its own moments.
+      std::uniform_int_distribution<int> jitter(0, static_cast<int>(settings.seekSeconds * 500));
+      nextSeek = now + std::chrono::milliseconds(static_cast<int>(settings.seekSeconds * 750) + jitter(seekRng));
+      SeekOnce();
+      if (wRoom.empty()) return;
+    }
     if (now >= nextTouch && !wRecord.players.empty() && wRecord.players.front().id == id) {
       nextTouch = now + std::chrono::seconds(std::max(1, settings.roomTtlSeconds / 4));
       UpdateRoom(wRoom, [](RoomRecord& r) {
@@ -580,7 +689,13 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       natsMsg* msg = nullptr;
       if (natsSubscription_NextMsg(&msg, callSub, 1) != NATS_OK) return;
       std::string subject = natsMsg_GetSubject(msg);
-      std::string data(natsMsg_GetData(msg), natsMsg_GetDataLength(msg));
+      const int length = natsMsg_GetDataLength(msg);
+      if (length > kMaxCallBytes) {
+        natsMsg_Destroy(msg);
+        Log::Warning("realtime: a remote call of " + std::to_string(length) + " bytes was dropped unread");
+        continue;
+      }
+      std::string data(natsMsg_GetData(msg), length);
       natsMsg_Destroy(msg);
       std::string sender = subject.substr(subject.rfind('.') + 1);
       if (sender == id) continue;
@@ -809,6 +924,35 @@ std::vector<Player> NatsRealtime::OtherPlayers() const {
     for (const auto& p : impl_->room.players)
       if (p.id != impl_->id) out.push_back(p);
   return out;
+}
+
+void NatsRealtime::SeekWaitingPartner(const Properties& expected) {
+  Impl* impl = impl_.get();
+  if (!impl->inRoom) return;
+  std::string room = impl->room.name;
+  impl->Enqueue([impl, room, expected] {
+    if (impl->wRoom != room) return;
+    impl->seeking = true;
+    impl->seekLobby = expected;
+    impl->nextSeek = Clock::now();
+  });
+}
+
+void NatsRealtime::CloseIfAlone(std::function<void(bool closed)> done) {
+  Impl* impl = impl_.get();
+  std::string room = impl->inRoom ? impl->room.name : std::string();
+  impl->Enqueue([impl, room, done = std::move(done)] {
+    bool closed = !room.empty() && impl->wRoom == room && impl->UpdateRoom(room, [impl](RoomRecord& r) {
+      if (r.players.size() != 1 || r.players.front().id != impl->id) return false;
+      r.open = false;
+      return true;
+    });
+    if (closed) impl->seeking = false;
+    impl->ToMain([closed, room, done](Impl& self) {
+      if (closed && self.inRoom && self.room.name == room) self.room.open = false;
+      done(closed);
+    });
+  });
 }
 
 void NatsRealtime::SendToOthers(const std::string& name, const std::string& argument) {

@@ -12,7 +12,9 @@
 // All NATS work happens on one worker thread; results reach the main thread through the
 // poster. A connection down for longer than `connectionGrace` is reported as lost.
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/realtime/RealtimeClient.h"
 
@@ -25,6 +27,10 @@ struct NatsSettings {
   double connectionGrace = 3.0;
   int roomTtlSeconds = 60;
   double connectTimeout = 3.0;
+  // How often a player waiting alone looks for another waiting room (SeekWaitingPartner).
+  double seekSeconds = 1.0;
+  // Tests: runs on the worker between a room record's read and its compare-and-set write.
+  std::function<void(const std::string& room)> beforeRecordWrite;
 };
 
 class NatsRealtime : public RealtimeClient {
@@ -56,6 +62,8 @@ class NatsRealtime : public RealtimeClient {
   void SetRoomProperties(const Properties& update) override;
   bool IsMasterClient() const override;
   std::vector<Player> OtherPlayers() const override;
+  void SeekWaitingPartner(const Properties& expected) override;
+  void CloseIfAlone(std::function<void(bool closed)> done) override;
   void SendToOthers(const std::string& name, const std::string& argument) override;
   int PlayersInRooms() const override;
 

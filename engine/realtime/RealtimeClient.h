@@ -96,6 +96,24 @@ class RealtimeClient {
   virtual bool IsMasterClient() const = 0;
   virtual std::vector<Player> OtherPlayers() const = 0;
 
+  // Two players who both found no room and made one each would wait for ever. While this
+  // client waits alone in an open room, it keeps looking for another open room of the same
+  // size and exactly these lobby properties with one player waiting in it. Of two such rooms
+  // the one whose name sorts later gives way: its player closes it (only while still alone
+  // in it) and joins the other, reported as OnJoinedRoom for the new room, where it is not the
+  // master; when that join fails, its room opens again. The earlier room never moves, so of
+  // two waiting players exactly one gives way. The looking ends when the room fills, closes
+  // or is left. By default nothing (a service where a random join and a creation cannot race).
+  virtual void SeekWaitingPartner(const Properties& expected) {}
+  // Closes the room to further joins, but only while this client is alone in it, in one
+  // step: `done(true)` when it closed so, `done(false)` when another player is in the room
+  // (or this client is in none). `done` runs on the main thread.
+  virtual void CloseIfAlone(std::function<void(bool closed)> done) {
+    bool alone = InRoom() && PlayerCount() == 1;
+    if (alone) SetOpen(false);
+    done(alone);
+  }
+
   // ---- remote calls ----
   // To every other player of the room, reliably and in order; nothing when not in a room.
   virtual void SendToOthers(const std::string& name, const std::string& argument) = 0;

@@ -3,7 +3,10 @@
 // race for one free place. The NATS ones run against a nats-server of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <map>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -186,11 +189,13 @@ INSTANTIATE_TEST_SUITE_P(Implementations, RealtimeBoth, ::testing::Values("inpro
 class NatsRealtimeTest : public ::testing::Test {
  protected:
   NatsServer server;
-  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 2.0, double grace = 5.0) {
+  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 2.0, double grace = 5.0,
+                                       const std::function<void(NatsSettings&)>& tune = nullptr) {
     NatsSettings s;
     s.url = server.url();
     s.presenceTimeout = presence;
     s.connectionGrace = grace;
+    if (tune) tune(s);
     auto c = std::make_unique<NatsRealtime>(s);
     c->SetListener(&rec);
     c->SetLocalProperties({{"gameVersion", "1.0.0.1"}});
@@ -250,6 +255,93 @@ TEST_F(NatsRealtimeTest, AShortServerOutageLosesNoCallAndKeepsTheRoom) {
   ASSERT_TRUE(PumpUntil([&] { return rb.calls.size() == 1; }, 30));
   EXPECT_EQ(rb.calls.front(), "ChangeTurn:back");
   EXPECT_EQ(a->PlayerCount(), 2);
+}
+
+// Players who found no room at the same moment each made one: with the looking on, they pair
+// up, two by two, one of each pair moving into the other's room; an odd one waits alone.
+TEST_F(NatsRealtimeTest, PlayersWaitingInRoomsOfTheirOwnPairUp) {
+  for (int n : {2, 5}) {
+    SCOPED_TRACE(n);
+    std::vector<std::unique_ptr<Recorder>> recs;
+    std::vector<std::unique_ptr<NatsRealtime>> clients;
+    for (int i = 0; i < n; ++i) {
+      recs.push_back(std::make_unique<Recorder>());
+      clients.push_back(Client(*recs.back()));
+      clients.back()->SetNickname("P" + std::to_string(i));
+    }
+    for (auto& c : clients) c->CreateRoom(2, kLobby, kLobbyNames);
+    ASSERT_TRUE(PumpUntil([&] {
+      return std::all_of(recs.begin(), recs.end(), [](const auto& r) { return r->joined == 1; });
+    }));
+    for (auto& c : clients) c->SeekWaitingPartner(kLobby);
+    auto paired = [&] {
+      int in = 0;
+      for (auto& c : clients) in += c->PlayerCount() == 2;
+      return in;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return paired() == n / 2 * 2; }, 20)) << paired();
+    PumpUntil([] { return false; }, 2.5);  // nobody moves on
+    EXPECT_EQ(paired(), n / 2 * 2);
+    std::map<std::string, std::vector<int>> rooms;
+    for (int i = 0; i < n; ++i) rooms[clients[i]->roomName()].push_back(i);
+    int masters = 0, moved = 0;
+    for (int i = 0; i < n; ++i) {
+      masters += clients[i]->IsMasterClient();
+      moved += recs[i]->joined == 2;
+      EXPECT_EQ(recs[i]->left, 0) << i;
+    }
+    EXPECT_EQ(rooms.size(), static_cast<size_t>(n - n / 2)) << "each pair in one room";
+    EXPECT_EQ(masters, n - n / 2);
+    EXPECT_EQ(moved, n / 2) << "one of each pair gave way";
+    // The pairs talk in their rooms.
+    for (int i = 0; i < n; ++i)
+      if (clients[i]->PlayerCount() == 2 && !clients[i]->IsMasterClient()) clients[i]->SendToOthers("PlayerReady", "");
+    ASSERT_TRUE(PumpUntil([&] {
+      int heard = 0;
+      for (auto& r : recs) heard += r->calls.size() == 1;
+      return heard == n / 2;
+    }));
+  }
+}
+
+// The record's last writer wins no race: between the moment a player reads its room and the
+// moment it writes it, another may come in. The leaver's delete and the computer fall-back's
+// close then find the record changed and leave the newcomer its room.
+TEST_F(NatsRealtimeTest, TheLastLeaveAndTheCloseForTheComputerKeepAJoinerWhoCameInMeanwhile) {
+  for (const char* step : {"leave", "close"}) {
+    SCOPED_TRACE(step);
+    Recorder ra, rb;
+    std::atomic<bool> armed{false}, entered{false}, joinerIn{false};
+    auto a = Client(ra, 2.0, 5.0, [&](NatsSettings& s) {
+      s.beforeRecordWrite = [&](const std::string&) {
+        if (!armed.exchange(false)) return;
+        entered = true;
+        for (int i = 0; i < 1000 && !joinerIn; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      };
+    });
+    auto b = Client(rb);
+    a->CreateRoom(2, kLobby, kLobbyNames);
+    ASSERT_TRUE(PumpUntil([&] { return ra.joined == 1; }));
+    int closed = -1;
+    armed = true;
+    if (std::string(step) == "leave") a->LeaveRoom();
+    else a->CloseIfAlone([&](bool c) { closed = c; });
+    ASSERT_TRUE(PumpUntil([&] { return entered.load(); }));
+    b->JoinRandomRoom(kLobby, 2);
+    ASSERT_TRUE(PumpUntil([&] { return rb.joined == 1; }));
+    joinerIn = true;
+    if (std::string(step) == "leave") {
+      ASSERT_TRUE(PumpUntil([&] { return ra.left == 1 && rb.others == 1; }));
+    } else {
+      ASSERT_TRUE(PumpUntil([&] { return closed != -1; }));
+      EXPECT_EQ(closed, 0) << "a player came in: not closed for the computer";
+      EXPECT_TRUE(a->IsOpen());
+      ASSERT_TRUE(PumpUntil([&] { return a->PlayerCount() == 2; }));
+    }
+    PumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(rb.left, 0) << "the joiner's room was taken away";
+    EXPECT_TRUE(b->InRoom());
+  }
 }
 
 TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {

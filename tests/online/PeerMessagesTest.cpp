@@ -1,6 +1,7 @@
 // A match against a scripted peer on the in-process realtime service: the room, the shared
 // crossword, the remote calls, and what a peer may send that the game must refuse.
 #include "OnlineFixture.h"
+#include "engine/core/Log.h"
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
@@ -39,10 +40,11 @@ class PeerMatchTest : public OnlineFixture {
     if (!wpm().myTurn) peer->SendToOthers("ChangeTurn", "");
     ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && engine::Routines::IsRunning(wpm().turnTime); }));
   }
-  // A crossword of the mode's letter count from the fixture's level: بار and باد.
+  // A crossword of the mode's board and letter count from the fixture's level: بار and باد.
   std::string Crossword(int letters = 4) {
     auto level = puzzle::LevelJson::Read(LevelOne());
     level->levelNumber = -2;
+    level->boardSize = mode.boardSize;
     level->Horoof.resize(static_cast<size_t>(letters), puzzle::Harf::Dal);
     return puzzle::LevelJson::Write(*level);
   }
@@ -58,7 +60,24 @@ class PeerMatchTest : public OnlineFixture {
     auto* t = wpm().TileAt(x, y);
     return t && t->onlineImage && t->onlineImage->activeSelf();
   }
+  // The game waits in its room, the peer joins it; the race starts on the fixture's crossword.
+  void StartRace() {
+    Meet();
+    Publish(Crossword());
+    ASSERT_TRUE(PumpUntil([this] { return InMatch() && !wpm().buyBooster; }, std::chrono::seconds(20)));
+  }
+  // Sends one call and lets the game take it; the error lines it wrote.
+  int ErrorsFrom(const std::string& name, const std::string& argument) {
+    engine::LogCapture log;
+    peer->SendToOthers(name, argument);
+    engine::App::Step();
+    engine::App::Step();
+    return log.Count(engine::LogLevel::Error);
+  }
+  static const std::vector<std::pair<int, int>> kBar, kBad;  // the two board words' cells
 };
+const std::vector<std::pair<int, int>> PeerMatchTest::kBar = {{4, 1}, {3, 1}, {2, 1}};
+const std::vector<std::pair<int, int>> PeerMatchTest::kBad = {{4, 1}, {4, 2}, {4, 3}};
 
 TEST_F(PeerMatchTest, ARaceAgainstAPeerWithEveryBadMessageRefused) {
   Meet();
@@ -107,6 +126,120 @@ TEST_F(PeerMatchTest, ARaceAgainstAPeerWithEveryBadMessageRefused) {
   ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "lose"; }));
   ASSERT_TRUE(PumpUntil([&] { return ears.Count("OpenWinPanel") == 1; }));
   EXPECT_EQ(core::GameManager::goldCoin, coins - online::OnlineWordPuzzleManager::onlineCoinFee);
+}
+
+TEST_F(PeerMatchTest, APeersRaceWordMustBeExactlyOneBoardWordItHasNotLit) {
+  ASSERT_NO_FATAL_FAILURE(StartRace());
+  std::vector<std::pair<int, int>> everyCell;
+  for (int x = 0; x < mode.boardSize; ++x)
+    for (int y = 0; y < mode.boardSize; ++y) everyCell.push_back({x, y});
+  struct Forged {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;
+  };
+  const std::vector<Forged> forged = {
+      {"every cell of the board", everyCell},
+      {"a word and one cell more", {{4, 1}, {3, 1}, {2, 1}, {4, 2}}},
+      {"part of a word", {{4, 1}, {3, 1}}},
+      {"a cell twice instead of another", {{4, 1}, {4, 1}, {2, 1}}},
+      {"cells of no word", {{0, 0}, {1, 0}, {2, 0}}},
+      {"nothing", {}},
+  };
+  for (const auto& f : forged) {
+    EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(f.cells)), 1) << f.what << ": one line per refused message";
+    EXPECT_EQ(hud().p2_progress, 0) << f.what;
+    EXPECT_FALSE(OpponentMark(4, 1)) << f.what;
+  }
+  // So the finish that would follow is not believed either.
+  peer->SendToOthers("EndGame", "");
+  engine::App::Advance(1);
+  EXPECT_TRUE(InMatch());
+  EXPECT_TRUE(c().lastResult.empty());
+  // A real word counts once; sent again it is refused.
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word({{2, 1}, {3, 1}, {4, 1}})), 0) << "the cells in any order";
+  EXPECT_EQ(hud().p2_progress, 1);
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(kBar)), 1);
+  EXPECT_EQ(hud().p2_progress, 1);
+}
+
+TEST_F(PeerMatchTest, AFloodOfCellsIsOneLogLineAndAnOversizeCallIsRefusedUnread) {
+  ASSERT_NO_FATAL_FAILURE(StartRace());
+  // Within the size a call may have: many cells, none of them a word's.
+  std::vector<std::pair<int, int>> many(300, {0, 0});
+  engine::LogCapture log;
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(many)), 1);
+  // 3,000 empty cells, and a megabyte: refused before they are read, one short line each.
+  for (size_t cells : {3000u, 170000u}) {
+    std::vector<std::pair<int, int>> flood(cells, {0, 0});
+    const std::string text = Word(flood);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ErrorsFrom("UpdateGameStatus", text), 1) << text.size() << " bytes";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << text.size() << " bytes";
+  }
+  EXPECT_LT(log.All().size(), 12000u) << "the log repeats what the peer sent";
+  EXPECT_EQ(hud().p2_progress, 0);
+  EXPECT_TRUE(InMatch());
+}
+
+TEST_F(PeerMatchTest, ARaceWonHereIsAWinWhateverVerdictThePeerSends) {
+  ASSERT_NO_FATAL_FAILURE(StartRace());
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return wpm().wordType == puzzle::WordType::None; }));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("EndGame") == 1; }));
+  // A loss, a draw, a loss again: refused, logged once.
+  engine::LogCapture log;
+  for (const char* v : {"OpenLosePanel", "OpenEvenPanel", "OpenLosePanel"}) peer->SendToOthers(v, "");
+  engine::App::Advance(1);
+  EXPECT_TRUE(c().lastResult.empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.All();
+  // Nor does the peer's finish after this one's make it a draw: its marks cover nothing here.
+  peer->SendToOthers("EndGame", "");
+  engine::App::Advance(1);
+  EXPECT_TRUE(c().lastResult.empty());
+  peer->SendToOthers("OpenWinPanel", "");
+  ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "win"; }));
+}
+
+TEST_F(PeerMatchTest, ADuelFinishedHereTakesItsResultFromTheScoresHere) {
+  ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("ChangeTurn") >= 1 && !wpm().myTurn; }, std::chrono::seconds(10)));
+  peer->SendToOthers("ChangeTurn", "");
+  ASSERT_TRUE(PumpUntil([&] { return wpm().myTurn && wpm().wordType == puzzle::WordType::None; }, std::chrono::seconds(10)));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("EndGame") == 1; }, std::chrono::seconds(10)));
+  ASSERT_TRUE(PumpUntil([&] { return !engine::Routines::IsRunning(wpm().calculateScore); }));
+  ASSERT_GT(online::UI_OnlineGame::p1_score(), 0);
+  ASSERT_EQ(online::UI_OnlineGame::p2_score(), 0);
+  // The judge says this side lost: the scores here say it won.
+  engine::LogCapture log;
+  peer->SendToOthers("OpenLosePanel", "");
+  peer->SendToOthers("OpenLosePanel", "");
+  ASSERT_TRUE(PumpUntil([&] { return !c().lastResult.empty(); }));
+  EXPECT_EQ(c().lastResult, "win");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.All();
+}
+
+TEST_F(PeerMatchTest, ADuelWordCountsOnlyInThePeersTurnAndOnlyForTilesNewlyLit) {
+  ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
+  // In this side's turn: a real word, and 200 copies of an empty cell.
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(kBad)), 1);
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(std::vector<std::pair<int, int>>(200, {0, 0}))), 1);
+  engine::App::Advance(2);
+  EXPECT_EQ(online::UI_OnlineGame::p2_score(), 0);
+  EXPECT_TRUE(wpm().myTurn);
+  // This side lights بار; the turn goes to the peer.
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("ChangeTurn") >= 1 && !wpm().myTurn; }, std::chrono::seconds(10)));
+  // In the peer's turn: بار again is refused; باد scores its two new tiles only (the item's
+  // bonus when it stood on one of them).
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(kBar)), 1);
+  EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(kBad)), 0);
+  ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p2_score() > 0; }, std::chrono::seconds(10)));
+  ASSERT_TRUE(PumpUntil([&] { return !engine::Routines::IsRunning(wpm().calculateScore); }));
+  const int theirs = online::UI_OnlineGame::p2_score();
+  EXPECT_TRUE(theirs == 10 || theirs == 20) << theirs;
 }
 
 TEST_F(PeerMatchTest, TheLocalPlayerWinsTheRaceAndTheWinNeedsTheLocalFinish) {
@@ -181,8 +314,57 @@ TEST_F(PeerMatchTest, AnUnplayableCrosswordIsRefusedAndANewOneAskedFor) {
   EXPECT_FALSE(InMatch());
   Publish("{\"levelNumber\":");
   ASSERT_TRUE(PumpUntil([&] { return ears.Count("RequestCrossword") == 3; }));
+  // A board of another size than the mode's (its words fit both).
+  level = puzzle::LevelJson::Read(Crossword());
+  level->boardSize = mode.boardSize + 1;
+  Publish(puzzle::LevelJson::Write(*level));
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("RequestCrossword") == 4; }));
+  EXPECT_FALSE(InMatch());
   Publish(Crossword());
   ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+}
+
+TEST_F(PeerMatchTest, TheCrosswordMakerAnswersFiveRequestsEveryMatchNotFiveInTheAppsLife) {
+  ToLobby(true);
+  mode = Mode("WoddenRoom");
+  auto hostRoom = [this] {
+    const int joined = ears.joined;
+    peer->CreateRoom(mode.maxPlayer,
+                     {{"game_mode", mode.gameType}, {"level_mode", mode.modeName},
+                      {"gameVersion", core::GameManager::instance->online_version}},
+                     online::OnlineVorlenLuncher::LobbyNames());
+    return PumpUntil([&] { return ears.joined == joined + 1; });
+  };
+  auto published = [this] {
+    auto it = peer->RoomProperties().find("Crossword");
+    return it != peer->RoomProperties().end() && !it->second.empty();
+  };
+  auto ask = [&] {
+    Publish("");
+    peer->SendToOthers("RequestCrossword", "");
+    return PumpUntil(published, std::chrono::seconds(20));
+  };
+  // The game joins the peer's room: it makes the crossword, and makes it again when asked.
+  ASSERT_TRUE(hostRoom());
+  TapModeCard("WoddenRoom");
+  ASSERT_TRUE(PumpUntil([this] { return vl().client->InRoom() && ears.Count("PlayerReady") == 1; }));
+  ASSERT_TRUE(PumpUntil(published, std::chrono::seconds(20)));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(ask()) << i;
+  Publish("");
+  peer->SendToOthers("RequestCrossword", "");
+  engine::App::Advance(3);
+  EXPECT_FALSE(published()) << "a sixth request in one set-up is not answered";
+  // The next match set-up in another room answers again.
+  Tap(panel().leaveBtn);
+  ASSERT_TRUE(PumpUntil([this] { return !vl().client->InRoom(); }));
+  peer->LeaveRoom();
+  ASSERT_TRUE(PumpUntil([this] { return ears.left == 1; }));
+  ASSERT_TRUE(PumpUntil([this] { return panel().selectGamePanel->activeInHierarchy(); }));
+  ASSERT_TRUE(hostRoom());
+  TapModeCard("WoddenRoom");
+  ASSERT_TRUE(PumpUntil([this] { return vl().client->InRoom() && ears.Count("PlayerReady") == 2; }));
+  ASSERT_TRUE(PumpUntil(published, std::chrono::seconds(20)));
+  EXPECT_TRUE(ask());
 }
 
 TEST_F(PeerMatchTest, APeerLeavingMidMatchGivesTheWinAndNoPayBack) {
