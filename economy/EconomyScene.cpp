@@ -61,6 +61,13 @@ GiveItemPopup* RewardPopup(shell::PopupManager* stack, shell::PopupType kind, in
   popup->Build(card, cards, depth);
   popup->playTween->resetOnPlay = true;
   PopupCard(stack, kind, [popup] { popup->CLosePopup(); });
+  // However the cards leave the screen (the back key included), they are granted then.
+  if (shell::Popups* row = stack->Entry(kind)) {
+    auto alive = popup->lifetime();
+    row->left = [popup, alive, kind] {
+      if (!alive.expired()) popup->Left(kind);
+    };
+  }
   MakeButton(card, "Collect", "button_green", {240, 90}, {0, -270}, texts::kCollect, depth + 4,
              Color{0.35f, 0.75f, 0.35f, 1}, [popup] { popup->CLosePopup(); });
   return popup;

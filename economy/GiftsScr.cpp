@@ -271,6 +271,9 @@ void GiftsScr::StartDiscount(int index, int time, int discount) {
   if (running) tm->RemoveTimer(d.timerName, true, true);
   core::Timer t(d.timerName, time, time, std::string(), std::string(), false, std::string("def"));
   this->*d.timer = tm->AddTimer(t);
+  // Stored with the grant: a run that ends before the next save must not leave the flag
+  // without its timer (the next start would end the discount).
+  if (tm->persistence == core::TimeManager::Persistence::Store) tm->SaveTimers();
   startLabel();
 }
 

@@ -171,7 +171,7 @@ int GiveItemPopup::ShownIcon(const GiftCard& card) {
   return -1;
 }
 
-void GiveItemPopup::InitPopup(shell::PopupType type, const Gift& gift, std::function<void()> close) {
+void GiveItemPopup::ShowGift(shell::PopupType type, const Gift& gift) {
   ResetGiftUI();
   auto* gm = core::GameManager::instance;
   if (gm && gm->audioManager) gm->audioManager->PlayLootBoxSound();
@@ -202,14 +202,13 @@ void GiveItemPopup::InitPopup(shell::PopupType type, const Gift& gift, std::func
     }
   }
   ShowCards(1);
-  onClose = std::move(close);
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(type);
   trigger = animatorTriggers.empty() ? "card1" : animatorTriggers.front();
   if (giftsAnimator) giftsAnimator->SetTrigger("card1");
   if (playTween) playTween->Play(true);
 }
 
-void GiveItemPopup::InitShopPop(const std::vector<PackCard>& contents, std::function<void()> close) {
+void GiveItemPopup::ShowPack(const std::vector<PackCard>& contents) {
   ResetGiftUI();
   auto* gm = core::GameManager::instance;
   if (gm && gm->audioManager) gm->audioManager->PlayLootBoxSound();
@@ -238,18 +237,74 @@ void GiveItemPopup::InitShopPop(const std::vector<PackCard>& contents, std::func
     }
   }
   ShowCards(static_cast<int>(n));
-  onClose = std::move(close);
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::lootBox);
   if (giftsAnimator && !trigger.empty()) giftsAnimator->SetTrigger(trigger);
   if (playTween) playTween->Play(true);
 }
 
+void GiveItemPopup::InitPopup(shell::PopupType type, const Gift& gift, std::function<void()> close) {
+  Showing s;
+  s.type = type;
+  s.gift = gift;
+  s.onClose = std::move(close);
+  Enqueue(std::move(s));
+}
+
+void GiveItemPopup::InitShopPop(const std::vector<PackCard>& contents, std::function<void()> close) {
+  Showing s;
+  s.pack = true;
+  s.contents = contents;
+  s.onClose = std::move(close);
+  Enqueue(std::move(s));
+}
+
+void GiveItemPopup::Enqueue(Showing s) {
+  waiting_.push_back(std::move(s));
+  if (!current_) ShowNext();
+}
+
+void GiveItemPopup::ShowNext() {
+  while (!current_ && !waiting_.empty()) {
+    Showing s = std::move(waiting_.front());
+    waiting_.pop_front();
+    current_ = s.type;
+    onClose = std::move(s.onClose);
+    Display(s);
+    auto* ui = shell::UIManager::instance;
+    if (ui && ui->popupManager && !ui->popupManager->IsOpen(s.type)) {
+      // The scene has no popup of that kind: the player cannot take these cards off, so what
+      // they show is given now rather than never.
+      engine::Log::Error("GiveItemPopup: the cards could not be shown; granted at once");
+      Left(s.type);
+    }
+  }
+}
+
+void GiveItemPopup::Display(const Showing& s) {
+  if (s.pack) ShowPack(s.contents);
+  else ShowGift(s.type, s.gift);
+}
+
 void GiveItemPopup::CLosePopup() {
-  if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
-  // Taken out first: a second press while the card fades must not grant twice.
+  auto* ui = shell::UIManager::instance;
+  shell::PopupManager* stack = ui ? ui->popupManager : nullptr;
+  if (!current_) return;  // a second press while the cards fade
+  if (!stack || !stack->IsOpen(*current_)) {
+    Left(*current_);
+    return;
+  }
+  // Only the cards themselves: a popup opened over them is not theirs to close.
+  if (stack->topType() == *current_) stack->ClosePopup(true);  // the stack reports back through Left
+}
+
+void GiveItemPopup::Left(shell::PopupType kind) {
+  if (!current_ || *current_ != kind) return;
+  current_.reset();
+  // Taken out first: whatever the grant opens or closes must not run it again.
   auto run = std::move(onClose);
   onClose = nullptr;
   if (run) run();
+  ShowNext();
 }
 
 }  // namespace economy

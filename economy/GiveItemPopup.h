@@ -1,9 +1,13 @@
 // The reward popup: one card per reward, turned over when the popup opens. The caller passes
-// what to grant as `onClose`, run once when the player closes the popup; this popup grants
-// nothing itself. Two instances live in the game scene: the loot-box popup (hidden words,
-// the daily wheel, bought packs) and the season-change popup.
+// what to grant as `onClose`, run exactly once when the cards leave the screen, whatever takes
+// them off (their buttons, the back key, a close of every popup); this popup grants nothing
+// itself. A showing asked for while cards are up waits its turn: showings come one after the
+// other, each with its own `onClose`. Two instances live in the game scene: the loot-box popup
+// (hidden words, the daily wheel, bought packs) and the season-change popup.
 #pragma once
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +58,7 @@ class GiveItemPopup : public engine::Component {
   engine::ui::TweenGroup* playTween = nullptr;
   engine::ui::TweenGroup* secondePlayTween = nullptr;
   engine::ui::TweenScale* inviteBtn = nullptr;  // the season-change popup's invite button
-  std::function<void()> onClose;
+  std::function<void()> onClose;  // of the showing on screen
   std::string trigger;
 
   // One gift on the first card; opens popup `type`.
@@ -62,8 +66,14 @@ class GiveItemPopup : public engine::Component {
   // One card per content of a shop pack (cards are added when a pack holds more); opens
   // popup lootBox.
   void InitShopPop(const std::vector<PackCard>& contents, std::function<void()> onClose);
-  // The close button: closes the topmost popup, then runs the stored callback (once).
+  // The close and collect buttons: takes the cards off the screen, which grants them.
   void CLosePopup();
+  // The popup stack's word that a popup of `kind` left it: the showing of that kind is over,
+  // its callback runs and the next showing comes up.
+  void Left(shell::PopupType kind);
+  // A showing is on screen or waits for its turn.
+  bool busy() const { return current_.has_value() || !waiting_.empty(); }
+  int waiting() const { return static_cast<int>(waiting_.size()); }
 
   void ResetGiftUI();
   std::string SetBackCordSprite(CardBack back) const;
@@ -82,6 +92,20 @@ class GiveItemPopup : public engine::Component {
   static void BuildCardIcons(engine::GameObject* card, GiftCard& into, int depth);
 
  private:
+  struct Showing {
+    shell::PopupType type = shell::PopupType::lootBox;
+    bool pack = false;
+    Gift gift;
+    std::vector<PackCard> contents;
+    std::function<void()> onClose;
+  };
+  void Enqueue(Showing s);
+  void ShowNext();
+  void Display(const Showing& s);
+  void ShowGift(shell::PopupType type, const Gift& gift);
+  void ShowPack(const std::vector<PackCard>& contents);
+  std::optional<shell::PopupType> current_;
+  std::deque<Showing> waiting_;
   void ShowCards(int count);
   void ApplyBack(GiftCard& card, CardBack back);
   int shownCards_ = 0;

@@ -261,7 +261,7 @@ void ShopManager::Init() {
   if (CosmeticManager::instance) CosmeticManager::instance->InitCosmeticShop();
   // The emoji shop fills itself when the online mode builds it.
   if (specialOffer) specialOffer->Init();
-  GrantPendingFromLastRun();
+  GrantOwedFromLastRun();
 }
 
 void ShopManager::OfferInitialize() {
@@ -386,19 +386,18 @@ void ShopManager::EndPurchase(const std::string& itemId, const std::string& purc
     ShopPack pack = *packToBuy;
     // Written down before anything is reported: the goods come at the next start if this run
     // ends before they are granted.
-    engine::Prefs::SetString(kPendingKey, PackToJson(pack).dump());
+    AddOwed(pack, purchaseToken);
     if (pack.ID.find("OffPack") != std::string::npos && offer) offer->OfferTimer();
     if (specialOffer && specialOffer->offerPack.ID == pack.ID) specialOffer->SpecialSoald();
     WaitOverlay(false);
     engine::platform::AnalyticsLog::Business("USD", pack.packCost * 100, "NuvekCoin", pack.ID, "ShopPurchase");
-    auto* gm = core::GameManager::instance;
     int coinsBefore = core::GameManager::goldCoin;
     EconomyLinks::Design("Shopping:" + puzzle::StoryManager::GetLevelName(core::GameManager::lastLevel + 1) + ":" + pack.ID +
                          ":" + std::to_string(coinsBefore));
-    GetBoughtItem(pack);
-    (void)gm;
+    GetBoughtItem(pack, purchaseToken);
     services::NuvekServices::social().Transaction(purchaseToken, itemId, pack.coinAmount);
     packToBuy.reset();
+    packID = "";
     engine::Log::Info("Purchas successful : Done  " + itemId);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("EndPurchase: ") + e.what());
@@ -407,88 +406,158 @@ void ShopManager::EndPurchase(const std::string& itemId, const std::string& purc
   }
 }
 
-void ShopManager::GetBoughtItem(const ShopPack& pack) {
+void ShopManager::GetBoughtItem(const ShopPack& pack, const std::string& purchaseToken) {
   if (pack.ID == "Gift_Hall") {
-    L::Call(activateGiftHallVIP);
-    UIShopCostumer::AddPurchase(pack.packCost);
-    if (shopCostumer) shopCostumer->InitCustomer();
-    engine::Prefs::DeleteKey(kPendingKey);
-    packID = "";
+    {
+      engine::Prefs::Transaction together;
+      if (!CrossOffOwed(purchaseToken)) return;
+      L::Call(activateGiftHallVIP);
+      UIShopCostumer::AddPurchase(pack.packCost);
+      if (shopCostumer) shopCostumer->InitCustomer();
+    }
     if (auto* gm = core::GameManager::instance) gm->SaveOnline();
     return;
   }
   auto alive = lifetime();
-  auto grant = [this, alive, pack] {
-    if (!alive.expired()) Grant(pack);
+  auto grant = [this, alive, pack, purchaseToken] {
+    if (!alive.expired()) Grant(pack, purchaseToken);
   };
   if (showCards) showCards(pack, grant);
   else if (GiftsScr::instance && GiftsScr::instance->lootBoxPopup) GiftsScr::instance->lootBoxPopup->InitShopPop(Cards(pack), grant);
   else grant();
 }
 
-void ShopManager::Grant(const ShopPack& pack) {
+void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) {
   auto* gm = core::GameManager::instance;
   auto& links = L::Get();
   GiftsScr* gifts = GiftsScr::instance;
-  for (GiftType g : pack.giftsTypes) {
-    switch (g) {
-      case GiftType::GoldCoin: {
-        int n = CoinsWithCredit(pack.coinAmount, customerCredit);
-        if (gm) gm->AddGoldCoin(n);
-        EconomyLinks::Resource(true, "Coin", n, "Shop", pack.ID);
-        core::GameManager::source_shop_coin += n;
-        break;
-      }
-      case GiftType::MotherHint: L::Call(links.AddMotherHint, pack.M_HintAmount); break;
-      case GiftType::BabyHint: L::Call(links.AddBabyHint, pack.B_HintAmount); break;
-      case GiftType::HintDiscount:
-        if (gifts) gifts->Init_HintDiscount(pack.HintDiscount_Timer, pack.HintDiscount);
-        break;
-      case GiftType::M_HintDiscount:
-        if (gifts) gifts->Init_M_HintDiscount(pack.M_HintDiscount_Timer, pack.M_HintDiscount_Amount);
-        break;
-      case GiftType::B_HintDiscount:
-        if (gifts) gifts->Init_B_HintDiscount(pack.B_HintDiscount_Timer, pack.B_HintDiscount_Amount);
-        break;
-      case GiftType::bookPart:
-        if (gm && gm->storyManager) gm->storyManager->BuyBookPart(pack.bookPartAmount);
-        if (auto* ui = Ui()) ui->UpdateBookProgress();
-        if (State() == UIState::levelPage) L::Call(links.ShowActiveSeasonStory);
-        else if (State() == UIState::MainMenu) bookShop = true;
-        break;
-      case GiftType::magic:
-        if (gm) gm->AddMagic(pack.magicAmount);
-        core::GameManager::source_shop_magic += pack.magicAmount;
-        EconomyLinks::Resource(true, "Magic", pack.magicAmount, "Shop", pack.ID);
-        break;
-      default: break;  // a cosmetic only shows on its card
+  {
+    // The goods and the owed mark change together: a run that ends in between keeps the
+    // pack owed and none of its goods.
+    engine::Prefs::Transaction together;
+    if (!CrossOffOwed(purchaseToken)) {
+      engine::Log::Error("Shop: " + pack.ID + " is not owed (granted already); nothing is given");
+      return;
     }
+    for (GiftType g : pack.giftsTypes) {
+      switch (g) {
+        case GiftType::GoldCoin: {
+          int n = CoinsWithCredit(pack.coinAmount, customerCredit);
+          if (gm) gm->AddGoldCoin(n);
+          EconomyLinks::Resource(true, "Coin", n, "Shop", pack.ID);
+          core::GameManager::source_shop_coin += n;
+          break;
+        }
+        case GiftType::MotherHint: L::Call(links.AddMotherHint, pack.M_HintAmount); break;
+        case GiftType::BabyHint: L::Call(links.AddBabyHint, pack.B_HintAmount); break;
+        case GiftType::HintDiscount:
+          if (gifts) gifts->Init_HintDiscount(pack.HintDiscount_Timer, pack.HintDiscount);
+          break;
+        case GiftType::M_HintDiscount:
+          if (gifts) gifts->Init_M_HintDiscount(pack.M_HintDiscount_Timer, pack.M_HintDiscount_Amount);
+          break;
+        case GiftType::B_HintDiscount:
+          if (gifts) gifts->Init_B_HintDiscount(pack.B_HintDiscount_Timer, pack.B_HintDiscount_Amount);
+          break;
+        case GiftType::bookPart:
+          if (gm && gm->storyManager) gm->storyManager->BuyBookPart(pack.bookPartAmount);
+          if (auto* ui = Ui()) ui->UpdateBookProgress();
+          if (State() == UIState::levelPage) L::Call(links.ShowActiveSeasonStory);
+          else if (State() == UIState::MainMenu) bookShop = true;
+          break;
+        case GiftType::magic:
+          if (gm) gm->AddMagic(pack.magicAmount);
+          core::GameManager::source_shop_magic += pack.magicAmount;
+          EconomyLinks::Resource(true, "Magic", pack.magicAmount, "Shop", pack.ID);
+          break;
+        default: break;  // a cosmetic only shows on its card
+      }
+    }
+    UIShopCostumer::AddPurchase(pack.packCost);
+    if (shopCostumer) shopCostumer->InitCustomer();
   }
-  // The goods are in: the pack is no longer owed.
-  engine::Prefs::DeleteKey(kPendingKey);
-  packID = "";
   if (auto* ui = Ui(); ui && ui->popupManager) {
     if ((State() == UIState::InGame || State() == UIState::MainMenu) && ui->popupManager->count() > 0)
       ui->popupManager->ClosePopup(true);
     if (ui->popupManager->count() > 0 && ui->popupManager->topType() == PopupType::noMoney)
       ui->popupManager->ClosePopup(true);
   }
-  UIShopCostumer::AddPurchase(pack.packCost);
-  if (shopCostumer) shopCostumer->InitCustomer();
   if (gm) gm->SaveOnline();
 }
 
-void ShopManager::GrantPendingFromLastRun() {
-  std::string text = engine::Prefs::GetString(kPendingKey, "");
-  if (text.empty()) return;
-  try {
-    ShopPack pack = PackFromJson(engine::Json::parse(text));
-    engine::Log::Info("Shop: granting " + pack.ID + ", bought in the last run");
-    GetBoughtItem(pack);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Shop: the pending pack is unreadable, dropped: ") + e.what());
-    engine::Prefs::DeleteKey(kPendingKey);
-    packID = "";
+// ---- what is owed ----
+
+engine::Json ShopManager::Owed() {
+  std::string text = engine::Prefs::GetString(kOwedKey, "");
+  if (text.empty()) return engine::Json::array();
+  engine::Json list = engine::Json::parse(text, nullptr, false);
+  if (list.is_discarded() || !list.is_array()) {
+    // Set aside for a later look rather than overwritten by the next purchase.
+    engine::Log::Error("Shop: the owed packs are unreadable, set aside: " + text);
+    engine::Prefs::SetString(std::string(kOwedKey) + "Unreadable", text);
+    engine::Prefs::DeleteKey(kOwedKey);
+    return engine::Json::array();
+  }
+  return list;
+}
+
+void ShopManager::AddOwed(const ShopPack& pack, const std::string& purchaseToken) {
+  engine::Json list = Owed();
+  engine::Json entry = engine::Json::object();
+  entry["token"] = purchaseToken;
+  entry["pack"] = PackToJson(pack);
+  list.push_back(entry);
+  engine::Prefs::SetString(kOwedKey, list.dump());
+}
+
+bool ShopManager::CrossOffOwed(const std::string& purchaseToken) {
+  engine::Json list = Owed();
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (!it->is_object() || it->value("token", std::string()) != purchaseToken) continue;
+    list.erase(it);
+    if (list.empty()) engine::Prefs::DeleteKey(kOwedKey);
+    else engine::Prefs::SetString(kOwedKey, list.dump());
+    // Remembered, so that the store's second word on this purchase grants nothing.
+    engine::Json granted = engine::Json::parse(engine::Prefs::GetString(kGrantedKey, "[]"), nullptr, false);
+    if (!granted.is_array()) granted = engine::Json::array();
+    granted.push_back(purchaseToken);
+    constexpr size_t kKept = 64;
+    while (granted.size() > kKept) granted.erase(granted.begin());
+    engine::Prefs::SetString(kGrantedKey, granted.dump());
+    return true;
+  }
+  return false;
+}
+
+bool ShopManager::WasGranted(const std::string& purchaseToken) {
+  engine::Json granted = engine::Json::parse(engine::Prefs::GetString(kGrantedKey, "[]"), nullptr, false);
+  if (!granted.is_array()) return false;
+  for (const auto& t : granted)
+    if (t.is_string() && t.get<std::string>() == purchaseToken) return true;
+  return false;
+}
+
+void ShopManager::GrantOwedFromLastRun() {
+  // A pack written down by an earlier version of the game, one at a time.
+  std::string legacy = engine::Prefs::GetString("packPending", "");
+  if (!legacy.empty()) {
+    try {
+      engine::Prefs::Transaction together;
+      AddOwed(PackFromJson(engine::Json::parse(legacy)), "pending-" + std::to_string(Owed().size()));
+      engine::Prefs::DeleteKey("packPending");
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Shop: the pending pack is unreadable: ") + e.what());
+    }
+  }
+  for (const auto& entry : Owed()) {
+    try {
+      ShopPack pack = PackFromJson(entry.at("pack"));
+      std::string token = entry.at("token").get<std::string>();
+      engine::Log::Info("Shop: granting " + pack.ID + ", bought in the last run");
+      GetBoughtItem(pack, token);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Shop: an owed pack is unreadable, kept: ") + e.what() + " " + entry.dump());
+    }
   }
 }
 

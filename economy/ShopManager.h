@@ -1,9 +1,10 @@
 // The shop: the pack catalogues, the pack tiles, price texts, the switch between the coin shop
 // and the wardrobe, and the path from choosing a pack to holding its goods. A chosen pack is
 // paid through the store (Purchase), shown on reward cards and granted item by item when the
-// cards close. The pack is written down ("packPending") before anything is reported, and
-// crossed off only once its goods are in: a run that ends while the cards show grants them at
-// the next start. Main thread only.
+// cards leave the screen. Every paid pack is written down as owed ("packsOwed", in the order
+// paid) before anything is reported, and crossed off in the same store transaction that puts
+// its goods in: a run that ends while cards show, or in the middle of a grant, shows and grants
+// them at the next start, once. Main thread only.
 #pragma once
 #include <functional>
 #include <optional>
@@ -63,7 +64,10 @@ class ShopManager : public engine::Component {
   // ---- stored, written directly ----
   static constexpr LocalInt customerCredit{"customerCredit", 0};
   static constexpr LocalString packID{"packID", ""};
-  static constexpr const char* kPendingKey = "packPending";  // the pack's JSON until it is granted
+  // The packs paid and not yet granted, oldest first: [{"token": ..., "pack": {...}}].
+  static constexpr const char* kOwedKey = "packsOwed";
+  // Tokens of the latest granted purchases: a store that reports one again grants nothing.
+  static constexpr const char* kGrantedKey = "packsGranted";
 
   ShopManager();
   void Awake() override;
@@ -99,9 +103,14 @@ class ShopManager : public engine::Component {
 
  private:
   void EndPurchase(const std::string& itemId, const std::string& purchaseToken);
-  void GetBoughtItem(const ShopPack& pack);
-  void Grant(const ShopPack& pack);
-  void GrantPendingFromLastRun();
+  void GetBoughtItem(const ShopPack& pack, const std::string& purchaseToken);
+  void Grant(const ShopPack& pack, const std::string& purchaseToken);
+  void GrantOwedFromLastRun();
+  // The owed list: read, add one, cross one off (false when it was not owed).
+  static engine::Json Owed();
+  static void AddOwed(const ShopPack& pack, const std::string& purchaseToken);
+  static bool CrossOffOwed(const std::string& purchaseToken);
+  static bool WasGranted(const std::string& purchaseToken);
   void OfferInitialize();
   void WaitOverlay(bool on);
 };

@@ -215,12 +215,17 @@ void PopupManager::ClosePopup(bool close) {
 
 void PopupManager::PopPopups() {
   if (popupsProperties.empty()) return;
+  Popups* gone = popupsProperties.back().popup;
   popupsProperties.pop_back();
   PlaySound(false);
   if (popupsProperties.empty()) {
     if (blackBg) blackBg->FadeOut();
   } else if (Popups* top = popupsProperties.back().popup) {
     OpenPopup(top->type);
+  }
+  if (gone && gone->left) {
+    auto run = gone->left;  // the hook may open or close popups, this kind again included
+    run();
   }
 }
 

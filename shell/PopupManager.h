@@ -4,6 +4,7 @@
 // in under the first popup and out after the last; the screen blur follows each entry's flag.
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ struct Popups {
   engine::ui::TweenAlpha* tweenAlpha = nullptr;
   engine::RoutineId blurRoutine = 0;
   PopupsProperties popupProperties;
+  // Runs each time this kind leaves the stack, whatever took it off (its own button, the back
+  // key, a close of every popup), after the popup beneath is shown again.
+  std::function<void()> left;
 };
 
 class PopupManager : public engine::Component {

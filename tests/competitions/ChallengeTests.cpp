@@ -197,7 +197,7 @@ TEST_F(ChallengeTest, GiftHallPointsFromAWonLevelOpenGiftsAndTheVipPassOpensGold
   EXPECT_FALSE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
   EXPECT_EQ(economy::UIShopCostumer::AmountOfPurchase.get(), purchases + 100);
   EXPECT_EQ(economy::ShopManager::packID.get(), "");
-  EXPECT_EQ(engine::Prefs::GetString(economy::ShopManager::kPendingKey, ""), "");
+  EXPECT_EQ(engine::Prefs::GetString(economy::ShopManager::kOwedKey, ""), "");
   int business = 0;
   for (const std::string& line : engine::platform::AnalyticsLog::ReadAll())
     business += line.find("ShopPurchase") != std::string::npos && line.find("Gift_Hall") != std::string::npos;

@@ -128,7 +128,7 @@ TEST_F(ShopPlayTest, APackIsReportedThenGrantedItemByItemWhenItsCardsClose) {
 
   // The cards show; the pack is owed and already reported, nothing is granted yet.
   ASSERT_TRUE(Popups()->IsOpen(PopupType::lootBox));
-  EXPECT_FALSE(engine::Prefs::GetString(ShopManager::kPendingKey, "").empty());
+  EXPECT_FALSE(engine::Prefs::GetString(ShopManager::kOwedKey, "").empty());
   ASSERT_TRUE(PumpUntil([&] { return Count(History(), "\"Bundle_1\"") == 1; }));
   EXPECT_EQ(GameManager::goldCoin.get(), coins);
   EXPECT_EQ(GameManager::magic.get(), magic);
@@ -138,7 +138,7 @@ TEST_F(ShopPlayTest, APackIsReportedThenGrantedItemByItemWhenItsCardsClose) {
   EXPECT_EQ(GameManager::magic.get(), magic + bundle.magicAmount);
   EXPECT_EQ(GameManager::source_shop_coin.get(), bundle.coinAmount);
   EXPECT_EQ(GameManager::hasHintDisCount.get(), true);  // the bundle's timed hint discount runs
-  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "");
   EXPECT_EQ(ShopManager::packID.get(), "");
   // Its price lifts the player to the first customer rank: 5 % more on later coins.
   EXPECT_EQ(economy::UIShopCostumer::AmountOfPurchase.get(), bundle.packCost);
@@ -176,7 +176,7 @@ TEST_F(ShopPlayTest, APackWhoseCardsWereShowingWhenTheGameDiedIsGrantedOnceAtThe
   StartPastTheShopLock(true);
   EXPECT_EQ(GameManager::goldCoin.get(), coins + amount);
   EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
-  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "");
 }
 
 TEST_F(ShopPlayTest, TheDailyOfferStandsInForItsRegularPackUntilItEnds) {
@@ -354,7 +354,7 @@ TEST_F(ShopPlayTest, APackOfMoreContentsThanTheUsualCardsShowsACardForEachAndGra
   EXPECT_EQ(GameManager::magic.get(), magic + pack.magicAmount);
   EXPECT_TRUE(GameManager::hasHintDisCount.get());
   EXPECT_TRUE(GameManager::has_B_HintDisCount.get());
-  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kPendingKey, ""), "");
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "");
   // A small pack afterwards lays out its own cards only.
   OpenShopPage();
   Buy("Coin_1");

@@ -1,0 +1,279 @@
+// Paid goods are never lost: every way a pack's reward cards leave the screen grants what they
+// show exactly once, also when the game dies while they show or in the middle of the grant, and
+// the goods are still there (and not given again) after the next start.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FrameDriver.h"
+#include "GameFixture.h"
+#include "competitions/ChallengeManager.h"
+#include "core/GameManager.h"
+#include "core/TimeManager.h"
+#include "economy/GiftsScr.h"
+#include "economy/GiveItemPopup.h"
+#include "economy/Offer.h"
+#include "economy/ShopManager.h"
+#include "economy/UIShopCostumer.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/UI.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
+
+using core::GameManager;
+using economy::GiftType;
+using economy::ShopManager;
+using economy::ShopPack;
+using shell::PopupType;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a player holds of every kind a pack can give, read from the store.
+struct Holdings {
+  int coins, magic, baby, mother, bookParts, purchases, vip;
+  bool discount;
+  static Holdings Now() {
+    return {GameManager::goldCoin.get(),
+            GameManager::magic.get(),
+            engine::Prefs::GetInt("babyHintCount", 0),
+            engine::Prefs::GetInt("motherHintCount", 0),
+            GameManager::storyEnableParts.get(),
+            economy::UIShopCostumer::AmountOfPurchase.get(),
+            engine::Prefs::GetInt("g_h_VIP", 0),
+            GameManager::hasHintDisCount.get()};
+  }
+};
+
+struct Content {
+  const char* name;
+  GiftType kind;
+  // What one grant of the pack adds (the bird use that heads every pack included).
+  std::function<void(Holdings&)> adds;
+};
+
+enum class Leave { Button, Collect, BackKey, SecondPurchase, KillWhileShowing, KillBetweenGoods };
+const char* Name(Leave l) {
+  switch (l) {
+    case Leave::Button: return "its button";
+    case Leave::Collect: return "collect";
+    case Leave::BackKey: return "the back key";
+    case Leave::SecondPurchase: return "a second purchase first";
+    case Leave::KillWhileShowing: return "a kill while it shows";
+    case Leave::KillBetweenGoods: return "a kill between two goods";
+  }
+  return "?";
+}
+
+class PaidGoodsTest : public GameTest {
+ protected:
+  shell::PopupManager* Popups() { return shell::UIManager::instance->popupManager; }
+  bool CardsShow() { return Popups()->count() > 0 && Popups()->topType() == PopupType::lootBox; }
+  engine::GameObject* Card() { return Popups()->Entry(PopupType::lootBox)->popup->child(0); }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    // Story parts still to buy: the third season's, which open from level 20 on.
+    Write("Campaign/Seasons.json", R"({"lastLevelInSeason":[3,6,30],"ComingSoon":"Opens at ",
+      "seasonsData":[
+        {"SeasonName":"S0","levelWithCoin":[],"levelWithStory":[0],"StoryParts":[{"storyPages":["a"]}]},
+        {"SeasonName":"S1","levelWithCoin":[],"levelWithStory":[4],"StoryParts":[{"storyPages":["b"]}]},
+        {"SeasonName":"S2","levelWithCoin":[],"levelWithStory":[7,10,20],
+         "StoryParts":[{"storyPages":["c1"]},{"storyPages":["c2"]},{"storyPages":["c3","c4"]}]}]})");
+    engine::Prefs::SetInt("levelLootBoxTutorialIsDon", 1);
+  }
+  void StartGame() {
+    GameManager::lastLevel = 12;
+    economy::Offer::DayOfferd = 1;
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(4);
+  }
+  // The process dies: no quit callbacks, nothing saved on the way out.
+  void Kill() {
+    engine::App::Reset();
+    engine::ui::UI::Reset();
+    engine::Prefs::Close();
+    shell::ShellLinks::Reset();
+  }
+  void Restart() {
+    Kill();
+    Open();
+    StartGame();
+  }
+  // The store's files as a process killed now would leave them.
+  void TakeKillImage() {
+    fs::create_directories(dir.path / "killed");
+    for (const char* f : {"prefs.db", "prefs.db-wal"})
+      if (fs::exists(dir.path / f)) fs::copy_file(dir.path / f, dir.path / "killed" / f, fs::copy_options::overwrite_existing);
+    imageTaken = true;
+  }
+  void RestartFromKillImage() {
+    Kill();
+    for (const char* f : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) fs::remove(dir.path / f);
+    for (const char* f : {"prefs.db", "prefs.db-wal"})
+      if (fs::exists(dir.path / "killed" / f)) fs::copy_file(dir.path / "killed" / f, dir.path / f);
+    Open();
+    StartGame();
+  }
+  void Collect() {
+    ASSERT_TRUE(CardsShow());
+    engine::App::Advance(1.5);  // the cards turn
+    testing_frames::Tap(Card()->Find("Collect"));
+    engine::App::Advance(1);
+  }
+  // Every showing the cards still have, collected.
+  void CollectAll() {
+    for (int i = 0; i < 5 && CardsShow(); ++i) Collect();
+  }
+  ShopPack PackOf(const Content& c) {
+    ShopPack p;
+    if (c.kind == GiftType::vip) {
+      p = ShopManager::instance->vipPack;
+    } else {
+      p.ID = std::string("Table_") + c.name;
+      p.giftsTypes = {GiftType::BabyHint, c.kind};
+    }
+    p.packCost = 1;  // too little to change the customer rank (and its coin bonus)
+    p.B_HintAmount = 2;
+    p.coinAmount = 500;
+    p.magicAmount = 40;
+    p.M_HintAmount = 3;
+    p.bookPartAmount = 1;
+    p.HintDiscount = 30;
+    p.HintDiscount_Timer = 3600;
+    return p;
+  }
+  void Buy(const ShopPack& p) {
+    ShopManager::instance->BuyShopPack(p, ShopManager::SetCost(std::to_string(p.packCost)));
+    engine::App::Step();
+  }
+  bool imageTaken = false;
+};
+
+void ExpectSame(const Holdings& got, const Holdings& want, const std::string& where) {
+  EXPECT_EQ(got.coins, want.coins) << where;
+  EXPECT_EQ(got.magic, want.magic) << where;
+  EXPECT_EQ(got.baby, want.baby) << where;
+  EXPECT_EQ(got.mother, want.mother) << where;
+  EXPECT_EQ(got.bookParts, want.bookParts) << where;
+  EXPECT_EQ(got.purchases, want.purchases) << where;
+  EXPECT_EQ(got.vip, want.vip) << where;
+  EXPECT_EQ(got.discount, want.discount) << where;
+}
+
+const std::vector<Content>& Contents() {
+  static const std::vector<Content> contents = {
+      {"coins", GiftType::GoldCoin, [](Holdings& h) { h.coins += 500; }},
+      {"magic", GiftType::magic, [](Holdings& h) { h.magic += 40; }},
+      {"discount", GiftType::HintDiscount, [](Holdings& h) { h.discount = true; }},
+      {"cosmetic", GiftType::cosmetic, [](Holdings&) {}},
+      {"book", GiftType::bookPart, [](Holdings& h) { h.bookParts += 1; }},
+      {"birds", GiftType::MotherHint, [](Holdings& h) { h.mother += 3; }},
+      {"vip", GiftType::vip, [](Holdings& h) { h.vip = 1; }},
+  };
+  return contents;
+}
+const Leave kLeaves[] = {Leave::Button,         Leave::Collect,          Leave::BackKey,
+                         Leave::SecondPurchase, Leave::KillWhileShowing, Leave::KillBetweenGoods};
+
+// One case of the table: a kind of content, one way its cards leave.
+class PaidGoodsTable : public PaidGoodsTest, public testing::WithParamInterface<std::tuple<int, Leave>> {};
+
+TEST_P(PaidGoodsTable, GrantedOnceAlsoAfterARestart) {
+  const Content& content = Contents()[static_cast<size_t>(std::get<0>(GetParam()))];
+  const Leave leave = std::get<1>(GetParam());
+  const std::string where = std::string(content.name) + " by " + Name(leave);
+  engine::Prefs::SetInt("hasDailyGift", 0);
+  StartGame();
+  Popups()->CloseAll();
+  engine::App::Advance(0.5);
+  const bool vip = content.kind == GiftType::vip;
+  const ShopPack pack = PackOf(content);
+  Holdings want = Holdings::Now();
+  content.adds(want);
+  if (!vip) want.baby += pack.B_HintAmount;
+  want.purchases += pack.packCost;
+
+  if (leave == Leave::KillBetweenGoods) {
+    // The image of a process that dies right after the first good went in.
+    if (vip) {
+      auto& slot = ShopManager::instance->activateGiftHallVIP;
+      auto real = slot;
+      slot = [this, real] {
+        real();
+        if (!imageTaken) TakeKillImage();
+      };
+    } else {
+      auto& slot = shell::ShellLinks::Get().AddBabyHint;
+      auto real = slot;
+      slot = [this, real](int n) {
+        real(n);
+        if (!imageTaken) TakeKillImage();
+      };
+    }
+  }
+  Buy(pack);
+  ASSERT_EQ(CardsShow(), !vip);
+  engine::App::Advance(1.5);
+  ShopPack second;
+  switch (leave) {
+    case Leave::Button:
+      if (!vip) testing_frames::Tap(Card()->Find("Close"));
+      break;
+    case Leave::Collect:
+      if (!vip) testing_frames::Tap(Card()->Find("Collect"));
+      break;
+    case Leave::BackKey:
+      engine::ui::UI::InjectBack();
+      engine::App::Step();
+      break;
+    case Leave::SecondPurchase:
+      second.ID = "Table_second";
+      second.packCost = 1;
+      second.giftsTypes = {GiftType::GoldCoin};
+      second.coinAmount = 7;
+      want.coins += 7;
+      want.purchases += 1;
+      Buy(second);
+      CollectAll();
+      break;
+    case Leave::KillWhileShowing:
+      Restart();
+      break;
+    case Leave::KillBetweenGoods:
+      if (!vip) testing_frames::Tap(Card()->Find("Collect"));
+      engine::App::Advance(1);
+      ASSERT_TRUE(imageTaken);
+      RestartFromKillImage();
+      break;
+  }
+  engine::App::Advance(1);
+  CollectAll();  // what a restart showed again
+  EXPECT_FALSE(CardsShow());
+  ExpectSame(Holdings::Now(), want, where);
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "");
+
+  // And after the next start: the same, nothing shown, nothing given again.
+  Restart();
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  ExpectSame(Holdings::Now(), want, where + ", after a restart");
+  if (content.kind == GiftType::HintDiscount) {
+    auto* tm = GameManager::instance->timeManager;
+    ASSERT_NE(tm->Find("HintDiscount"), nullptr);
+    EXPECT_GT(tm->Find("HintDiscount")->timeRemain, 3000);
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<PaidGoodsTable::ParamType>& info) {
+  static const char* const leaves[] = {"Button", "Collect", "BackKey", "SecondPurchase", "KillWhileShowing", "KillBetweenGoods"};
+  return std::string(Contents()[static_cast<size_t>(std::get<0>(info.param))].name) + "_" +
+         leaves[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCloseTimesEveryContent, PaidGoodsTable,
+                         testing::Combine(testing::Range(0, 7), testing::ValuesIn(kLeaves)), CaseName);
+
+}  // namespace
