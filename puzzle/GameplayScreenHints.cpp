@@ -67,20 +67,6 @@ Badge MakeBadge(GameObject* parent, Vec2 at, int depth) {
   return b;
 }
 
-// A small bird figure: round body, two eyes, a beak.
-ui::Sprite* MakeBirdFigure(GameObject* parent, float size, Color body, int depth) {
-  ui::Sprite* s = MakeSprite(parent, "Bird", "bird", {size, size}, {0, 6}, depth, body);
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* eye = &MakeSprite(&s->gameObject(), "Eye", "bird_eye", {size * 0.25f, size * 0.25f},
-                                  {size * 0.18f * side, size * 0.14f}, depth + 1)->gameObject();
-    MakeSprite(eye, "Pupil", "bird_pupil", {size * 0.1f, size * 0.1f}, {-2 * side, -1}, depth + 2,
-               Color{0.1f, 0.1f, 0.12f, 1});
-  }
-  MakeSprite(&s->gameObject(), "Beak", "bird_beak", {size * 0.25f, size * 0.15f}, {0, -size * 0.12f}, depth + 1,
-             Color{0.96f, 0.6f, 0.15f, 1});
-  return s;
-}
-
 // A bird figure the profile's choice of bird stands for: body, eyes, beak and crest, each a
 // default part its cosmetic can replace. Hidden until chosen.
 UITuti* MakeTutiLook(GameObject* parent, const char* name, float size, Color body) {

@@ -339,8 +339,8 @@ void WordPuzzleManager::StartLevel() {
   if (board) board->CreateBoard(*currentLevel, true);
   HintAndHiddenWordButton();
   if (rotationHandle) rotationHandle->SetActive(true);
-  CheckLevel();
   TutorialInit();
+  CheckLevel();
 }
 
 void WordPuzzleManager::CheckLevel() {

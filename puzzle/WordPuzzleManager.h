@@ -278,6 +278,18 @@ class WordPuzzleManager : public engine::Component {
   // While the create-word tutorial runs, the one word the judge listens to ("" otherwise).
   std::string ExpectedTutorialWord() const;
   bool creatWordTutorial = false;  // a create-word prompt is asked for
+  // The birds' tutorials on their unlock levels: the bird's card switched to its teaching look
+  // (the enable objects shown, the disable ones hidden), then its popup a moment later. Each
+  // shows once ("motherHintTutorial", "babyHintTutrial").
+  void MotherHintTutorial();
+  void BabyHintTutorial();
+  static int motherHintTutorial();
+  static void setMotherHintTutorial(int v);
+  static void setBabyHintTutrial(int v);
+  std::vector<engine::GameObject*> motherHintEnableObjs, motherHintDisableObjs;
+  std::vector<engine::GameObject*> babyHintEnableObjs, babyHintDisableObjs;
+  float birdTutorialDelay = 0.6f;
+  engine::Routine OpenBirdPopupSoon(int popupKind);
 
   // ---- hint-help reminder ----
   void CreateHintHelp();

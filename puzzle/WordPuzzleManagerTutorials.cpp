@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Label.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/GameplayHost.h"
+#include "puzzle/MotherTuti.h"
 #include "puzzle/TutorialManager.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
@@ -45,7 +49,44 @@ void WordPuzzleManager::TutorialInit() {
     hidenWordButton->SetActive(false);
   if (level <= createWordTutorialLevel && rotationHandle) rotationHandle->SetActive(false);
   ShowCreatWordTutorial();
+  if (motherTuti && level == motherTuti->unlockLevel) MotherHintTutorial();
+  if (babyTuti && level == babyTuti->unlockLevel) BabyHintTutorial();
   if (level == 2) host->ShowTutorial(kTutorialEncourage);
+}
+
+int WordPuzzleManager::motherHintTutorial() { return engine::Prefs::GetInt("motherHintTutorial", 0); }
+void WordPuzzleManager::setMotherHintTutorial(int v) { engine::Prefs::SetInt("motherHintTutorial", v); }
+void WordPuzzleManager::setBabyHintTutrial(int v) { engine::Prefs::SetInt(kBabyHintTutrial, v); }
+
+namespace {
+void ShowAll(const std::vector<engine::GameObject*>& objects, bool shown) {
+  for (engine::GameObject* o : objects)
+    if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void WordPuzzleManager::MotherHintTutorial() {
+  if (motherHintTutorial() == 1) return;
+  ShowAll(motherHintEnableObjs, true);
+  ShowAll(motherHintDisableObjs, false);
+  setMotherHintTutorial(1);
+  StartRoutine(OpenBirdPopupSoon(PuzzlePopup::motherHint));
+}
+
+void WordPuzzleManager::BabyHintTutorial() {
+  if (babyHintTutrial() == 1) return;
+  ShowAll(babyHintEnableObjs, true);
+  ShowAll(babyHintDisableObjs, false);
+  setBabyHintTutrial(1);
+  StartRoutine(OpenBirdPopupSoon(PuzzlePopup::babyHint));
+}
+
+engine::Routine WordPuzzleManager::OpenBirdPopupSoon(int popupKind) {
+  const int serial = puzzleSerial;
+  co_await engine::Seconds(birdTutorialDelay);
+  // The level was left meanwhile: the card waits for no one.
+  if (serial != puzzleSerial || clearingBoard) co_return;
+  if (host) host->OpenPopupKind(popupKind);
 }
 
 std::string WordPuzzleManager::ExpectedTutorialWord() const {

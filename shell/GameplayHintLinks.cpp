@@ -7,6 +7,7 @@
 #include "puzzle/BoardTile.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/ScreenWidgets.h"
+#include "puzzle/UIStoryPage.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/MessageButton.h"
 #include "shell/PopupManager.h"
@@ -24,6 +25,13 @@ constexpr const char* kHiddenWordsFound =
 // "Unlocks at level", in logical order; the level number follows.
 constexpr const char* kUnlocksAt = "\u0627\u0632 \u0645\u0631\u062d\u0644\u0647";
 constexpr const char* kOpens = "\u0628\u0627\u0632 \u0645\u06cc\u200c\u0634\u0648\u062f";
+// What each bird does, shown on its card the first time it is there (logical order): the mother
+// opens three letters at a tap, the baby the letter of the cell tapped after its button; the
+// first two uses are a gift.
+constexpr const char* kMotherTeaches =
+    "پرنده‌ی مادر رسید! دکمه‌اش را بزن تا سه حرف از جدول را برایت باز کند. دو بار اول هدیه است.";
+constexpr const char* kBabyTeaches =
+    "جوجه رسید! دکمه‌اش را بزن و بعد روی خانه‌ای از جدول بزن که حرفش را می‌خواهی. دو بار اول هدیه است.";
 }  // namespace
 
 void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
@@ -67,14 +75,34 @@ void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
       wpm->hidenWordsCount = MakeLabel(card, "Count", "0/10", 64, {0, -20}, 5, Color{0.3f, 0.2f, 0.1f, 1});
       MakeLabel(card, "Caption", engine::text::Shape(kHiddenWordsFound), 32, {0, -110}, 5, Color{0.35f, 0.3f, 0.25f, 1});
     }
-    // The locked birds' popups say when they open.
-    const std::pair<PopupType, int> locked[] = {{PopupType::motherHint, ui->motherHintLevel},
-                                                {PopupType::babyHint, ui->babyHintLevel}};
-    for (auto [kind, level] : locked)
-      if (Popups* entry = ui->popupManager->Entry(kind); entry && entry->popup) {
+    // A bird's card says when the bird opens while it is locked; on its unlock level the
+    // bird's tutorial switches it to what the bird does.
+    struct BirdCard {
+      PopupType kind;
+      int level;
+      const char* teaches;
+      Color body;  // the bird button's figure
+      std::vector<engine::GameObject*>* teach;
+      std::vector<engine::GameObject*>* locked;
+    };
+    const BirdCard birds[] = {
+        {PopupType::motherHint, ui->motherHintLevel, kMotherTeaches, Color{0.3f, 0.62f, 0.85f, 1}, &wpm->motherHintEnableObjs,
+         &wpm->motherHintDisableObjs},
+        {PopupType::babyHint, ui->babyHintLevel, kBabyTeaches, Color{0.98f, 0.82f, 0.3f, 1}, &wpm->babyHintEnableObjs,
+         &wpm->babyHintDisableObjs}};
+    for (const BirdCard& b : birds)
+      if (Popups* entry = ui->popupManager->Entry(b.kind); entry && entry->popup) {
         engine::GameObject* card = entry->popup->childCount() > 0 ? entry->popup->child(0) : entry->popup;
-        MakeLabel(card, "Unlock", engine::text::Shape(std::string(kUnlocksAt) + " " + std::to_string(level) + " " + kOpens),
-                  40, {0, 0}, 5, Color{0.3f, 0.2f, 0.1f, 1});
+        engine::ui::Label* unlock =
+            MakeLabel(card, "Unlock", engine::text::Shape(std::string(kUnlocksAt) + " " + std::to_string(b.level) + " " + kOpens),
+                      40, {0, 0}, 5, Color{0.3f, 0.2f, 0.1f, 1});
+        engine::GameObject* teach = engine::GameObject::Create("Teach", card);
+        teach->setLocalPosition({0, 0});
+        MakeBirdFigure(teach, 140, b.body, 5)->gameObject().setLocalPosition({0, 140});
+        MakeLabel(teach, "Text", puzzle::UIStoryPage::PageText(b.teaches, 28), 34, {0, -60}, 5, Color{0.3f, 0.2f, 0.1f, 1});
+        teach->SetActive(false);
+        b.teach->push_back(teach);
+        b.locked->push_back(&unlock->gameObject());
       }
   }
 
