@@ -9,8 +9,15 @@ if(NOT EXISTS ${WG_RUNTIME_DIR}/resources)
   file(CREATE_LINK ${WG_RESOURCES_DIR} ${WG_RUNTIME_DIR}/resources SYMBOLIC)
 endif()
 
+# Our own code builds without warnings: a new one fails the build (-DWG_WERROR=OFF to look past
+# them for a moment, e.g. with another compiler).
+option(WG_WERROR "Treat compiler warnings in the game's own code as errors" ON)
+
 function(wg_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(WG_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(WG_FUZZ)
     target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)

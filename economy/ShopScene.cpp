@@ -228,12 +228,12 @@ float SectionScroll(GameObject* shelves, const std::vector<ShopPack>& catalogue,
   const float windowTop = panel->viewSize().y / 2;
   const float half = kShelfCell.y / 2;
   float target = -1, bottom = 0;
-  for (size_t i = 0; i < shelves->childCount(); ++i) {
+  for (int i = 0; i < shelves->childCount(); ++i) {
     GameObject* tile = shelves->child(i);
     if (!tile->activeSelf()) continue;
     const float y = shelves->localPosition().y + tile->localPosition().y;
     bottom = std::min(bottom, y - half);
-    if (target < 0 && i < catalogue.size() && !catalogue[i].giftsTypes.empty() && catalogue[i].giftsTypes.front() == kind)
+    if (target < 0 && static_cast<size_t>(i) < catalogue.size() && !catalogue[i].giftsTypes.empty() && catalogue[i].giftsTypes.front() == kind)
       target = windowTop - (y + half) + 10;
   }
   if (target < 0) return 0;
@@ -440,7 +440,7 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   if (!shop->LoadCatalogue(catalogue.dump())) engine::Log::Error("Economy: the shop has no packs");
   int shelf = static_cast<int>(std::max(shop->shopPacks.size(), shop->shopPacks_b.size()));
   GameObject* shelves = PackGrid(window, "Packs", {kShelfCell.x / 2, top - 160 - kShelfCell.y / 2}, kShelfCell, shelf, 3, false);
-  for (size_t i = 0; i < shelves->childCount(); ++i) Draggable(shelves->child(i), view);
+  for (int i = 0; i < shelves->childCount(); ++i) Draggable(shelves->child(i), view);
   shop->shopsParens.push_back(shelves);
   // Where the magic section lies depends on the packs on show (a daily offer adds its tile):
   // worked out again whenever the shelves are laid out.

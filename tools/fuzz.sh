@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${FUZZ_SECONDS:-20}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzzers
+cmake --build --preset fuzz ${WG_JOBS:+-j "$WG_JOBS"} --target fuzzers
 mkdir -p build/fuzz/crashes build/fuzz/work
 status=0
 for bin in build/fuzz/bin/fuzz_*; do

@@ -7,7 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake --preset tsan "${launcher[@]}" >/dev/null
-cmake --build build/tsan -- engine_realtime_tests engine_net_tests puzzle_model_tests services_tests
+cmake --build build/tsan ${WG_JOBS:+-j "$WG_JOBS"} -- engine_realtime_tests engine_net_tests puzzle_model_tests services_tests
 export TSAN_OPTIONS="suppressions=$PWD/tools/tsan.supp halt_on_error=1 second_deadlock_stack=1"
 bin=build/tsan/bin
 "$bin/engine_realtime_tests"

@@ -32,7 +32,7 @@ FontSet::FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> 
   auto add = [this](const std::string& path, bool latin) {
     TTF_Font* probe = TTF_OpenFont(path.c_str(), 24);
     if (!probe) return;
-    Face f{path, latin, {}};
+    Face f{path, latin, {}, {}};
     f.sizes[24] = probe;
     faces_.push_back(std::move(f));
   };

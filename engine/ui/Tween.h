@@ -77,9 +77,7 @@ class Tween : public Component {
   float factor_ = 0;
   float amountSign_ = 1;
   bool started_ = false;
-  double startTime_ = 0;
   float delayLeft_ = 0;
-  bool finishing_ = false;
   size_t registryIndex_ = 0;  // its place among all tweens (AdvanceAll keeps it up to date)
 };
 

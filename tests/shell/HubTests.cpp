@@ -112,8 +112,9 @@ TEST_F(HubTest, TheConnectionComingBackArmsTheEndOfDayTimer) {
   gm->IsConnect(false);
   EXPECT_EQ(gm->timeManager->FindTimerWithName("DailyTimer"), -1);
   gm->IsConnect(true);  // back: asked again (offline it falls back to the settings' length)
-  engine::App::Advance(0.5);
-  EXPECT_GE(gm->timeManager->FindTimerWithName("DailyTimer"), 0);
+  // The failed request's answer comes from the transfer, in real time: a fixed count of
+  // frames may end before it does.
+  EXPECT_TRUE(PumpUntil([&] { return gm->timeManager->FindTimerWithName("DailyTimer") >= 0; }));
 }
 
 TEST_F(HubTest, GiftCodesPayOnceAndSayWhyOtherwise) {

@@ -271,6 +271,7 @@ TEST_F(WiringTest, TheWheelOfFortuneTicksAsEachPinPassesThePointer) {
   EXPECT_EQ(ticks->heard, 8) << "the tick";
 }
 
+#ifdef WG_DEVELOPER_BUILD
 TEST_F(WiringTest, TheDeveloperToolsListTheScenesAndLoadOne) {
   Boot();
   engine::GameObject* dev = ui->mainMenuPanel->Find("DeveloperButton");
@@ -288,3 +289,11 @@ TEST_F(WiringTest, TheDeveloperToolsListTheScenesAndLoadOne) {
   Tap(list->Find(shell::kGameScene));
   EXPECT_TRUE(PumpUntil([&] { return AtMainMenu() && UIManager::instance != before; }));
 }
+#else
+// The developer tools are a debug build's only: a player's game has none.
+TEST_F(WiringTest, TheReleaseGameHasNoDeveloperTools) {
+  Boot();
+  EXPECT_EQ(ui->mainMenuPanel->Find("DeveloperButton"), nullptr);
+  EXPECT_EQ(engine::SceneManager::Find("UIRoot/DeveloperTools"), nullptr);
+}
+#endif

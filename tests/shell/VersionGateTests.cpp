@@ -24,8 +24,6 @@ struct GateCase {
 
 class GateTable : public GameTest, public ::testing::WithParamInterface<GateCase> {};
 
-const char* kLink = "https://store.example/wordgame";
-
 }  // namespace
 
 TEST_P(GateTable, DecidesWhetherTheGameMayGoOn) {
