@@ -63,7 +63,6 @@ struct WindowFrontEnd::Impl {
   bool quit = false;
   bool textInput = false;
   bool minimized = false;
-  bool unfocused = false;
   int64_t framesDrawn = 0;
 
   void UpdateSize() {
@@ -239,13 +238,14 @@ void WindowFrontEnd::PollInput() {
       case SDL_QUIT: m.quit = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateSize();
-        // Minimised or out of focus is the game's pause; back is the resume.
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m.minimized = true;
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        // Minimised or hidden is the game's pause; shown again is the resume. The focus going
+        // to another window is not: on a desktop the game stays in view and keeps its clock
+        // (two games side by side in one match would otherwise stop each other).
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) m.minimized = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN)
           m.minimized = false;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m.unfocused = true;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m.unfocused = false;
-        App::SetPaused(m.minimized || m.unfocused);
+        App::SetPaused(m.minimized);
         // The window system may have dropped what was on the screen.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_SHOWN)

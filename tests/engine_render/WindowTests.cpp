@@ -518,7 +518,7 @@ void PushWindowEvent(Uint8 event) {
 }
 }  // namespace
 
-TEST_F(WindowTest, LeavingOrMinimisingTheWindowPausesTheAppAndComingBackResumesIt) {
+TEST_F(WindowTest, MinimisingOrHidingTheWindowPausesTheAppAndComingBackResumesItButTheFocusDoesNot) {
   std::string why;
   auto owned = std::make_unique<WindowFrontEnd>();
   ASSERT_TRUE(owned->Open(&why)) << why;
@@ -527,15 +527,24 @@ TEST_F(WindowTest, LeavingOrMinimisingTheWindowPausesTheAppAndComingBackResumesI
   App::AdvanceFrames(2);
   ASSERT_FALSE(App::paused());
 
+  // Another window of the desktop takes the focus: the game is still in view and plays on.
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   App::AdvanceFrames(1);
+  EXPECT_FALSE(App::paused());
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  App::AdvanceFrames(1);
   EXPECT_TRUE(App::paused());
-  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still away: no second pause
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   App::AdvanceFrames(1);
   EXPECT_TRUE(App::paused()) << "minimised, even with the focus";
   PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   App::AdvanceFrames(1);
   EXPECT_FALSE(App::paused());
-  EXPECT_EQ(recorder->seen, (std::vector<bool>{true, false}));
+  PushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  App::AdvanceFrames(1);
+  EXPECT_TRUE(App::paused());
+  PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+  App::AdvanceFrames(1);
+  EXPECT_FALSE(App::paused());
+  EXPECT_EQ(recorder->seen, (std::vector<bool>{true, false, true, false}));
 }
