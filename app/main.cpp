@@ -95,12 +95,18 @@ int main(int argc, char** argv) {
   engine::ui::UI::Install();
   double seconds = options->seconds.value_or(0);
   if (!options->onlineBot.empty()) {
-    // Another game answers through the server in real time: frames keep pace with the clock
-    // (four game frames per real 1/60 s), and the bot may end the run first.
-    auto start = std::chrono::steady_clock::now();
+    // Another game answers through the server in real time: once connected to it, one game
+    // frame per real 1/60 s, so the versus card, the hint offer and the turn clocks last as
+    // long here as on the other side; before that (start-up, menus) four frames per 1/60 s.
+    // A machine too slow for the pace lets the game fall behind, never run ahead.
+    using Clock = std::chrono::steady_clock;
+    auto due = Clock::now();
     for (int64_t i = 0, n = static_cast<int64_t>(seconds * 60); i < n && !engine::App::quitRequested(); ++i) {
       engine::App::Step();
-      std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000 / 240));
+      due += std::chrono::microseconds(online::KeepsRealTime() ? 1000000 / 60 : 1000000 / 240);
+      const auto now = Clock::now();
+      if (due < now - std::chrono::milliseconds(100)) due = now - std::chrono::milliseconds(100);
+      std::this_thread::sleep_until(due);
     }
   } else {
     engine::App::Advance(seconds);

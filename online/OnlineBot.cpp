@@ -129,7 +129,7 @@ engine::Routine OnlineBotPlayer::Play() {
       }
     }
     co_await Tap(card);
-    std::printf("online-bot: waiting in %s\n", settings.mode.c_str());
+    std::printf("online-bot: waiting in %s at t=%.2f\n", settings.mode.c_str(), engine::Time::time());
     std::fflush(stdout);
     int ended = controller->matchesEnded;
     co_await engine::Seconds(0.6f);
@@ -142,8 +142,16 @@ engine::Routine OnlineBotPlayer::Play() {
       Shot("versus-found");
     }
     co_await engine::Until([this] { return controller->inMatch() && controller->conected; });
-    std::printf("online-bot: match started against %s\n",
-                controller->ai_Player ? "the computer" : "a player");
+    {
+      // The opponent by name, so that a test of many games can tell who met whom.
+      std::string against = "the computer";
+      auto* client = controller->vorlenLuncher ? controller->vorlenLuncher->client.get() : nullptr;
+      if (!controller->ai_Player) {
+        against = "a player";
+        if (client && !client->OtherPlayers().empty()) against += " (" + client->OtherPlayers().front().nickname + ")";
+      }
+      std::printf("online-bot: match started against %s at t=%.2f\n", against.c_str(), engine::Time::time());
+    }
     std::fflush(stdout);
     auto* wpm = controller->wpm;
     int words = 0;
@@ -194,8 +202,9 @@ engine::Routine OnlineBotPlayer::Play() {
       co_await engine::Seconds(0.5f);
       Shot("end-" + controller->lastResult);
     }
-    std::printf("online-bot: result %s %s p1=%d p2=%d words=%d\n", settings.mode.c_str(), controller->lastResult.c_str(),
-                UI_OnlineGame::p1_score(), UI_OnlineGame::p2_score(), words);
+    std::printf("online-bot: result %s %s p1=%d p2=%d words=%d at t=%.2f\n", settings.mode.c_str(),
+                controller->lastResult.c_str(), UI_OnlineGame::p1_score(), UI_OnlineGame::p2_score(), words,
+                engine::Time::time());
     std::fflush(stdout);
     if (settings.quitAtEnd) {
       co_await engine::Seconds(1.2f);
@@ -208,6 +217,11 @@ engine::Routine OnlineBotPlayer::Play() {
   }
   co_await engine::Seconds(0.5f);
   engine::App::RequestQuit();
+}
+
+bool KeepsRealTime() {
+  auto* c = OnlineWordPuzzleManager::instance;
+  return c && c->connection && c->vorlenLuncher && c->vorlenLuncher->client && c->vorlenLuncher->client->IsConnected();
 }
 
 }  // namespace online

@@ -22,6 +22,9 @@ struct OnlineBotSettings {
 };
 void SetOnlineBot(const OnlineBotSettings& settings);
 const OnlineBotSettings& OnlineBot();
+// The game is connected to the realtime service: another game answers there at the pace of
+// real time, so a headless run must not step its clock faster.
+bool KeepsRealTime();
 
 class OnlineBotPlayer : public engine::Component {
  public:

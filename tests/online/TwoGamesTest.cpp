@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -17,11 +18,19 @@
 #include <vector>
 
 #include "NatsServer.h"
+#include "VirtualDisplay.h"
+#include "engine/render/PngFile.h"
 #include "TempDir.h"
 #include "core/AppConfig.h"
 #include "engine/core/Prefs.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/BackendStore.h"
+
+// Last: the X headers define short names (None, Status) that others use.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef Opposite  // an X stacking mode; the name is this file's
 
 namespace {
 
@@ -48,17 +57,20 @@ struct Game {
     engine::Prefs::SetInt("coin", 5000);
     engine::Prefs::SetInt("magic", 1000);
     engine::Prefs::SetString("name", name);
+    engine::Prefs::SetInt("name_Fixture", 1);  // the first start's name clearing is behind it
     core::AppConfig config;
     config.active = true;
     config.data = remote;
     engine::Prefs::SetString(core::AppConfig::kStoreKey, config.ToJsonText());
     engine::Prefs::Close();
   }
+  // `window`: in a window of the display DISPLAY names, on the real clock, instead of headless.
   void Start(const std::string& server, const std::string& mode, double wordDelay,
-             const std::vector<std::string>& extra = {}) {
+             const std::vector<std::string>& extra = {}, bool window = false) {
     std::string delay = std::to_string(wordDelay);
-    std::vector<std::string> args = {WordgameBinary(), "--headless", "--data-dir", dir, "--seconds", "1600",
-                                     "--realtime", server, "--online-bot", mode, "--online-word-delay", delay};
+    std::vector<std::string> args = {WordgameBinary(), "--data-dir", dir, "--realtime", server,
+                                     "--online-bot", mode, "--online-word-delay", delay};
+    if (!window) args.insert(args.begin() + 1, {"--headless", "--seconds", "1600"});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -261,6 +273,180 @@ TEST_P(ThreeGamesTest, TwoJoinersRacingForOneFreePlaceOnlyOneGetsIt) {
 INSTANTIATE_TEST_SUITE_P(Tuning, ThreeGamesTest,
                          ::testing::Values(JoinRace{"StoredTuning", false}, JoinRace{"LocalBackend", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Games that enter one tier at the same moment all find no room and each make one; still they
+// pair up, two by two (an odd one waits for a player), and each names the one it met.
+TEST(TwoGamesTest, GamesStartedTogetherInOneTierPairUp) {
+  for (int n : {2, 5}) {
+    SCOPED_TRACE(n);
+    NatsServer server;
+    ASSERT_TRUE(server.running());
+    TempDir tmp;
+    std::vector<std::unique_ptr<Game>> games;
+    for (int i = 0; i < n; ++i) games.push_back(std::make_unique<Game>(tmp, "Pair" + std::to_string(i)));
+    // Slow players: the matches are not played out, only met.
+    for (auto& g : games) g->Start(server.url(), "WoddenRoom", 600);
+    const std::regex met(R"(match started against a player \((Pair\d)\))");
+    auto opponent = [&](const Game& g) {
+      std::smatch m;
+      std::string out = g.Output();
+      return std::regex_search(out, m, met) ? m[1].str() : std::string();
+    };
+    auto startedCount = [&] {
+      int k = 0;
+      for (auto& g : games) k += !opponent(*g).empty();
+      return k;
+    };
+    std::string outputs;
+    ASSERT_TRUE(WaitFor([&] { return startedCount() == n / 2 * 2; }, 240)) << [&] {
+      for (auto& g : games) outputs += g->Output().substr(0, 1500) + "\n----\n";
+      return outputs;
+    }();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(startedCount(), n / 2 * 2) << "nobody else meets anyone";
+    for (int i = 0; i < n; ++i) {
+      std::string other = opponent(*games[static_cast<size_t>(i)]);
+      if (other.empty()) {
+        EXPECT_TRUE(games[static_cast<size_t>(i)]->Printed("online-bot: waiting")) << i;
+        continue;
+      }
+      const int j = other.back() - '0';
+      ASSERT_NE(j, i);
+      EXPECT_EQ(opponent(*games[static_cast<size_t>(j)]), "Pair" + std::to_string(i)) << "they met each other";
+    }
+    for (auto& g : games) g->Kill();
+  }
+}
+
+// A headless game through the server keeps real time: the match lasts as long on its clock as
+// on the wall's (the other side of a match is a player who sees the real seconds go by).
+TEST(TwoGamesTest, AHeadlessGameInAnOnlineMatchKeepsRealTime) {
+  NatsServer server;
+  ASSERT_TRUE(server.running());
+  TempDir tmp;
+  Game g(tmp, "Clock", "{}");  // the computer comes after the wait
+  g.Start(server.url(), "WoddenRoom", 2.0);
+  using Clock = std::chrono::steady_clock;
+  // The game time a line names, and the wall time it was seen at.
+  auto seen = [&](const std::string& line, double& gameTime, Clock::time_point& when) {
+    const std::regex re(line + R"(.* at t=([0-9.]+))");
+    std::smatch m;
+    std::string out;
+    if (!WaitFor([&] { return std::regex_search(out = g.Output(), m, re); }, 300)) return false;
+    when = Clock::now();
+    gameTime = std::stod(m[1]);
+    return true;
+  };
+  double t0 = 0, t1 = 0;
+  Clock::time_point w0, w1;
+  // From the mode card to the result: the wait for an opponent, the versus card, the hint
+  // offer and the race against the computer.
+  ASSERT_TRUE(seen("online-bot: waiting", t0, w0)) << g.Output().substr(0, 3000);
+  ASSERT_TRUE(seen("online-bot: result", t1, w1)) << g.Output().substr(0, 3000);
+  const double game = t1 - t0, wall = std::chrono::duration<double>(w1 - w0).count();
+  EXPECT_GT(game, 8.0);
+  // Never ahead of the wall; behind it only by what a slow machine costs.
+  EXPECT_LT(game, wall * 1.05 + 0.5) << "game " << game << " s, wall " << wall << " s";
+  EXPECT_GT(game, wall * 0.5) << "game " << game << " s, wall " << wall << " s";
+  EXPECT_TRUE(g.Wait(60));
+}
+
+// The top-level windows of the display by the process that owns them (_NET_WM_PID).
+std::map<pid_t, Window> WindowsByPid(Display* x) {
+  std::map<pid_t, Window> out;
+  Window root = DefaultRootWindow(x), parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x, root, &root, &parent, &children, &count)) return out;
+  const Atom pidAtom = XInternAtom(x, "_NET_WM_PID", True);
+  for (unsigned int i = 0; i < count && pidAtom != None; ++i) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XWindowAttributes attrs;
+    if (!XGetWindowAttributes(x, children[i], &attrs) || attrs.map_state != IsViewable) continue;
+    if (XGetWindowProperty(x, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && items == 1)
+      out[static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data))] = children[i];
+    if (data) XFree(data);
+  }
+  if (children) XFree(children);
+  return out;
+}
+
+// The whole display as a picture.
+bool SaveDisplay(Display* x, const std::string& path) {
+  Window root = DefaultRootWindow(x);
+  XWindowAttributes attrs;
+  XGetWindowAttributes(x, root, &attrs);
+  XImage* img = XGetImage(x, root, 0, 0, static_cast<unsigned>(attrs.width), static_cast<unsigned>(attrs.height),
+                          AllPlanes, ZPixmap);
+  if (!img) return false;
+  engine::render::Image out;
+  out.width = attrs.width;
+  out.height = attrs.height;
+  out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+  for (int y = 0; y < out.height; ++y)
+    for (int xx = 0; xx < out.width; ++xx) {
+      unsigned long p = XGetPixel(img, xx, y);
+      uint8_t* o = &out.rgba[(static_cast<size_t>(y) * out.width + xx) * 4];
+      o[0] = static_cast<uint8_t>((p >> 16) & 0xff);
+      o[1] = static_cast<uint8_t>((p >> 8) & 0xff);
+      o[2] = static_cast<uint8_t>(p & 0xff);
+      o[3] = 255;
+    }
+  XDestroyImage(img);
+  return engine::render::WritePng(path, out);
+}
+
+// Two windows side by side on one display play a match through the server. The focus goes to
+// one of them and stays there: the other, out of focus but in view, plays on (on a desktop
+// only minimising or hiding a window pauses its game). A picture of the display mid-match is
+// kept in WG_TEST_SHOTS when that names a folder.
+TEST(TwoGamesTest, TwoWindowsOnOneDisplayPlayAMatchWhileOneHasTheFocus) {
+  auto& display = testing_display::VirtualDisplay::Get();
+  if (!display.ok()) {
+    if (testing_display::VirtualDisplay::required()) FAIL() << "no virtual display";
+    GTEST_SKIP() << "no Xvfb";
+  }
+  NatsServer server;
+  ASSERT_TRUE(server.running());
+  TempDir tmp;
+  Game a(tmp, "Left"), b(tmp, "Right");
+  a.Start(server.url(), "WoddenRoom", 1.5, {}, true);
+  b.Start(server.url(), "WoddenRoom", 1.5, {}, true);
+  Display* x = XOpenDisplay(nullptr);
+  ASSERT_NE(x, nullptr);
+  std::map<pid_t, Window> windows;
+  ASSERT_TRUE(WaitFor([&] { return (windows = WindowsByPid(x)).count(a.pid) && windows.count(b.pid); }, 120))
+      << a.Output().substr(0, 2000) << b.Output().substr(0, 2000);
+  // Side by side, each a little smaller than it opens.
+  XMoveResizeWindow(x, windows[a.pid], 0, 100, 396, 704);
+  XMoveResizeWindow(x, windows[b.pid], 404, 100, 396, 704);
+  // The focus on the right one, then on the left one for good: the right one has lost it.
+  XSetInputFocus(x, windows[b.pid], RevertToParent, CurrentTime);
+  XSync(x, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  XSetInputFocus(x, windows[a.pid], RevertToParent, CurrentTime);
+  XSync(x, False);
+  auto started = [](const Game& g) { return g.Printed("match started against a player"); };
+  ASSERT_TRUE(WaitFor([&] { return started(a) && started(b); }, 120)) << a.Output().substr(0, 3000) << b.Output().substr(0, 3000);
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  const char* shots = std::getenv("WG_TEST_SHOTS");
+  const std::string picture = (shots && *shots ? std::string(shots) : tmp.path.string()) + "/two-windows-match.png";
+  EXPECT_TRUE(SaveDisplay(x, picture));
+  for (Game* g : {&a, &b}) {
+    ASSERT_TRUE(g->Wait(240)) << g->Output().substr(0, 4000);
+    EXPECT_EQ(g->exitCode, 0) << g->Output().substr(0, 4000);
+  }
+  XCloseDisplay(x);
+  auto ra = a.Parse(), rb = b.Parse();
+  ASSERT_FALSE(ra.verdict.empty()) << a.Output().substr(0, 4000);
+  ASSERT_FALSE(rb.verdict.empty()) << b.Output().substr(0, 4000);
+  EXPECT_EQ(rb.verdict, Opposite(ra.verdict));
+  EXPECT_GT(ra.words + rb.words, 0);
+}
 
 TEST(TwoGamesTest, AGameKilledMidMatchLeavesTheOtherTheWin) {
   NatsServer server;
