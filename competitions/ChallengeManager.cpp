@@ -8,6 +8,7 @@
 #include "competitions/GiftHallManager.h"
 #include "competitions/UIChallenge.h"
 #include "competitions/UIGiftHall.h"
+#include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/Utils.h"
@@ -20,6 +21,7 @@
 #include "puzzle/GameplayHost.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelCreator.h"
+#include "puzzle/LevelData.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/UIManager.h"
@@ -432,6 +434,9 @@ void ChallengeManager::CreateCrossword(const std::string& levelType, int minWord
       [this, alive, levelType](std::shared_ptr<puzzle::Level> level) {
         if (alive.expired() || !level) return;
         challengeCrossword = std::make_shared<puzzle::Level>(*level);
+        // Kept at once: the clock counts down in the store, so a game that dies mid-crossword
+        // must find this crossword again, not a new one against the old clock.
+        SaveLevelState();
         if (host) host->SetBackGroundOff();
         if (ui) ui->Switch(shell::UIState::InGame);
         if (!wordPuzzleManager) return;
@@ -442,6 +447,7 @@ void ChallengeManager::CreateCrossword(const std::string& levelType, int minWord
           CheckChallengeWinConditions("time", challenge_time);
           setChallenge_timer(0);
           challengeCrossword = std::make_shared<puzzle::Level>(-3);
+          SaveLevelState();
           StartRoutine(OpenChallengeCrosswordDonePanel());
         });
       },
@@ -450,6 +456,25 @@ void ChallengeManager::CreateCrossword(const std::string& levelType, int minWord
         engine::Log::Error("Challenge crossword: " + error);
         if (host) host->SetBackGroundOff();
       });
+}
+
+std::optional<engine::Json> ChallengeManager::SavedCrossword(const std::string& bundleVersion) const {
+  if (!challengeCrossword || challengeCrossword->boardWords.empty()) return std::nullopt;
+  return puzzle::LevelData::Of(*challengeCrossword, bundleVersion).ToJson();
+}
+
+void ChallengeManager::RestoreCrossword(const engine::Json& saved) {
+  std::string error;
+  auto level = DailyCrossword::SavedLevel(saved, -3, error);
+  if (!level) {
+    engine::Log::Error("saved challenge crossword dropped: " + error);
+    return;
+  }
+  challengeCrossword = level;
+}
+
+void ChallengeManager::SaveLevelState() {
+  if (auto* gm = core::GameManager::instance; gm && gm->gameData) gm->gameData->SaveCroswords();
 }
 
 engine::Routine ChallengeManager::OpenChallengeCrosswordDonePanel() {

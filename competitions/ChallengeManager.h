@@ -5,6 +5,7 @@
 // (UIChallenge, UIGiftHall) show them. Main thread only.
 #pragma once
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,10 @@ class ChallengeManager : public engine::Component {
   // The easy ("e_win_game"), medium or hard crossword of the daily presets.
   void CreatePresetCrossword(const std::string& levelType);
   engine::Routine OpenChallengeCrosswordDonePanel();
+  // The crossword in play as the saved level state keeps it (none while it has no board
+  // words), and read back from it at start-up.
+  std::optional<engine::Json> SavedCrossword(const std::string& bundleVersion) const;
+  void RestoreCrossword(const engine::Json& saved);
   void CheckGiftHallCondition(int amount);
   bool CheckGiftHallActive() const;
   void ActivateGiftHallVIP();
@@ -146,6 +151,7 @@ class ChallengeManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  static void SaveLevelState();
   void EndChallenge();
   void ResetGiftHall();
   void EndGiftHall();

@@ -11,6 +11,7 @@
 #include "competitions/UIChallengeLevel.h"
 #include "competitions/UIGiftHall.h"
 #include "competitions/UIGiftHallLevel.h"
+#include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
@@ -307,25 +308,12 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
     Pic(help, "popup_card", {540, 520}, Color{0.98f, 0.94f, 0.86f, 1}, 20);
     help->AddComponent<Collider>();
     Text(help, "Title", engine::text::Shape(kPointsTitle), 32, {0, 210}, 21, kCardText);
-    struct Activity {
-      std::string id, caption;
-      int amount;
-    };
-    std::vector<Activity> acts = {{"win_level", kWinLevel, 1}};
+    // The activities in a list: the online tiers add theirs when the online mode is built.
+    points->placesList = ScrollList(help, "Activities", {0, -5}, {500, 350});
+    points->AddPlace("win_level", kWinLevel, 1);
     for (int i = 1; i <= 5; ++i)
-      acts.push_back({"daily_crossword_" + std::to_string(i), std::string(kDaily) + " " + std::to_string(i), 2});
-    acts.push_back({"daily_crossword_extra", kDailyExtra, 2});
-    for (size_t i = 0; i < acts.size(); ++i) {
-      const float y = 140.0f - 50.0f * static_cast<float>(i);
-      GameObject* line = Node(help, "Point_" + acts[i].id, {0, y});
-      Text(line, "Caption", engine::text::Shape(acts[i].caption), 24, {90, 0}, 21, kCardText);
-      GiftHallManager::Point p;
-      p.id = acts[i].id;
-      p.amount = acts[i].amount;
-      p.pointObject = Node(line, "Worth");
-      p.pointLbl = Text(p.pointObject, "Amount", "", 26, {-150, 0}, 21, kAmountText);
-      points->GH_PointPlaces.push_back(p);
-    }
+      points->AddPlace("daily_crossword_" + std::to_string(i), std::string(kDaily) + " " + std::to_string(i), 2);
+    points->AddPlace("daily_crossword_extra", kDailyExtra, 2);
     MakeButton(help, "Close", "button_green", {200, 64}, {0, -220}, "\u2714", 21, Color{0.35f, 0.8f, 0.35f, 1},
                [help] { help->SetActive(false); });
     help->SetActive(false);
@@ -404,6 +392,12 @@ void BuildChallengesAndGiftHall(shell::GameSceneContext& ctx) {
   BuildChallenge(ctx, cm, screen);
   BuildGiftHall(ctx, cm, hall, points);
   BuildEventsAndInbox(ctx);
+  // The saved level state keeps the challenge crossword in play.
+  if (ctx.gm && ctx.gm->gameData)
+    if (auto* states = dynamic_cast<puzzle::PuzzleLevelStates*>(ctx.gm->gameData->puzzles)) {
+      states->challengeCrossword = [cm](const std::string& bundle) { return cm->SavedCrossword(bundle); };
+      states->restoreChallengeCrossword = [cm](const engine::Json& saved) { cm->RestoreCrossword(saved); };
+    }
   puzzle::WordPuzzleManager* wpm = cm->wordPuzzleManager;
   if (wpm) {
     wpm->challengeTime = [cm] { return cm->challenge_time; };

@@ -252,16 +252,11 @@ std::optional<engine::Json> DailyCrossword::SavedCrossword(const std::string& bu
   return puzzle::LevelData::Of(*dailyCrossword, bundleVersion).ToJson();
 }
 
-void DailyCrossword::RestoreCrossword(const engine::Json& saved) {
+std::shared_ptr<Level> DailyCrossword::SavedLevel(const engine::Json& saved, int levelNumber, std::string& error) {
   puzzle::LevelData data;
-  std::string error;
-  if (!puzzle::LevelData::FromJson(saved, data, error)) {
-    engine::Log::Error("saved daily crossword dropped: " + error);
-    setDailyCrosswordReady(0);
-    return;
-  }
+  if (!puzzle::LevelData::FromJson(saved, data, error)) return nullptr;
   auto level = std::make_shared<Level>();
-  level->levelNumber = -1;
+  level->levelNumber = levelNumber;
   level->Horoof = data.horoof;
   level->boardWords = data.boardWord;
   level->hidenWords = data.hidenWord;
@@ -269,6 +264,17 @@ void DailyCrossword::RestoreCrossword(const engine::Json& saved) {
   level->allValidWords = data.hidenWord;
   for (const auto& w : data.boardWord)
     if (w) level->allValidWords.push_back(w->word);
+  return level;
+}
+
+void DailyCrossword::RestoreCrossword(const engine::Json& saved) {
+  std::string error;
+  auto level = SavedLevel(saved, -1, error);
+  if (!level) {
+    engine::Log::Error("saved daily crossword dropped: " + error);
+    setDailyCrosswordReady(0);
+    return;
+  }
   dailyCrossword = level;
 }
 

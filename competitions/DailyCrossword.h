@@ -168,6 +168,9 @@ class DailyCrossword : public engine::Component {
   // ---- the saved level state ----
   std::optional<engine::Json> SavedCrossword(const std::string& bundleVersion) const;
   void RestoreCrossword(const engine::Json& saved);
+  // A generated crossword read back from its saved copy, numbered `levelNumber`; null (with
+  // `error` set) when the copy does not read. The daily and the challenge crossword share it.
+  static std::shared_ptr<puzzle::Level> SavedLevel(const engine::Json& saved, int levelNumber, std::string& error);
 
   // Counts for tests and the console.
   int poolQueries = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "competitions/ChallengeManager.h"
+#include "competitions/SceneWidgets.h"
 #include "competitions/UIGiftHall.h"
 #include "core/GameManager.h"
 #include "engine/core/Json.h"
@@ -33,6 +34,29 @@ void GiftHallManager::SetPointes() {
         slot.amount = p.amount;
         break;
       }
+}
+
+void GiftHallManager::AddPlace(const std::string& id, const std::string& caption, int amount) {
+  Point p;
+  p.id = id;
+  p.amount = amount;
+  if (placesList) {
+    using namespace widgets;
+    constexpr float kRowHeight = 50.0f;
+    constexpr engine::Color kCaption{0.3f, 0.15f, 0.05f, 1};
+    constexpr engine::Color kAmount{0.5f, 0.22f, 0.02f, 1};
+    const float top = placesList->panel()->viewSize().y * 0.5f - kRowHeight * 0.5f;
+    constexpr int kDepth = 21;  // over the help's card
+    engine::GameObject* row = Node(&placesList->gameObject(), "Point_" + id,
+                                   {0, top - kRowHeight * static_cast<float>(GH_PointPlaces.size())});
+    // A faint band under each row: something to drag the list by, and rows that read apart.
+    Pic(row, "lb_row", {480, kRowHeight - 6}, engine::Color{0.95f, 0.89f, 0.78f, 1}, kDepth);
+    Text(row, "Caption", engine::text::Shape(caption), 24, {90, 0}, kDepth + 1, kCaption);
+    p.pointObject = Node(row, "Worth");
+    p.pointLbl = Text(p.pointObject, "Amount", std::to_string(amount), 26, {-150, 0}, kDepth + 1, kAmount);
+    DragsList(row, placesList);
+  }
+  GH_PointPlaces.push_back(p);
 }
 
 void GiftHallManager::SetGiftHall() {

@@ -13,6 +13,7 @@ namespace ui {
 class Label;
 class Animator;
 class ParticleEffect;
+class ScrollView;
 }  // namespace ui
 }  // namespace engine
 
@@ -43,6 +44,11 @@ class GiftHallManager : public engine::Component {
   engine::ui::Label* pointLbl = nullptr;
   engine::ui::Label* pointPlaceLbl = nullptr;
   std::vector<InitPoint> points;
+  engine::ui::ScrollView* placesList = nullptr;  // the points help's list of activities
+
+  // A slot for activity `id` worth `amount` points until the remote table says otherwise, as a
+  // row of the help list (captioned with the logical text `caption`) when the list is built.
+  void AddPlace(const std::string& id, const std::string& caption, int amount);
 
   void SetPointes();
   void SetGiftHall();

@@ -1,5 +1,7 @@
 #include "online/OnlineScene.h"
 
+#include "competitions/ChallengeManager.h"
+#include "competitions/GiftHallManager.h"
 #include "core/GameManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -471,6 +473,14 @@ void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
   c->wpm = wpm;
   c->host = ctx.host;
   c->tempGameconfig = engine::Resources::LoadText("Online/GameModes");
+  // A won match counts toward challenge steps and earns gift-hall points under its tier's name
+  // (the points help lists what each tier is worth).
+  auto* points = ctx.hub ? ctx.hub->GetComponentInChildren<competitions::GiftHallManager>(true) : nullptr;
+  for (const auto& m : GameModeInfo::ParseList(c->tempGameconfig)) {
+    competitions::ChallengeManager::OnlineModeNames().insert(m.modeName);
+    if (points)
+      points->AddPlace(m.modeName, std::string("برد ") + GameMode::TierName(m.modeName) + (m.turnBase() ? " نوبتی" : ""), 3);
+  }
   c->aiNames = LoadAINames();
   c->connection = gForceConnection;
   c->serverIsLocal = gServer.empty() || gServer == "local" || gServer.find("//127.") != std::string::npos ||

@@ -222,6 +222,48 @@ TEST_F(ChallengeTest, GiftHallPointsFromAWonLevelOpenGiftsAndTheVipPassOpensGold
   EXPECT_EQ(ChallengeManager::gift_hall_VIP(), 1);
 }
 
+// The game dies while a challenge crossword is played: the next start offers the same crossword
+// with the clock where it stood, not a new one against the old clock.
+TEST_F(ChallengeTest, AChallengeCrosswordInPlaySurvivesAKillWithItsClock) {
+  Serve(Json::array({Event("challenge", "c-kill", Day(-1), Day(3),
+                           Json::array({Step({{"e_win_game", "1"}, {"time", "600"}}, {{"coin", "50"}})}))}));
+  BootEvents(30);
+  auto* screen = cm->challengeUI;
+  auto& wpm = *gm->wordPuzzleManager;
+  auto words = [](const puzzle::Level& level) {
+    std::vector<std::string> out;
+    for (const auto& w : level.boardWords) out.push_back(w->word);
+    return out;
+  };
+  ASSERT_TRUE(TapOn(ui->ChallengeBtn));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::challenge); }));
+  testing_frames::Tap(&screen->startChallenge_btn->gameObject());
+  ASSERT_TRUE(Pump([&] { return ui->currentState == shell::UIState::InGame && wpm.currentLevel; }, 60000));
+  const std::vector<std::string> played = words(*wpm.currentLevel);
+  ASSERT_FALSE(played.empty());
+  engine::App::Advance(5);
+  const int left = ChallengeManager::challenge_timer();
+  ASSERT_GT(left, 0);
+  ASSERT_LT(left, 600);
+  // The process dies: no pause or quit callback runs.
+  engine::App::Reset();
+  engine::ui::UI::Reset();
+  engine::Prefs::Close();
+  shell::ShellLinks::Reset();
+  Open();
+  BootEvents(30);
+  screen = cm->challengeUI;
+  ASSERT_TRUE(TapOn(ui->ChallengeBtn));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::challenge); }));
+  testing_frames::Tap(&screen->startChallenge_btn->gameObject());
+  auto& again = *gm->wordPuzzleManager;
+  ASSERT_TRUE(Pump([&] { return ui->currentState == shell::UIState::InGame && again.currentLevel; }, 60000));
+  EXPECT_EQ(words(*again.currentLevel), played);
+  engine::App::Advance(1.5);
+  EXPECT_LE(ChallengeManager::challenge_timer(), left);
+  EXPECT_GE(ChallengeManager::challenge_timer(), left - 3);
+}
+
 // Selection, counting and points on the real scene's manager with events set in code.
 TEST_F(ChallengeTest, SelectionAndCountingRules) {
   BootEvents(30);

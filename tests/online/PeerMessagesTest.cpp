@@ -1,7 +1,12 @@
 // A match against a scripted peer on the in-process realtime service: the room, the shared
 // crossword, the remote calls, and what a peer may send that the game must refuse.
+#include <ctime>
+
 #include "OnlineFixture.h"
+#include "competitions/ChallengeManager.h"
+#include "competitions/GiftHallManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
@@ -550,6 +555,50 @@ TEST_F(PeerMatchTest, BothCharactersAreDressedAndThePeersLookIsCheckedPieceByPie
     EXPECT_FALSE(panel().p2Character->view(0)->gameObject().activeSelf()) << bad;
     EXPECT_FALSE(panel().p2Character->view(1)->gameObject().activeSelf()) << bad;
   }
+}
+
+TEST_F(PeerMatchTest, AWonMatchMovesTheChallengeStepOfItsTierAndEarnsTheTiersGiftHallPoints) {
+  // The backend runs a challenge whose first step asks for one win in the wooden room, and a
+  // gift hall whose points table gives that room 7 points.
+  UseLocalBackend();
+  const long long now = std::time(nullptr);
+  auto step = [](const std::string& item, const std::string& count, const std::string& reward) {
+    return engine::Json{{"name", "step"}, {"description", "win"}, {"price", ""},
+                        {"rewards", {{{"item", reward}, {"item_count", "30"}}}},
+                        {"win_conditions", {{{"item", item}, {"item_count", count}}}}};
+  };
+  auto event = [&](const std::string& type, const std::string& uid, engine::Json steps) {
+    return engine::Json{{"type", type}, {"uid", uid}, {"name", uid}, {"description", "d"}, {"price", "100"},
+                        {"start_date", now - 86400}, {"end_date", now + 3 * 86400}, {"steps", std::move(steps)}};
+  };
+  engine::Json events = engine::Json::array(
+      {event("challenge", "c-online", engine::Json::array({step("WoddenRoom", "1", "coin"), step("hint", "2", "magic")})),
+       event("gift_hall", "gh-online", engine::Json::array({step("point", "5", "coin"), step("point", "50", "coin")}))});
+  backendStore->SetConfig("data", engine::Json{{"challenges", {{"challenges", events}}},
+                                               {"points", {{{"id", "WoddenRoom"}, {"amount", 7}}}}}
+                                      .dump());
+  Meet();
+  auto* cm = competitions::ChallengeManager::instance;
+  ASSERT_NE(cm, nullptr);
+  ASSERT_EQ(cm->challengeIndex, 0);
+  ASSERT_EQ(cm->winConditions, std::vector<std::string>{"WoddenRoom"});
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch() && !wpm().buyBooster; }, std::chrono::seconds(20)));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return wpm().wordType == puzzle::WordType::None; }));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("EndGame") == 1; }));
+  peer->SendToOthers("OpenWinPanel", "");
+  ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "win"; }));
+  // The win shows its points on the badge and reaches the hall's first level.
+  auto* points = cm->giftHallManager;
+  ASSERT_TRUE(PumpUntil([&] { return points->getPoint->activeSelf(); }));
+  EXPECT_EQ(points->pointLbl->text(), "+7");
+  EXPECT_EQ(engine::Prefs::GetInt("gh_point", 0), 7);
+  EXPECT_EQ(competitions::ChallengeManager::gift_hall_level(), 1);
+  // Back on the main menu the challenge's step is complete and the next one is watched.
+  ASSERT_TRUE(PumpUntil([&] { return competitions::ChallengeManager::challeng_level() == 1; }, std::chrono::seconds(30)));
+  EXPECT_EQ(cm->winConditions, std::vector<std::string>{"hint"});
 }
 
 }  // namespace
