@@ -29,5 +29,8 @@ inline constexpr const char* kReceive = "دریافت";
 inline constexpr const char* kOk = "باشه";
 inline constexpr const char* kContestOver = "مسابقه تمام شد";
 inline constexpr const char* kDays = " روز و ";
+// The notice scheduled in the board's last hour; it comes when the board has closed.
+inline constexpr const char* kRunningOutTitle = "رده‌بندی به پایان رسید";
+inline constexpr const char* kRunningOutMsg = "جایزه‌های رده‌بندی آماده‌اند؛ بیا و جایت را ببین!";
 
 }  // namespace competitions::texts

@@ -353,6 +353,8 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   auto* board = root->AddComponent<LeaderBoard>();
   auto* panel = root->AddComponent<DailyCrosswordProgress>();
   if (ctx.gm) ctx.gm->leaderBoardManager = board;
+  board->timeRunningOutTitle = texts::kRunningOutTitle;
+  board->timeRunningOutMsg = texts::kRunningOutMsg;
   daily->ui = ui;
   // Generated campaign levels take the daily crossword's presets of their difficulty.
   if (ctx.gm && ctx.gm->storyManager)

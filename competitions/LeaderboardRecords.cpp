@@ -5,6 +5,7 @@
 
 #include "competitions/CompetitionTexts.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace competitions {
 
@@ -100,7 +101,13 @@ bool BoardReply::Parse(const std::string& data, BoardReply& out, std::string& er
     for (const auto& row : rows) {
       if (!row.is_object()) throw Bad("a board row is not an object");
       BoardItem item;
-      item.score = Int(Member(row, "score"), "score");
+      // One row the game cannot read is set aside: the rest of the board still shows.
+      try {
+        item.score = Int(Member(row, "score"), "score");
+      } catch (const Bad& e) {
+        engine::Log::Error(std::string("leaderboard: a row set aside: ") + e.what());
+        continue;
+      }
       item.data = row.contains("data") ? DataText(row["data"]) : "{}";
       r.items.push_back(std::move(item));
     }

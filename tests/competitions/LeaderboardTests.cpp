@@ -112,6 +112,46 @@ TEST(LeaderboardRecords, RepliesAreReadMemberByMember) {
     EXPECT_EQ(untouched.pos, 77) << member;
   }
   EXPECT_FALSE(BoardReply::Parse("not json", r, error));
+  // A row whose score no board can hold is set aside; the board still shows the others.
+  auto big = engine::Json::parse(good);
+  big["board"][0]["score"] = 9223372036854775807LL;
+  big["board"][1]["score"] = "2147483648";
+  ASSERT_TRUE(BoardReply::Parse(big.dump(), r, error)) << error;
+  ASSERT_EQ(r.items.size(), 1u);
+  EXPECT_EQ(r.items[0].score, 10);
+}
+
+// The notices the shipped game schedules say what they announce: the lock's end is no last-hours
+// reminder, the reminder names the three hours it comes before the close, and the board's own
+// notice has words.
+TEST_F(CompetitionsTest, TheShippedNoticesSayWhatTheyAnnounce) {
+  Boot();
+  auto* tm = gm->timeManager;
+  tm->RemoveTimer("ScoreBlocker");
+  daily->CreateScoreBlockerTimer(core::DateTime{2024, 1, 20, 0, 0, 10, 0});
+  auto lock = tm->Find("ScoreBlocker");
+  ASSERT_TRUE(lock);
+  engine::Prefs::SetString("name", "Sara");
+  lb->dailyGeneratedBoard.pos = 0;
+  lb->dailyGeneratedBoard.seconds = 36000;
+  daily->DailyCrosswordLastHourNotif();
+  auto reminder = tm->Find("NotifTimer");
+  ASSERT_TRUE(reminder);
+  ASSERT_TRUE(lock->notifTitle && lock->notifMsg && reminder->notifTitle && reminder->notifMsg);
+  EXPECT_NE(*lock->notifTitle, *reminder->notifTitle);
+  EXPECT_NE(*lock->notifMsg, *reminder->notifMsg);
+  EXPECT_NE(reminder->notifTitle->find("سه ساعت"), std::string::npos) << *reminder->notifTitle;
+  EXPECT_EQ(reminder->notifMsg->find("یک ساعت"), std::string::npos) << *reminder->notifMsg;
+  // The board's last hour schedules its notice with a title and a text.
+  lb->currentleaderboard = &lb->dailyGeneratedBoard;
+  lb->dailyGeneratedBoard.seconds = lb->timeRunningOutPush - 10;
+  lb->StartRoutine(lb->Timer({}));
+  engine::App::Advance(1.5);
+  auto running = tm->Find("LeaderBoardRunningOut");
+  ASSERT_TRUE(running);
+  ASSERT_TRUE(running->notifTitle && running->notifMsg);
+  EXPECT_FALSE(running->notifTitle->empty());
+  EXPECT_FALSE(running->notifMsg->empty());
 }
 
 TEST(LeaderboardRecords, CountdownText) {
