@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/net/HttpClient.h"
 #include "core/PlayerData.h"
@@ -136,6 +139,42 @@ TEST_F(BackendProtocolTest, LeaderboardShapeScoresAndPrizes) {
   EXPECT_EQ(after["client_rewards"][0]["place"], 1);
   EXPECT_EQ(Json::parse(Call(12, {{"token", tb}}).data)["reward"], after["client_rewards"][0]["reward"]);
   EXPECT_EQ(Json::parse(Call(12, {{"token", tb}}).data)["reward"], 0);
+}
+
+TEST_F(BackendProtocolTest, OneUploadAddsAtMostItsCapToTheBoards) {
+  auto [a, ta] = NewPlayer("da");
+  auto [b, tb] = NewPlayer("db");
+  auto upload = [&](const std::string& token, const std::string& score) {
+    Call(3, {{"data", Json{{"score_online", score}}}, {"token", token},
+             {"exposed_data", Json{{"name", "P"}, {"cosmetics", Json::object()}}}});
+  };
+  upload(tb, "300");
+  // A forged or broken profile claims the largest score there is, twice.
+  upload(ta, "9223372036854775767");
+  upload(ta, "9223372036854775767");
+  for (const char* type : {"daily", "weekly", "monthly"}) {
+    SCOPED_TRACE(type);
+    const Json data = Json::parse(Call(4, {{"token", tb}, {"type", type}}).data);
+    ASSERT_EQ(data["board"].size(), 2u);
+    EXPECT_EQ(data["board"][0]["score"], 100000);
+    EXPECT_EQ(data["board"][1]["score"], 300);
+  }
+}
+
+TEST_F(BackendProtocolTest, EachBoardShowsThePrizePoolOfItsOwnPeriod) {
+  auto [id, token] = NewPlayer("d1");
+  auto invest = [&](int coins) {
+    Call(19, {{"token", token}, {"client_id", id}, {"type", "leaderboard"}, {"deposit_type", "daily"}, {"deposit", std::to_string(coins)}});
+  };
+  auto deposits = [&](const char* type) {
+    return Json::parse(Call(4, {{"token", token}, {"type", type}}).data)["deposit_data"]["deposits"].get<int>();
+  };
+  invest(50);  // a Monday
+  now += 86400;
+  invest(30);  // the Tuesday of the same week and month
+  EXPECT_EQ(deposits("daily"), 30);
+  EXPECT_EQ(deposits("weekly"), 80);
+  EXPECT_EQ(deposits("monthly"), 80);
 }
 
 TEST_F(BackendProtocolTest, GiftCodes) {
@@ -383,6 +422,97 @@ TEST_F(BackendExecutableTest, ServesTheGameOnLoopbackAndStopsCleanly) {
   EXPECT_FALSE(engine::Prefs::GetString("client_id").empty());
   EXPECT_EQ(process.Stop(), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.file("backend-data/backend.sqlite3")));
+}
+
+// One run of the backend executable with `args`; its exit status.
+int RunBackend(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {WG_BACKEND_EXE};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, WG_BACKEND_EXE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every operator command the backend's README shows, run as written (its seed loaded twice): each
+// exits cleanly and does what the README says; a load adds nothing the second time and merges the
+// configuration's "data" into what is stored.
+TEST_F(BackendExecutableTest, EveryOperatorCommandOfTheReadmeRunsAndALoadIsIdempotent) {
+  const std::filesystem::path source = std::filesystem::path(WG_RESOURCES_DIR).parent_path();
+  std::ifstream readme(source / "tools/backend/README.md");
+  ASSERT_TRUE(readme);
+  const std::string data = dir.file("operator");
+  std::vector<std::vector<std::string>> commands;
+  for (std::string line; std::getline(readme, line);) {
+    const std::string prefix = "    wordgame-backend --data-dir DIR ";
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::istringstream words(line.substr(prefix.size() - std::string("--data-dir DIR ").size()));
+    std::vector<std::string> args;
+    for (std::string w; words >> w && w != "#";) args.push_back(w == "DIR" ? data : w);
+    commands.push_back(args);
+  }
+  ASSERT_EQ(commands.size(), 4u) << "the README's operator commands changed: this test runs each";
+  // The seed first, to have a player to ban.
+  std::stable_partition(commands.begin(), commands.end(),
+                        [](const auto& a) { return std::find(a.begin(), a.end(), "--load") != a.end(); });
+  // The configuration holds a member the seed does not name.
+  {
+    backend::BackendStore store(data);
+    store.SetConfig("data", R"({"online_fee":300})");
+  }
+  std::string clientId;
+  for (auto args : commands) {
+    const bool load = std::find(args.begin(), args.end(), "--load") != args.end();
+    for (auto& a : args) {
+      if (a.rfind("tools/", 0) == 0) a = (source / a).string();
+      if (a == "CLIENT_ID") a = clientId;
+    }
+    SCOPED_TRACE(args[2]);
+    for (int run = 0; run < (load ? 2 : 1); ++run) ASSERT_EQ(RunBackend(args), 0) << "run " << run;
+    backend::BackendStore store(data);
+    if (load) {
+      EXPECT_EQ(store.Messages().size(), 1u);
+      EXPECT_EQ(store.Events().size(), 1u);
+      auto ava = store.PlayerByDevice("seed-Ava");
+      ASSERT_TRUE(ava);
+      clientId = ava->clientId;
+      backend::BackendServer server(store, backend::BackendSettings::FromJsonText(ShippedSettingsText()));
+      auto reg = server.Handle(0, {{"client_id", "guest"}, {"device_id", "reader"}}, "", "127.0.0.1");
+      const Json board = Json::parse(server.Handle(4, {{"token", reg.token}, {"type", "daily"}}, "", "127.0.0.1").data);
+      ASSERT_EQ(board["board"].size(), 3u);
+      EXPECT_EQ(board["board"][0]["score"], 180);
+      const Json config = Json::parse(store.Config("data").value_or("{}"));
+      EXPECT_EQ(config["online_fee"], 300);
+      EXPECT_EQ(config["dc_onoff"], 1);
+    } else if (args[2] == "--ban" || args[2] == "--unban") {
+      EXPECT_EQ(store.PlayerById(clientId)->banned, args[2] == "--ban");
+    } else {
+      EXPECT_EQ(store.Config("clock_offset").value_or(""), "86400");
+    }
+  }
+  // A seed that adds only a challenge keeps the rest of the stored data.
+  const std::string seed = dir.file("challenge-seed.json");
+  std::ofstream(seed) << R"({"config":{"data":{"challenges":{"challenges":[]}}}})";
+  ASSERT_EQ(RunBackend({"--data-dir", data, "--load", seed}), 0);
+  backend::BackendStore store(data);
+  const Json config = Json::parse(store.Config("data").value_or("{}"));
+  EXPECT_TRUE(config.contains("challenges"));
+  EXPECT_EQ(config["dc_onoff"], 1);
+  EXPECT_EQ(config["lb_updatetime"], 30);
+  EXPECT_TRUE(config.contains("shop"));
+  // An unreadable seed is a failure, not a success.
+  std::ofstream(seed) << "not json";
+  EXPECT_NE(RunBackend({"--data-dir", data, "--load", seed}), 0);
 }
 
 // The game itself, as a player starts it: headless, against a backend, in its own data folder.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -126,6 +127,11 @@ std::int64_t SavedAt(const json& profile) {
   return it->is_string() ? ToInt(it->get<std::string>()) : 0;
 }
 
+// The most one profile upload may add to the boards: far above what matches between two
+// uploads earn, far below what a board row can hold, so one bad or forged upload cannot push a
+// row out of the range every game reads.
+constexpr std::int64_t kMostScorePerUpload = 100000;
+
 std::string BanData(const Player& p) { return json{{"banned", true}, {"client_id", p.clientId}}.dump(); }
 
 // A public name shows on every board: at most 24 letters, no control characters.
@@ -179,11 +185,21 @@ void AdvanceClock(BackendStore& store, std::int64_t seconds) {
   store.SetConfig("clock_offset", std::to_string(ToInt(store.Config("clock_offset").value_or("0")) + seconds));
 }
 
+namespace {
+std::int64_t ClockNow(BackendStore& store) {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
+         ToInt(store.Config("clock_offset").value_or("0"));
+}
+}  // namespace
+
 void AddScoreNow(BackendStore& store, const std::string& clientId, std::int64_t delta) {
-  const std::int64_t now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
-      ToInt(store.Config("clock_offset").value_or("0"));
+  const std::int64_t now = ClockNow(store);
   for (const char* type : kBoardTypes) store.AddScore(clientId, type, PeriodOf(type, now).key, delta);
+}
+
+void RaiseScoreNow(BackendStore& store, const std::string& clientId, std::int64_t score) {
+  const std::int64_t now = ClockNow(store);
+  for (const char* type : kBoardTypes) store.RaiseScore(clientId, type, PeriodOf(type, now).key, score);
 }
 
 BackendServer::BackendServer(BackendStore& store, BackendSettings settings, Clock clock)
@@ -372,7 +388,11 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       }
       // Board scores grow by what the profile's online score gained since the last upload.
       if (score > player->scoreOnline) {
-        for (const char* type : kBoardTypes) store_.AddScore(player->clientId, type, PeriodOf(type, now).key, score - player->scoreOnline);
+        const std::int64_t rise = score - player->scoreOnline > kMostScorePerUpload ? kMostScorePerUpload : score - player->scoreOnline;
+        if (rise < score - player->scoreOnline)
+          std::fprintf(stderr, "wordgame-backend: %s claimed an online score rise of %lld; %lld counted\n",
+                       player->clientId.c_str(), static_cast<long long>(score - player->scoreOnline), static_cast<long long>(rise));
+        for (const char* type : kBoardTypes) store_.AddScore(player->clientId, type, PeriodOf(type, now).key, rise);
       }
       if (!name.empty() && !AcceptableName(name)) {
         // The next login tells the game to ask for another name.
@@ -420,7 +440,15 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
       auto rank = store_.Rank(player->clientId, type, period.key);
       // Places count from 0 (first place); a player without a score this period has none (-1).
       const std::int64_t pos = rank ? rank->first : -1;
-      const std::int64_t pool = store_.ChangePool("leaderboard/daily/" + PeriodOf("daily", now).key, 0);
+      // The board's own prize pool: the game invests into the day's pool, so a week or a month
+      // holds the days of it so far (and whatever was invested into that period itself).
+      std::int64_t pool = 0;
+      for (std::int64_t day = period.start; day < period.end && day <= now;) {
+        const Period d = PeriodOf("daily", day);
+        pool += store_.ChangePool("leaderboard/daily/" + d.key, 0);
+        day = d.end;
+      }
+      if (type != "daily") pool += store_.ChangePool("leaderboard/" + type + "/" + period.key, 0);
       json data = {{"deposit_data", {{"deposits", pool}}},
                    {"board", board},
                    {"client_rewards", rewards},

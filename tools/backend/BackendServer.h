@@ -52,6 +52,8 @@ void AdvanceClock(BackendStore& store, std::int64_t seconds);
 
 // Raises a player's score on the current daily, weekly and monthly boards (the clock as moved).
 void AddScoreNow(BackendStore& store, const std::string& clientId, std::int64_t delta);
+// Makes a player's score on those boards at least `score`.
+void RaiseScoreNow(BackendStore& store, const std::string& clientId, std::int64_t score);
 
 class BackendServer {
  public:

@@ -232,8 +232,16 @@ void BackendStore::AddScore(const std::string& clientId, const std::string& type
                             std::int64_t delta) {
   std::lock_guard lock(mutex_);
   Statement(db_, "INSERT INTO scores(client_id, type, period, score) VALUES(?,?,?,?)"
-                 " ON CONFLICT(client_id, type, period) DO UPDATE SET score = score + excluded.score")
+                 " ON CONFLICT(client_id, type, period) DO UPDATE SET score = MIN(score + excluded.score, 2147483647)")
       .Bind(1, clientId).Bind(2, type).Bind(3, period).Bind(4, delta).Run();
+}
+
+void BackendStore::RaiseScore(const std::string& clientId, const std::string& type, const std::string& period,
+                              std::int64_t score) {
+  std::lock_guard lock(mutex_);
+  Statement(db_, "INSERT INTO scores(client_id, type, period, score) VALUES(?,?,?,?)"
+                 " ON CONFLICT(client_id, type, period) DO UPDATE SET score = MAX(score, excluded.score)")
+      .Bind(1, clientId).Bind(2, type).Bind(3, period).Bind(4, score).Run();
 }
 
 std::vector<ScoreRow> BackendStore::TopScores(const std::string& type, const std::string& period, int count) {
@@ -445,6 +453,13 @@ std::optional<std::string> BackendStore::TakeReferralClick(const std::string& ad
 void BackendStore::AddPushGift(const std::string& clientId, const std::string& giftJson) {
   std::lock_guard lock(mutex_);
   Statement(db_, "INSERT INTO push_gifts(client_id, json) VALUES(?,?)").Bind(1, clientId).Bind(2, giftJson).Run();
+}
+
+bool BackendStore::HasPushGift(const std::string& clientId, const std::string& giftJson) {
+  std::lock_guard lock(mutex_);
+  Statement s(db_, "SELECT 1 FROM push_gifts WHERE client_id = ? AND json = ? LIMIT 1");
+  s.Bind(1, clientId).Bind(2, giftJson);
+  return s.Step();
 }
 
 std::optional<std::pair<std::int64_t, std::string>> BackendStore::NextPushGift(const std::string& clientId) {

@@ -77,6 +77,8 @@ class BackendStore {
 
   // Leaderboards: one score per player, board type and period.
   void AddScore(const std::string& clientId, const std::string& type, const std::string& period, std::int64_t delta);
+  // The player's score there becomes at least `score` (a seed loaded again changes nothing).
+  void RaiseScore(const std::string& clientId, const std::string& type, const std::string& period, std::int64_t score);
   std::vector<ScoreRow> TopScores(const std::string& type, const std::string& period, int count);
   // Place counted from 0 and the score; nullopt when the player has no score there.
   std::optional<std::pair<int, std::int64_t>> Rank(const std::string& clientId, const std::string& type,
@@ -122,6 +124,7 @@ class BackendStore {
 
   // Push gifts waiting for a client.
   void AddPushGift(const std::string& clientId, const std::string& giftJson);
+  bool HasPushGift(const std::string& clientId, const std::string& giftJson);
   std::optional<std::pair<std::int64_t, std::string>> NextPushGift(const std::string& clientId);
   void ConfirmPushGift(const std::string& clientId, std::int64_t id);
 

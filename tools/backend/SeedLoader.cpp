@@ -1,5 +1,7 @@
 #include "tools/backend/SeedLoader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/backend/BackendServer.h"
@@ -32,20 +34,24 @@ std::vector<std::string> LoadSeed(BackendStore& store, const std::string& jsonTe
   });
   each("messages", [&](const json& m) {
     if (!m.is_object()) throw std::runtime_error("message is not an object");
-    store.AddMessage(m.dump());
+    const std::string text = m.dump();
+    const auto stored = store.Messages();
+    if (std::find(stored.begin(), stored.end(), text) == stored.end()) store.AddMessage(text);
   });
   each("events", [&](const json& e) { store.AddEvent(e.at("event_id").get<std::string>(), e.dump()); });
   each("push_gifts", [&](const json& p) {
-    store.AddPushGift(p.at("client_id").get<std::string>(), p.at("gift").dump());
+    const std::string clientId = p.at("client_id").get<std::string>(), gift = p.at("gift").dump();
+    if (!store.HasPushGift(clientId, gift)) store.AddPushGift(clientId, gift);
   });
-  // Other players on today's boards: {"name", "score", "cosmetics"} each.
+  // Other players on today's boards: {"name", "score", "cosmetics"} each; "score" is where they
+  // stand at least, so loading the seed again leaves them where they are.
   each("players", [&](const json& p) {
     const std::string name = p.at("name").get<std::string>();
     Player player = store.PlayerByDevice("seed-" + name).value_or(store.CreatePlayer("seed-" + name));
     json exposed = {{"name", name}, {"cosmetics", p.contains("cosmetics") ? p["cosmetics"] : json::object()}};
     const std::int64_t score = p.value("score", 0);
-    store.SaveProfile(player.clientId, "{}", exposed.dump(), name, player.scoreOnline + score);
-    AddScoreNow(store, player.clientId, score);
+    store.SaveProfile(player.clientId, "{}", exposed.dump(), name, std::max(player.scoreOnline, score));
+    RaiseScoreNow(store, player.clientId, score);
   });
   if (doc.contains("config")) {
     const auto& c = doc["config"];
@@ -53,7 +59,15 @@ std::vector<std::string> LoadSeed(BackendStore& store, const std::string& jsonTe
       problems.push_back("config is not an object");
     } else {
       for (const auto& [key, value] : c.items()) {
-        // "data" travels as JSON text inside the configuration reply.
+        // "data" travels as JSON text inside the configuration reply. A seed's "data" object
+        // adds and replaces its own members and keeps the others already stored.
+        if (key == "data" && value.is_object()) {
+          json merged = json::parse(store.Config("data").value_or(""), nullptr, false);
+          if (!merged.is_object()) merged = json::object();
+          for (const auto& [member, v] : value.items()) merged[member] = v;
+          store.SetConfig(key, merged.dump());
+          continue;
+        }
         store.SetConfig(key, value.is_string() ? value.get<std::string>() : value.dump());
       }
     }

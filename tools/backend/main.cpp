@@ -1,7 +1,7 @@
 // wordgame-backend: the game's backend for tests and local play, on loopback.
 //   wordgame-backend --port N --data-dir DIR [--settings FILE] [--load SEED.json]
-//                    [--ban CLIENT_ID] [--unban CLIENT_ID]
-// With --ban/--unban it changes the store and exits without serving.
+//                    [--ban CLIENT_ID] [--unban CLIENT_ID] [--advance SECONDS]
+// Without --port, --load, --ban, --unban and --advance change the store and exit.
 
 #include <csignal>
 #include <cstring>
@@ -79,7 +79,11 @@ int main(int argc, char** argv) {
       }
       std::stringstream ss;
       ss << in.rdbuf();
-      for (const auto& problem : backend::LoadSeed(store, ss.str())) std::cerr << "wordgame-backend: seed: " << problem << "\n";
+      const auto problems = backend::LoadSeed(store, ss.str());
+      for (const auto& problem : problems) std::cerr << "wordgame-backend: seed: " << problem << "\n";
+      std::cout << "wordgame-backend: loaded " << seedPath << (problems.empty() ? "" : " (with problems)") << "\n";
+      // Loaded and not asked to serve or do more: done.
+      if (port < 0 && advance.empty() && banId.empty() && unbanId.empty()) return problems.empty() ? 0 : 1;
     }
     if (!advance.empty()) {
       long long seconds = 0;
