@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/core/DataDir.h"
+#include "engine/core/FileReplace.h"
 #include "engine/core/Log.h"
 #include "services/Post.h"
 #include "services/Social.h"
@@ -118,26 +119,20 @@ Json LinuxBridge::Load() {
   auto doc = Json::parse(ss.str(), nullptr, false);
   if (!doc.is_object() || !doc.contains("timers") || !doc["timers"].is_array() || !doc.contains("done") ||
       !doc["done"].is_array()) {
-    Log::Error("LinuxBridge: the timer file " + file_ + " cannot be read; the timers start empty");
+    if (!unreadableTold_) Log::Error("LinuxBridge: the timer file " + file_ + " cannot be read; the timers start empty");
+    unreadableTold_ = true;
     return empty;
   }
+  unreadableTold_ = false;
   return doc;
 }
 
 void LinuxBridge::Store(const Json& doc) {
   std::error_code ec;
   fs::create_directories(fs::path(file_).parent_path(), ec);
-  const std::string tmp = file_ + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(2);
-    if (!out) {
-      Log::Error("LinuxBridge: cannot write the timer file " + file_);
-      return;
-    }
-  }
-  fs::rename(tmp, file_, ec);  // whole file or nothing
-  if (ec) Log::Error("LinuxBridge: cannot replace the timer file " + file_ + ": " + ec.message());
+  std::string error;
+  if (!engine::ReplaceFile(file_, doc.dump(2), error))
+    Log::Error("LinuxBridge: cannot write the timer file " + file_ + " (" + error + "); the old one is kept");
 }
 
 void LinuxBridge::Notify(const std::string& title, const std::string& message) {

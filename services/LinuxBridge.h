@@ -64,6 +64,7 @@ class LinuxBridge : public NuvekBridge {
   std::int64_t Now() const;
 
   std::string file_;
+  bool unreadableTold_ = false;  // a timer file that cannot be read is reported once, not every frame
   Spawner spawn_;
   Clock clock_;
   bool running_ = false;

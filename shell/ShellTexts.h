@@ -56,6 +56,9 @@ inline constexpr const char* kPlay = "شروع";  // the level page's play butto
 inline constexpr const char* kLevels = "مرحله‌ها";  // back to the level page
 inline constexpr const char* kShare = "اشتراک";  // the game screen's share button
 inline constexpr const char* kSeasonBook = "کتاب فصل";  // the season book on the home page
+// The player's store: set aside as damaged (followed by where the old file was kept), or not writable.
+inline constexpr const char* kStoreSetAside = "اطلاعات ذخیره‌شده بازی خوانده نشد و بازی از اول شروع شد. فایل قبلی اینجا نگه داشته شد:";
+inline constexpr const char* kStoreReadOnly = "اطلاعات بازی ذخیره نمی‌شود: پیشرفت این نوبت بازی پس از بستن آن از دست می‌رود.";
 
 // The title of a popup kind's card.
 inline const char* PopupTitle(PopupType kind) {

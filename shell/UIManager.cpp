@@ -26,6 +26,7 @@
 #include "shell/ScrollMenu.h"
 #include "shell/ShellLinks.h"
 #include "shell/ShellTexts.h"
+#include "shell/UIPopup.h"
 #include "shell/UISetting.h"
 
 namespace shell {
@@ -120,6 +121,7 @@ void UIManager::UIStart() {
   if (invited > 0) L::Call(L::Get().ShowInviteReward, invited);
   L::Call(L::Get().DailyPanelInit);
   StartRoutine(GetOnlinePlayer());
+  StartRoutine(TellAboutTheStore());
 }
 
 void UIManager::InitUI() {
@@ -359,6 +361,25 @@ engine::Routine UIManager::ShowNewFeature() {
   co_await engine::Seconds(waitTilLoadinPanelOpen);
   if (popupManager) popupManager->OpenPopup(PopupType::newfeatures);
   setShowNewFeaturePopup(services::AppIdentity::version());
+}
+
+engine::Routine UIManager::TellAboutTheStore() {
+  // Once per store opened: a scene loaded again in the same session does not repeat it.
+  static std::string told;
+  const std::string setAside = engine::Prefs::SetAsidePath();
+  const bool savesNothing = engine::Prefs::SavesNothing();
+  if (setAside.empty() && !savesNothing) co_return;
+  const std::string what = setAside.empty() ? std::string("read only:") + engine::Prefs::Path() : "set aside:" + setAside;
+  if (told == what) co_return;
+  co_await engine::Seconds(waitTilLoadinPanelOpen);
+  if (!popup) {
+    engine::Log::Error("UIManager: no message box to tell the player about the store");
+    co_return;
+  }
+  told = what;
+  const std::string text = setAside.empty() ? std::string(texts::kStoreReadOnly)
+                                            : std::string(texts::kStoreSetAside) + "\n" + setAside;
+  popup->Show(engine::text::Shape(text), UIPopup::type::Ballon, [](bool) {}, true, engine::text::Shape(texts::kOk));
 }
 
 engine::Routine UIManager::GetOnlinePlayer() {

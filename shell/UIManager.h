@@ -214,6 +214,8 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   engine::Routine GetOnlinePlayer();
   engine::Routine StartGameTutorial();
   engine::Routine ShowNewFeature();
+  // Says once, in the message box, that the saved data was set aside or cannot be saved.
+  engine::Routine TellAboutTheStore();
   engine::Routine GoFromIngameToMainMenu();
   engine::Routine I_IngameToLevelPage();
   void OpenLoadPage();

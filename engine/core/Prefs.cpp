@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -28,6 +31,7 @@ struct Store {
   bool open = false;
   std::string path;
   std::string setAside;
+  bool readOnly = false;
   std::map<std::string, Value, std::less<>> values;
   bool writeErrorLogged = false;
   int transactionDepth = 0;
@@ -82,6 +86,31 @@ sqlite3* OpenChecked(const std::string& path, std::string& problem) {
   sqlite3_finalize(st);
   if (check != "ok") {
     problem = "integrity check failed: " + (check.empty() ? std::string(sqlite3_errmsg(db)) : check);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+// Reads a store this session may not write: nothing in it is changed, not even its journal.
+sqlite3* OpenForReading(const std::string& path, std::string& problem) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs;", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+    sqlite3_finalize(st);
+  }
+  if (rc != SQLITE_OK) {
+    // A journal in WAL mode needs its shared-memory file; an unwritable folder cannot make one.
+    sqlite3_close(db);
+    db = nullptr;
+    const std::string uri = "file:" + path + "?immutable=1";
+    rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return nullptr;
   }
@@ -185,15 +214,32 @@ bool Prefs::Open(const std::string& path) {
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   s.path = path;
   s.setAside.clear();
+  s.readOnly = false;
   s.writeErrorLogged = false;
   std::string problem;
-  sqlite3* db = OpenChecked(path, problem);
   std::map<std::string, Value, std::less<>> loaded;
+  std::error_code ec;
+  const bool exists = fs::exists(path, ec);
+  const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
+  if (exists && (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)) {
+    // A store the player may read but not write is not damaged: play from what it holds,
+    // keep this session's changes in memory, and leave the file where it is.
+    s.readOnly = true;
+    sqlite3* reader = ::access(path.c_str(), R_OK) == 0 ? OpenForReading(path, problem) : nullptr;
+    if (!reader && problem.empty()) problem = std::strerror(EACCES);
+    if (reader && !LoadAll(reader, loaded, problem)) loaded.clear();
+    sqlite3_close(reader);
+    s.values = std::move(loaded);
+    s.open = true;
+    Log::Error("prefs: the store " + path + " cannot be written" + (reader ? "" : " nor read (" + problem + ")") +
+               "; this session plays in memory and saves nothing");
+    return false;
+  }
+  sqlite3* db = OpenChecked(path, problem);
   if (db && !LoadAll(db, loaded, problem)) {
     sqlite3_close(db);
     db = nullptr;
   }
-  std::error_code ec;
   if (!db && fs::exists(path, ec) && fs::file_size(path, ec) > 0) {
     // Unreadable: keep the damaged file for inspection, never delete it.
     s.setAside = SetAside(path);
@@ -206,6 +252,7 @@ bool Prefs::Open(const std::string& path) {
   s.db = db;
   s.open = true;
   if (!db) {
+    s.readOnly = true;
     Log::Error("prefs: cannot open " + path + " (" + problem + "); the store works in memory only this session");
     return false;
   }
@@ -217,6 +264,8 @@ void Prefs::OpenInMemory() {
   Store& s = St();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   s.path.clear();
+  s.setAside.clear();
+  s.readOnly = false;
   s.open = true;
 }
 
@@ -236,6 +285,7 @@ void Prefs::Close() {
 bool Prefs::IsOpen() { return St().open; }
 const std::string& Prefs::Path() { return St().path; }
 const std::string& Prefs::SetAsidePath() { return St().setAside; }
+bool Prefs::SavesNothing() { return St().readOnly; }
 
 void Prefs::SetInt(std::string_view key, int value) {
   Store& s = St();

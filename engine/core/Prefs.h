@@ -2,8 +2,8 @@
 // float or one text. A read returns its default when the key is absent or holds another
 // kind. Backed by SQLite in the player's data folder: every write is committed at once,
 // so a crash right after a write loses nothing. A database that cannot be read is set aside
-// (renamed, logged) and a fresh one started; when the file cannot be written at all the
-// store keeps working in memory and says so in the log.
+// (renamed, logged) and a fresh one started; a file the player may not write is read and
+// left where it is, and the store keeps this session's changes in memory and says so.
 #pragma once
 #include <optional>
 #include <string>
@@ -25,6 +25,8 @@ class Prefs {
   static const std::string& Path();
   // The path a damaged database was moved to at the last Open, if any.
   static const std::string& SetAsidePath();
+  // True when the file opened at the last Open cannot be written: nothing of this session lasts.
+  static bool SavesNothing();
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FileReplace.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -45,30 +46,9 @@ bool SecureStore::Write(std::string_view key, std::string_view value) {
     Log::Error("secure store: cannot write key " + std::string(key));
     return false;
   }
-  std::string path = FileFor(key);
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Log::Error("secure store: cannot write " + std::string(key) + ": " + std::strerror(errno));
-    return false;
-  }
-  ::fchmod(fd, 0600);
-  size_t done = 0;
-  bool ok = true;
-  while (done < value.size()) {
-    ssize_t n = ::write(fd, value.data() + done, value.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  ::close(fd);
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    Log::Error("secure store: cannot write " + std::string(key) + ": " + std::strerror(errno));
-    ::unlink(tmp.c_str());
+  std::string error;
+  if (!ReplaceFile(FileFor(key), value, error)) {
+    Log::Error("secure store: cannot write " + std::string(key) + ": " + error);
     return false;
   }
   return true;

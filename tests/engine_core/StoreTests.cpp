@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <fstream>
 
@@ -136,6 +140,73 @@ TEST_F(StoreTest, UnwritableFolderKeepsWorkingInMemory) {
   EXPECT_EQ(Prefs::GetInt("coin", 0), 5);
   EXPECT_GT(log.Count(LogLevel::Error), 0);
   ::chmod((dir.path / "ro").c_str(), 0700);
+}
+
+// Runs `body` in a child process as an ordinary player (root writes whatever the modes
+// say); the child's failures fail the test.
+void AsThePlayer(const std::filesystem::path& folder, const std::function<void()>& body) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0) {
+      const uid_t nobody = 65534;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) ::chown(entry.path().c_str(), nobody, nobody);
+      ::chown(folder.c_str(), nobody, nobody);
+      if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+    }
+    body();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (see above)";
+}
+
+// A store the player may not write is no damaged store: it is read, the session plays in
+// memory, and the file stays where it is, as it was.
+TEST_F(StoreTest, AnUnwritableStoreIsReadAndLeftAlone) {
+  struct Case {
+    const char* name;
+    mode_t file;
+    mode_t folder;
+  };
+  const Case cases[] = {{"file read-only", 0400, 0700}, {"folder read-only", 0600, 0500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir here;
+    std::filesystem::create_directories(here.path / "data");
+    const std::string path = (here.path / "data" / "prefs.db").string();
+    AsThePlayer(here.path, [&] {
+      ASSERT_TRUE(Prefs::Open(path));
+      Prefs::SetInt("coin", 9000);
+      Prefs::SetInt("lastLevel", 40);
+      Prefs::Close();
+      ::chmod(path.c_str(), c.file);
+      ::chmod((here.path / "data").c_str(), c.folder);
+      {
+        LogCapture log;
+        EXPECT_FALSE(Prefs::Open(path));
+        EXPECT_TRUE(Prefs::SavesNothing());
+        EXPECT_TRUE(Prefs::SetAsidePath().empty());
+        EXPECT_TRUE(log.Contains("cannot be written", LogLevel::Error));
+        EXPECT_FALSE(log.Contains("damaged", LogLevel::Info));
+        EXPECT_EQ(Prefs::GetInt("coin", 300), 9000);
+        EXPECT_EQ(Prefs::GetInt("lastLevel", 0), 40);
+        Prefs::SetInt("coin", 8000);  // this session's change, in memory
+        EXPECT_EQ(Prefs::GetInt("coin", 300), 8000);
+        Prefs::Close();
+      }
+      for (const auto& entry : std::filesystem::directory_iterator(here.path / "data"))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+      ::chmod((here.path / "data").c_str(), 0700);
+      ::chmod(path.c_str(), 0600);
+      EXPECT_TRUE(Prefs::Open(path));
+      EXPECT_FALSE(Prefs::SavesNothing());
+      EXPECT_EQ(Prefs::GetInt("coin", 300), 9000);
+      Prefs::Close();
+    });
+  }
 }
 
 TEST_F(StoreTest, SecureStoreFilesAreOwnerOnly) {

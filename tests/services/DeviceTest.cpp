@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include <atomic>
 #include <fstream>
+#include <csignal>
+#include <sys/resource.h>
 #include "services/Analytics.h"
 #include "services/AndroidServices.h"
 #include "services/LinuxBridge.h"
@@ -80,6 +82,75 @@ TEST_F(DeviceTest, BrokenTimerFileStartsEmpty) {
   LinuxBridge bridge(file, Spawned().fn());
   bridge.StartTimerService();
   EXPECT_EQ(bridge.GetDoneTimers(), "[]");
+}
+
+// Files may grow to 10 bytes only while alive: writes run out of room part way.
+struct FullDisk {
+  struct rlimit old {};
+  void (*previous)(int) = nullptr;
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    previous = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = old;
+    tight.rlim_cur = 10;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+  }
+};
+
+// A disk that fills up while the timer file is replaced leaves the old file as it was.
+TEST_F(DeviceTest, AFullDiskKeepsTheOldTimerFile) {
+  FakeClock clock;
+  const std::string file = dir.file("timers.json");
+  LinuxBridge bridge(file, Spawned().fn(), clock.fn());
+  bridge.StartTimerService();
+  bridge.AddTimer("DailyGift", 3600, 3600, "title", "msg", false, "");
+  std::string before;
+  {
+    std::ifstream in(file);
+    before.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(before.find("DailyGift"), std::string::npos);
+  {
+    engine::LogCapture log;
+    {
+      FullDisk full;
+      bridge.AddTimer("Help", 600, 600, "t", "m", false, "");
+    }
+    EXPECT_TRUE(log.Contains("cannot write the timer file", engine::LogLevel::Error));
+  }
+  std::string after;
+  {
+    std::ifstream in(file);
+    after.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  LinuxBridge restarted(file, Spawned().fn(), clock.fn());
+  restarted.StartTimerService();
+  EXPECT_EQ(Json::parse(restarted.GetOngoingTimers())["timers"][0]["timerName"], "DailyGift");
+}
+
+// A timer file that cannot be read (and cannot be written over, the disk being full) is
+// reported once, not at every frame.
+TEST_F(DeviceTest, AnUnreadableTimerFileIsReportedOnce) {
+  const std::string file = dir.file("timers.json");
+  { std::ofstream(file) << "{garbage"; }
+  engine::LogCapture log;
+  {
+    FullDisk full;
+    LinuxBridge bridge(file, Spawned().fn());
+    bridge.StartTimerService();
+    bridge.AddTimer("Help", 600, 600, "t", "m", false, "");
+    for (int frame = 0; frame < 40; ++frame) bridge.Tick();
+  }
+  const std::string all = log.All();
+  int told = 0;
+  for (auto at = all.find("cannot be read"); at != std::string::npos; at = all.find("cannot be read", at + 1)) ++told;
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(DeviceTest, OnlyWebLinksReachTheOpener) {

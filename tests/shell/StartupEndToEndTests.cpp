@@ -6,6 +6,8 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/UIPopup.h"
+#include "shell/ShellTexts.h"
+#include "engine/text/Shaper.h"
 #include "services/Analytics.h"
 #include "services/TestManager.h"
 #include "engine/ui/Button.h"
@@ -93,6 +95,41 @@ TEST_F(GameTest, PauseQuitAndRestartFindTheLevelTheTimersAndTheBalances) {
   ASSERT_TRUE(gm->wordPuzzleManager->designedLevel);
   EXPECT_EQ(gm->wordPuzzleManager->designedLevel->levelNumber, 1);
   EXPECT_EQ(gm->wordPuzzleManager->designedLevel->boardWords.size(), 2u);
+}
+
+// A store that cannot be read is set aside; the player is told so once, in the game,
+// with where the old file was kept.
+TEST_F(GameTest, ASetAsideStoreIsToldOnceWithWhereTheOldFileIs) {
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(3);
+  EXPECT_FALSE(UIManager::instance->popup->isShowing());  // a sound store says nothing
+  GameManager::instance->AddGoldCoin(500);
+  Close();
+  {
+    std::fstream f(dir.file("prefs.db"), std::ios::in | std::ios::out | std::ios::binary);
+    const std::string junk(8192, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  Open();
+  const std::string kept = engine::Prefs::SetAsidePath();
+  ASSERT_FALSE(kept.empty());
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(3);
+  auto* box = UIManager::instance->popup;
+  ASSERT_TRUE(box->isShowing());
+  EXPECT_EQ(box->msgLbl->text(), engine::text::Shape(std::string(shell::texts::kStoreSetAside) + "\n" + kept));
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  box->okButton->onClick.Invoke();
+  EXPECT_FALSE(box->isShowing());
+  Close();
+  // The next start finds a sound store again: nothing more is said.
+  Open();
+  Start();
+  ASSERT_TRUE(PumpUntil(AtMainMenu));
+  engine::App::Advance(3);
+  EXPECT_FALSE(UIManager::instance->popup->isShowing());
 }
 
 TEST_F(GameTest, AStoredBanShowsOnlyTheBanNotice) {
