@@ -15,8 +15,12 @@
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
+#include "economy/FreeCoin.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenGroup.h"
+#include "engine/ui/TweenScale.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/LevelCreator.h"
 #include "puzzle/PuzzleLevelStates.h"
@@ -136,8 +140,12 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
   screen->closeTopPopup = [ui] {
     if (ui && ui->popupManager) ui->popupManager->ClosePopup(true);
   };
-  screen->shareInvite = [ui] {
-    if (ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::freeCoin);
+  // The free-coin page's invite: the share card of the free-coin zone and its progress.
+  screen->shareInvite = [] {
+    if (auto* freeCoin = economy::FreeCoin::instance) {
+      freeCoin->ShareInviteCode(0);
+      freeCoin->SetInviteProgressbar();
+    }
   };
   screen->openChallenge = [ui] {
     if (ui && ui->popupManager && !ui->popupManager->IsOpen(shell::PopupType::challenge))
@@ -179,6 +187,13 @@ void BuildChallenge(shell::GameSceneContext& ctx, ChallengeManager* cm, UIChalle
     screen->startChallenge_lbl = Text(&screen->startChallenge_btn->gameObject(), "Caption", "", 30, {}, 5);
     GameObject* won = Node(card, "Won");
     OverLists(won);  // the won reward shows over the ladder
+    // Each won reward pops in.
+    auto* pop = won->AddComponent<TweenScale>();
+    pop->from = {0.4f, 0.4f};
+    pop->to = {1, 1};
+    pop->duration = 0.45f;
+    pop->method = Tween::Method::BounceOut;
+    screen->rewardPlayTween = won->AddComponent<TweenGroup>();
     for (const char* item : kItems) {
       GameObject* icon = Node(won, std::string("Won_") + item, {0, 60});
       Pic(icon, ItemSprite(item), {110, 110}, ItemColor(item), 12);
@@ -336,6 +351,11 @@ void BuildGiftHall(shell::GameSceneContext& ctx, ChallengeManager* cm, UIGiftHal
     MakeButton(vip, "Close", "button_close", {70, 70}, {240, 240}, "X", 31, Color{0.85f, 0.3f, 0.3f, 1},
                [hall] { hall->CloseVIP(); });
     hall->vipPanel = vip;
+    hall->vip_tweenAlpha = vip->AddComponent<TweenAlpha>();
+    hall->vip_tweenAlpha->target = vip->GetComponent<Panel>();
+    hall->vip_tweenAlpha->from = 0;
+    hall->vip_tweenAlpha->to = 1;
+    hall->vip_tweenAlpha->duration = 0.25f;
     vip->SetActive(false);
   }
   if (GameObject* card = CardOf(ui, shell::PopupType::waitGiftHall)) {

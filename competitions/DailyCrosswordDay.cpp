@@ -183,9 +183,16 @@ engine::Routine DailyCrossword::OpenDailyCrosswordDonePanel(engine::GameObject* 
   for (int guard = 0; ui && ui->popupManager && ui->popupManager->count() > 0 && guard < 16; ++guard) ui->Back();
   if (host) host->ShowNativeSmallBanner(true);
   if (panel) panel->SetActive(true);
-  if (win && host) {
+  if (host) {
+    // Points only for a solved crossword (the day's end also closes an unsolved one here); the
+    // badge plays them, or stays hidden when there are none.
     const int solved = solvedDailyLevels();
-    host->GiftHallAddPoint("daily_crossword_" + (solved <= dayCount() ? std::to_string(solved) : std::string("extra")));
+    const int points =
+        win ? host->GiftHallAddPoint("daily_crossword_" + (solved <= dayCount() ? std::to_string(solved) : std::string("extra")))
+            : -1;
+    bool shown = false;
+    host->UpdateGiftHallPoint(points, [&shown] { shown = true; });
+    co_await engine::Until([&shown] { return shown; });
   }
   if (win) {
     engine::ui::Animator* bird = wpm ? wpm->birdAniamton : nullptr;
@@ -198,6 +205,7 @@ engine::Routine DailyCrossword::OpenDailyCrosswordDonePanel(engine::GameObject* 
     if (host) host->PlaySound("winVocal");
   }
   co_await engine::Seconds(tmeUpPanelTime);
+  if (host) host->HideGiftHallPoint();
   if (panel) panel->SetActive(false);
   if (wpm && wpm->EndGamePanels) wpm->EndGamePanels->SetActive(false);
   if (host) host->ShowNativeSmallBanner(false);

@@ -15,8 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TweenGroup.h"
 #include "puzzle/GameplayHost.h"
 #include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
 
 namespace competitions {
 
@@ -172,6 +174,9 @@ void UIChallenge::SetStartChallengeBtn(int k) {
 }
 
 engine::Routine UIChallenge::LevelComplete(std::function<void()> onComplete) {
+  // The HUD's coin counter finishes first: the step's coins then count up on their own.
+  shell::UIManager* hud = challengeManager ? challengeManager->ui : nullptr;
+  co_await engine::Until([hud] { return !hud || !hud->coinAnimating(); });
   const int k = ChallengeManager::challeng_level();
   if (challengeManager && challengeManager->host)
     challengeManager->host->DesignEvent("Challenge_ID_" + uid + ":" + ThreeDigits(k));
@@ -199,6 +204,10 @@ void UIChallenge::GetReward(int k) {
       if (it != rewardIcons.end()) {
         if (r.item == "cosmetic") wardrobe::ShowCosmeticIcon(it->second, n);
         Show(it->second, true);
+      }
+      if (rewardPlayTween) {
+        rewardPlayTween->ResetToBeginning();
+        rewardPlayTween->PlayForward();
       }
       if (challengeManager && challengeManager->host && r.item != "hint_discount" && r.item != "spin" &&
           r.item != "point")

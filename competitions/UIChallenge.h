@@ -16,6 +16,7 @@ class Label;
 class Button;
 class Grid;
 class ProgressBar;
+class TweenGroup;
 }  // namespace ui
 }  // namespace engine
 
@@ -38,6 +39,7 @@ class UIChallenge : public EventCountdown {
   engine::ui::Label* challengeCompleteLbl = nullptr;
   float completeNoticeTime = 1.5f;
   std::map<std::string, engine::GameObject*> rewardIcons;  // the reward display, by item
+  engine::ui::TweenGroup* rewardPlayTween = nullptr;  // played once per shown reward
   std::vector<UIChallengeLevel*> chalenges;
   engine::GameObject* challengeBtn = nullptr;
   engine::GameObject* challengeBtn_Wordlbl = nullptr;

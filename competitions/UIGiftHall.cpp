@@ -13,6 +13,7 @@
 #include "economy/ShopPack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/core/Time.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
@@ -152,11 +153,19 @@ engine::Routine UIGiftHall::UnLockVIP() {
 
 void UIGiftHall::Open_Buy_VIP() {
   if (challengeManager) challengeManager->vipPanelOpen = true;
+  if (vip_tweenAlpha) vip_tweenAlpha->onFinished.Clear();
   Show(vipPanel, true);
+  if (vip_tweenAlpha) vip_tweenAlpha->PlayForward();
 }
 
 void UIGiftHall::CloseVIP() {
-  Show(vipPanel, false);
+  if (vip_tweenAlpha && vipPanel && vipPanel->activeSelf()) {
+    vip_tweenAlpha->PlayReverse();
+    engine::GameObject* panel = vipPanel;
+    vip_tweenAlpha->onFinished.Add([panel] { panel->SetActive(false); });
+  } else {
+    Show(vipPanel, false);
+  }
   if (challengeManager) challengeManager->vipPanelOpen = false;
 }
 
@@ -191,14 +200,17 @@ void UIGiftHall::GetReward(int step, const std::string& type, bool goldenReward)
   (void)firstSeen;
   if (!gift) return;
   const int n = ChallengeManager::Count(gift->item_count);
-  if (GrantReward(challengeManager, gift->item, n, true)) {
+  const bool shown = GrantReward(challengeManager, gift->item, n, true);
+  if (shown) {
     auto it = rewardIcons.find(gift->item);
     if (it != rewardIcons.end()) {
       if (gift->item == "cosmetic") wardrobe::ShowCosmeticIcon(it->second, n);
       Show(it->second, true);
     }
-    if (challengeManager && challengeManager->host) challengeManager->host->PlaySound("coinBoardApear");
   }
+  // Magic has no icon here but is heard; coins are neither.
+  if ((shown || (gift->item == "magic" && n >= 0)) && challengeManager && challengeManager->host)
+    challengeManager->host->PlaySound("coinBoardApear");
 }
 
 void UIGiftHall::GrantOwed(const std::string& giftId) {

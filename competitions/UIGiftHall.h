@@ -14,6 +14,7 @@ class GameObject;
 namespace ui {
 class Label;
 class ScrollView;
+class TweenAlpha;
 }  // namespace ui
 }  // namespace engine
 namespace economy {
@@ -27,6 +28,7 @@ class UIGiftHallLevel;
 class UIGiftHall : public EventCountdown {
  public:
   engine::GameObject* vipPanel = nullptr;
+  engine::ui::TweenAlpha* vip_tweenAlpha = nullptr;  // the VIP panel's fade
   float progressTime = 0.4f, colorTime = 0.4f;
   engine::ui::Label* vipCost = nullptr;
   engine::GameObject *shine1 = nullptr, *shine2 = nullptr;
