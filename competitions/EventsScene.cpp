@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
+#include "shell/UITab.h"
 #include "shell/UIManager.h"
 
 namespace competitions {
@@ -86,7 +87,14 @@ UIMessageItem* MakeMessageRow(GameObject* list, ScrollView* window, bool client,
   row->msgRoot = r;
   row->titleLbl = Text(r, "Title", "", 26, {110, 45}, 4, kCardText);
   row->msgResiveTimeLbl = Text(r, "Date", "", 18, {-190, 45}, 4, kCardText);
-  row->msgLbl = Text(r, "Text", "", 20, {0, 8}, 4, kCardText);
+  // The text in a window of its own: a long message scrolls there, dragged up and down.
+  ScrollView* text = ScrollList(r, "TextWindow", {0, 8}, {500, 52});
+  row->msgScroller = text;
+  row->msgLbl = Text(&text->gameObject(), "Text", "", 20, {0, 26}, 4, kCardText);
+  row->msgLbl->setPivot(Pivot::Top);
+  Pic(&text->gameObject(), "clear", {500, 52}, Color::Clear(), 4);
+  row->msgScrollerCollider = text->gameObject().AddComponent<Collider>();
+  text->gameObject().AddComponent<DragScrollView>(text);
   row->newMsg = Node(r, "Unread", {255, 55});
   Pic(row->newMsg, "new_mark", {24, 24}, Color{0.95f, 0.3f, 0.3f, 1}, 5);
   row->giftGo = Node(r, "Gift", {-140, -42});
@@ -147,10 +155,19 @@ void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
     inbox->makeRow = [pub, priv, pubWindow, privWindow](bool client, int i) {
       return MakeMessageRow(client ? priv : pub, client ? privWindow : pubWindow, client, i);
     };
-    MakeButton(card, "PublicTab", "tab", {200, 56}, {110, 215}, kPublic, 4, Color{0.55f, 0.3f, 0.1f, 1},
-               [inbox] { inbox->ChangeMessages(false); });
-    MakeButton(card, "PrivateTab", "tab", {200, 56}, {-110, 215}, kPrivate, 4, Color{0.55f, 0.3f, 0.1f, 1},
-               [inbox] { inbox->ChangeMessages(true); });
+    // The tabs: the chosen one stands taller in the active look.
+    GameObject* tabRow = Node(card, "Tabs", {0, 215});
+    auto* tabs = tabRow->AddComponent<shell::UITab>();
+    tabs->from = 56;
+    tabs->to = 68;
+    Button* pubTab = MakeButton(tabRow, "PublicTab", "tab_inactive", {200, 56}, {110, 0}, kPublic, 4,
+                                Color{0.55f, 0.3f, 0.1f, 1}, [inbox] { inbox->ChangeMessages(false); });
+    Button* privTab = MakeButton(tabRow, "PrivateTab", "tab_inactive", {200, 56}, {-110, 0}, kPrivate, 4,
+                                 Color{0.55f, 0.3f, 0.1f, 1}, [inbox] { inbox->ChangeMessages(true); });
+    tabs->tabs.push_back({"public", pubTab, nullptr});
+    tabs->tabs.push_back({"private", privTab, nullptr});
+    inbox->uiTab = tabs;
+    inbox->ChangeMessages(false);
   }
   // The main menu's side buttons open the board and the inbox.
   if (ui && ui->rightPanel) {

@@ -9,12 +9,15 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Panel.h"
 #include "shell/UrlOpener.h"
+#include "shell/WordSpliter.h"
 
 namespace competitions {
 
 namespace {
 constexpr const char* kReceived = "دریافت شد";
+constexpr int kWordsPerRow = 9;
 void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -25,7 +28,14 @@ void UIMessageItem::Init(const std::string& title, const std::string& msg, const
   Show(newMsg, engine::Prefs::GetInt(ReadKey(id), 0) == 0);
   if (msgResiveTimeLbl) msgResiveTimeLbl->setText(msgDate);
   if (titleLbl) titleLbl->setText(engine::text::Shape(title));
-  if (msgLbl) msgLbl->setText(engine::text::Shape(msg));
+  if (msgLbl) {
+    // Rows of a few words; a text taller than its window scrolls there from its start.
+    msgLbl->setText(shell::WordSpliter().SplitTheWord(msg, kWordsPerRow));
+    const bool tall = msgScroller && msgScroller->panel() &&
+                      msgLbl->printedSize().y > msgScroller->panel()->viewSize().y;
+    if (msgScroller) msgScroller->ResetPosition();
+    if (msgScrollerCollider) msgScrollerCollider->setEnabled(tall);
+  }
   Show(giftGo, !gift.empty());
   if (giveGiftLbl) giveGiftLbl->setValue(gift);
   Show(uirGo, !address.empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -61,22 +62,34 @@ void ScrollView::MoveRelative(Vec2 delta) {
 }
 
 Rect ScrollView::contentBounds() const {
-  std::vector<Widget*> widgets;
   const GameObject& g = gameObject();
-  g.ForEachChild([&](GameObject* c) { c->GetComponentsInChildren(widgets); });
   bool any = false;
   Rect out{};
-  for (Widget* w : widgets) {
-    if (!w->enabled() || GameObject::As<Panel>(w)) continue;
-    Vec2 c[4];
-    w->worldCorners(c);
-    for (Vec2 corner : c) {
-      Vec2 l = g.InverseTransformPoint(corner);
-      Rect pt{l.x, l.y, l.x, l.y};
-      out = any ? out.Union(pt) : pt;
-      any = true;
+  auto add = [&](Vec2 corner) {
+    Vec2 l = g.InverseTransformPoint(corner);
+    Rect pt{l.x, l.y, l.x, l.y};
+    out = any ? out.Union(pt) : pt;
+    any = true;
+  };
+  // A clipping window inside the content (a list in a row, say) counts as its window only:
+  // what it hides beyond its edges is not content of this list.
+  std::function<void(GameObject*)> visit = [&](GameObject* o) {
+    if (!o->activeSelf()) return;
+    Panel* nested = o->GetComponent<Panel>();
+    if (nested && nested->enabled() && nested->clips()) {
+      const Rect r = nested->clipRect();
+      for (Vec2 corner : {Vec2{r.xMin, r.yMin}, Vec2{r.xMax, r.yMin}, Vec2{r.xMin, r.yMax}, Vec2{r.xMax, r.yMax}}) add(corner);
+      return;
     }
-  }
+    for (Widget* w : o->GetComponents<Widget>()) {
+      if (!w->enabled() || GameObject::As<Panel>(w)) continue;
+      Vec2 c[4];
+      w->worldCorners(c);
+      for (Vec2 corner : c) add(corner);
+    }
+    o->ForEachChild([&](GameObject* c) { visit(c); });
+  };
+  g.ForEachChild([&](GameObject* c) { visit(c); });
   return out;
 }
 

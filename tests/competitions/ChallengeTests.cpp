@@ -26,6 +26,7 @@
 #include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
 using competitions::ChallengeManager;
@@ -188,12 +189,20 @@ TEST_F(ChallengeTest, GiftHallPointsFromAWonLevelOpenGiftsAndTheVipPassOpensGold
   ASSERT_TRUE(TapOn(hall->buyVIP_btn));
   ASSERT_TRUE(hall->vipPanel->activeSelf());
   EXPECT_TRUE(cm->vipPanelOpen);
+  // The panel fades in.
+  auto* panelLayer = hall->vipPanel->GetComponent<engine::ui::Panel>();
+  engine::App::Step();
+  EXPECT_LT(panelLayer->alpha(), 1.0f);
+  engine::App::Advance(0.5);
+  EXPECT_EQ(panelLayer->alpha(), 1.0f);
   EXPECT_EQ(hall->vipCost->text(), "100");
   const int purchases = economy::UIShopCostumer::AmountOfPurchase.get();
   testing_frames::Tap(hall->vipPanel->Find("Buy"));
   ASSERT_EQ(ChallengeManager::gift_hall_VIP(), 1);
   EXPECT_EQ(GameManager::goldCoin.get(), coins + 20);
-  EXPECT_FALSE(hall->vipPanel->activeSelf());
+  // It fades out, then hides.
+  EXPECT_FALSE(cm->vipPanelOpen);
+  ASSERT_TRUE(Pump([&] { return !hall->vipPanel->activeSelf(); }));
   EXPECT_FALSE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
   EXPECT_EQ(economy::UIShopCostumer::AmountOfPurchase.get(), purchases + 100);
   EXPECT_EQ(economy::ShopManager::packID.get(), "");
@@ -421,6 +430,7 @@ TEST_F(ChallengeTest, TheLadderAndTheHallReadWell) {
   cm->uIGiftHall->CloseVIP();
   contrast::ExpectReadableUnder({pm->Entry(shell::PopupType::giftHall)->popup});
   cm->uIGiftHall->Open_Buy_VIP();
+  engine::App::Advance(0.5);
   contrast::ExpectReadableUnder({cm->uIGiftHall->vipPanel});
 }
 
@@ -454,7 +464,7 @@ TEST_F(ChallengeTest, OnScreen) {
   seed("device-tara", R"({"name":"تارا","cosmetics":{"equipped":[[1,7,8]],"selected_char":1}})", 25);
   backendStore->AddMessage(R"({"title":"خبر تازه","message":"جدول هفتگی آغاز شد","date":"2026-12-29","gift":"",)"
                            R"("uri":"https://example.org/news","clients":[]})");
-  backendStore->AddMessage(R"({"title":"جام زمستان","message":"از فردا ثبت نام کنید","date":"2026-12-28","gift":"",)"
+  backendStore->AddMessage(R"({"title":"جام زمستان","message":"از فردا ثبت نام کنید و در جام زمستان با بازیکنان دیگر مسابقه بدهید؛ هر روز جدول تازه ای می آید و برندگان هفته سکه و جایزه های ویژه می گیرند پس آماده باشید","date":"2026-12-28","gift":"",)"
                            R"("uri":"","clients":[]})");
   backendStore->AddMessage(R"({"title":"هدیه","message":"یک کد هدیه","date":"2026-12-27","gift":"WINTER50",)"
                            R"("uri":"","clients":[]})");
@@ -515,7 +525,7 @@ TEST_F(ChallengeTest, OnScreen) {
   testing_frames::Tap(ui->rightPanel->gameObject().Find("Messages"));
   ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::message) && competitions::MessageManager::instance->generatedMessages.size() == 3; }));
   shot("5-inbox");
-  testing_frames::Tap(pm->Entry(shell::PopupType::message)->popup->Find("Card/PrivateTab"));
+  testing_frames::Tap(pm->Entry(shell::PopupType::message)->popup->Find("Card/Tabs/PrivateTab"));
   shot("5b-inbox-private-empty");
   closeAll();
   testing_frames::Tap(ui->rightPanel->gameObject().Find("Events"));

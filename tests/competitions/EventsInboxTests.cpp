@@ -11,7 +11,11 @@
 #include "services/NuvekServices.h"
 #include "services/Social.h"
 #include "shell/UrlOpener.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UI.h"
+#include "shell/UITab.h"
 
 using competitions::EventManager;
 using competitions::MessageManager;
@@ -53,6 +57,8 @@ TEST_F(EventsInboxTest, TheInboxShowsPublicAndOwnMessagesAndOpensOnlyWebLinks) {
                            R"("uri":"","clients":["someone-else"]})");
   backendStore->AddMessage(R"({"title":"bad link","message":"x","date":"2026-12-29","gift":"",)"
                            R"("uri":"file:///etc/passwd","clients":[]})");
+  backendStore->AddMessage(R"({"title":"بلند","message":"این پیام بلند است و چند خط دارد تا همه بازیکنان بدانند که جدول هفتگی از فردا آغاز می شود و جایزه های تازه ای در انتظار برندگان است پس زود بیایید و بازی کنید","date":"2026-12-29","gift":"",)"
+                           R"("uri":"","clients":[]})");
   backendStore->AddMessage(R"({"title":"برای شما","message":"هدیه","date":"2026-12-29","gift":"WELCOME100",)"
                            R"("uri":"","clients":[")" + me + R"("]})");
   // The backend hands out no message addressed to somebody else.
@@ -66,7 +72,7 @@ TEST_F(EventsInboxTest, TheInboxShowsPublicAndOwnMessagesAndOpensOnlyWebLinks) {
   auto* inbox = MessageManager::instance;
   ASSERT_NE(inbox, nullptr);
   testing_frames::Tap(SideButton("Messages"));
-  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::message) && inbox->generatedMessages.size() == 2; }));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::message) && inbox->generatedMessages.size() == 3; }));
   ASSERT_EQ(inbox->generatedClientMessages.size(), 1u);
   EXPECT_FALSE(inbox->emptyNotice->activeSelf());
   auto* news = inbox->generatedMessages[0];
@@ -82,8 +88,32 @@ TEST_F(EventsInboxTest, TheInboxShowsPublicAndOwnMessagesAndOpensOnlyWebLinks) {
   // A link that is no web address is never handed on.
   EXPECT_FALSE(inbox->generatedMessages[1]->OpenLink());
   EXPECT_EQ(opener.opened.size(), 1u);
+  // A short text stays put; a long one is broken into rows and drags up inside its window.
+  EXPECT_FALSE(news->msgScrollerCollider->enabled());
+  auto* longRow = inbox->generatedMessages[2];
+  EXPECT_NE(longRow->msgLbl->text().find('\n'), std::string::npos);
+  ASSERT_TRUE(longRow->msgScrollerCollider->enabled());
+  engine::App::Advance(0.6);
+  const engine::Vec2 before = longRow->msgLbl->gameObject().position();
+  engine::GameObject* window = &longRow->msgScroller->gameObject();
+  const engine::Vec2 at = window->position();
+  engine::ui::UI::InjectPointerDown(at.x, at.y);
+  engine::App::Step();
+  for (int i = 1; i <= 6; ++i) {
+    engine::ui::UI::InjectPointerMove(at.x, at.y + 6.0f * static_cast<float>(i));
+    engine::App::Step();
+  }
+  engine::ui::UI::InjectPointerUp(at.x, at.y + 36);
+  engine::App::Step();
+  engine::ui::UI::InjectPointerMove(-5000, -5000);  // the pointer leaves: no row stays hovered
+  EXPECT_GT(longRow->msgLbl->gameObject().position().y, before.y + 10) << "the long text did not scroll";
+  // The chosen tab shows it.
+  ASSERT_NE(inbox->uiTab, nullptr);
+  ASSERT_TRUE(inbox->uiTab->current());
+  EXPECT_EQ(inbox->uiTab->current()->name, "public");
   // The private tab holds the gift message.
-  testing_frames::Tap(ui->popupManager->Entry(shell::PopupType::message)->popup->Find("Card/PrivateTab"));
+  testing_frames::Tap(ui->popupManager->Entry(shell::PopupType::message)->popup->Find("Card/Tabs/PrivateTab"));
+  EXPECT_EQ(inbox->uiTab->current()->name, "private");
   EXPECT_TRUE(inbox->clientMessagePanel->activeSelf());
   EXPECT_FALSE(inbox->messagePanel->activeSelf());
   EXPECT_TRUE(inbox->generatedClientMessages[0]->giftGo->activeSelf());
@@ -92,7 +122,7 @@ TEST_F(EventsInboxTest, TheInboxShowsPublicAndOwnMessagesAndOpensOnlyWebLinks) {
   auto* card = ui->popupManager->Entry(shell::PopupType::message)->popup;
   engine::App::Advance(0.6);  // the card has come in
   contrast::ExpectReadableUnder({card});
-  testing_frames::Tap(card->Find("Card/PublicTab"));
+  testing_frames::Tap(card->Find("Card/Tabs/PublicTab"));
   contrast::ExpectReadableUnder({card});
   // Read again later: the read mark stays off.
   inbox->OpenMessageCenter();
