@@ -8,6 +8,7 @@
 #include "economy/AdsManager.h"
 #include "economy/EconomyLinks.h"
 #include "economy/GiftsScr.h"
+#include "economy/GiveItemPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Grid.h"
@@ -91,6 +92,13 @@ void DailyGiftScr::OpenWheelPage() {
 
 engine::Routine DailyGiftScr::I_OpenDailyGigtPopup(bool delay) {
   if (delay) co_await engine::Seconds(delayTime);
+  // Reward cards owed from before (a pack the last run left) come first: the wheel waits
+  // until they are taken rather than hiding them.
+  auto cardsUp = [] {
+    GiftsScr* g = GiftsScr::instance;
+    return g && g->lootBoxPopup && g->lootBoxPopup->busy();
+  };
+  if (cardsUp()) co_await engine::While(cardsUp);
   InitWheelOfFortune();
   Show(spinBtn, true);
   Show(spinWithAdsBtn, false);

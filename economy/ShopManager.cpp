@@ -360,19 +360,9 @@ void ShopManager::BuyShopPack(const ShopPack& shopack, const std::string& /*cost
     WaitOverlay(true);
     packID = shopack.ID;
     packToBuy = shopack;
-    ShopPack chosen = shopack;
-    auto alive = lifetime();
-    Purchase::Current().Buy(chosen, [this, alive, chosen](const Purchase::Result& r) {
-      if (alive.expired()) return;
-      if (!r.approved) {
-        engine::Log::Error("Purchase of " + chosen.ID + " not approved: " + r.error);
-        packID = "";
-        packToBuy.reset();
-        WaitOverlay(false);
-        return;
-      }
-      EndPurchase(chosen.ID, r.purchaseToken);
-    });
+    chosen_[shopack.ID] = shopack;  // the store names the product only
+    ListenToStore();
+    Purchase::Current().Buy(shopack.ID);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("BuyShopPack: ") + e.what());
     packID = "";
@@ -380,10 +370,55 @@ void ShopManager::BuyShopPack(const ShopPack& shopack, const std::string& /*cost
   }
 }
 
-void ShopManager::EndPurchase(const std::string& itemId, const std::string& purchaseToken) {
+void ShopManager::ListenToStore() {
+  auto alive = lifetime();
+  Purchase::Current().SetListener([this, alive](const Purchase::Record& r) {
+    if (!alive.expired()) OnStoreAnswer(r);
+  });
+}
+
+const ShopPack* ShopManager::Product(const std::string& productId) const {
+  auto it = chosen_.find(productId);
+  return it != chosen_.end() ? &it->second : FindPack(productId);
+}
+
+void ShopManager::OnStoreAnswer(const Purchase::Record& r) {
+  const bool current = packToBuy && packToBuy->ID == r.productId;
+  if (!r.approved) {
+    engine::Log::Error("Purchase of " + r.productId + " not approved: " + r.error);
+    if (current) {
+      packID = "";
+      packToBuy.reset();
+      WaitOverlay(false);
+    }
+    return;
+  }
+  if (WasGranted(r.purchaseToken)) {
+    // The store's second word on a purchase granted already: it only wants its acknowledgement.
+    engine::Log::Info("Shop: " + r.productId + " was granted already (" + r.purchaseToken + ")");
+    Purchase::Current().Acknowledge(r.purchaseToken);
+    return;
+  }
+  if (IsOwed(r.purchaseToken)) return;  // its cards show or wait their turn
+  const ShopPack* pack = Product(r.productId);
+  if (!pack) {
+    // Left unacknowledged: the store lists it again at the next start, for a version that
+    // knows the product.
+    engine::Log::Error("Shop: the store approved an unknown product " + r.productId);
+    if (current) {
+      packID = "";
+      packToBuy.reset();
+      WaitOverlay(false);
+    }
+    return;
+  }
+  EndPurchase(*pack, r.purchaseToken);
+}
+
+void ShopManager::EndPurchase(const ShopPack& approved, const std::string& purchaseToken) {
+  const std::string itemId = approved.ID;
   try {
-    if (!packToBuy) throw std::runtime_error("no pack is being bought");
-    ShopPack pack = *packToBuy;
+    ShopPack pack = approved;
     // Written down before anything is reported: the goods come at the next start if this run
     // ends before they are granted.
     AddOwed(pack, purchaseToken);
@@ -396,8 +431,11 @@ void ShopManager::EndPurchase(const std::string& itemId, const std::string& purc
                          ":" + std::to_string(coinsBefore));
     GetBoughtItem(pack, purchaseToken);
     services::NuvekServices::social().Transaction(purchaseToken, itemId, pack.coinAmount);
-    packToBuy.reset();
-    packID = "";
+    // The choice being completed is over; a late answer for an earlier one leaves it be.
+    if (packToBuy && packToBuy->ID == itemId) {
+      packToBuy.reset();
+      packID = "";
+    }
     engine::Log::Info("Purchas successful : Done  " + itemId);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("EndPurchase: ") + e.what());
@@ -415,6 +453,7 @@ void ShopManager::GetBoughtItem(const ShopPack& pack, const std::string& purchas
       UIShopCostumer::AddPurchase(pack.packCost);
       if (shopCostumer) shopCostumer->InitCustomer();
     }
+    Purchase::Current().Acknowledge(purchaseToken);
     if (auto* gm = core::GameManager::instance) gm->SaveOnline();
     return;
   }
@@ -476,6 +515,7 @@ void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) 
     UIShopCostumer::AddPurchase(pack.packCost);
     if (shopCostumer) shopCostumer->InitCustomer();
   }
+  Purchase::Current().Acknowledge(purchaseToken);
   if (auto* ui = Ui(); ui && ui->popupManager) {
     if ((State() == UIState::InGame || State() == UIState::MainMenu) && ui->popupManager->count() > 0)
       ui->popupManager->ClosePopup(true);
@@ -529,6 +569,12 @@ bool ShopManager::CrossOffOwed(const std::string& purchaseToken) {
   return false;
 }
 
+bool ShopManager::IsOwed(const std::string& purchaseToken) {
+  for (const auto& e : Owed())
+    if (e.is_object() && e.value("token", std::string()) == purchaseToken) return true;
+  return false;
+}
+
 bool ShopManager::WasGranted(const std::string& purchaseToken) {
   engine::Json granted = engine::Json::parse(engine::Prefs::GetString(kGrantedKey, "[]"), nullptr, false);
   if (!granted.is_array()) return false;
@@ -559,6 +605,13 @@ void ShopManager::GrantOwedFromLastRun() {
       engine::Log::Error(std::string("Shop: an owed pack is unreadable, kept: ") + e.what() + " " + entry.dump());
     }
   }
+  // Purchases the store approved while no run could hear it, or granted and not acknowledged.
+  ListenToStore();
+  auto alive = lifetime();
+  Purchase::Current().QueryUnacknowledged([this, alive](const std::vector<Purchase::Record>& records) {
+    if (alive.expired()) return;
+    for (const auto& r : records) OnStoreAnswer(r);
+  });
 }
 
 }  // namespace economy

@@ -7,11 +7,13 @@
 // them at the next start, once. Main thread only.
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/LocalPref.h"
+#include "economy/Purchase.h"
 #include "economy/ShopPack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
@@ -102,7 +104,11 @@ class ShopManager : public engine::Component {
   std::optional<ShopPack> packToBuy;
 
  private:
-  void EndPurchase(const std::string& itemId, const std::string& purchaseToken);
+  void ListenToStore();
+  void OnStoreAnswer(const Purchase::Record& record);
+  // The pack of a product: one chosen in this run, else the catalogues'.
+  const ShopPack* Product(const std::string& productId) const;
+  void EndPurchase(const ShopPack& pack, const std::string& purchaseToken);
   void GetBoughtItem(const ShopPack& pack, const std::string& purchaseToken);
   void Grant(const ShopPack& pack, const std::string& purchaseToken);
   void GrantOwedFromLastRun();
@@ -111,6 +117,8 @@ class ShopManager : public engine::Component {
   static void AddOwed(const ShopPack& pack, const std::string& purchaseToken);
   static bool CrossOffOwed(const std::string& purchaseToken);
   static bool WasGranted(const std::string& purchaseToken);
+  static bool IsOwed(const std::string& purchaseToken);
+  std::map<std::string, ShopPack> chosen_;
   void OfferInitialize();
   void WaitOverlay(bool on);
 };

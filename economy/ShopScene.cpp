@@ -352,6 +352,12 @@ Character* BuildCharacter(GameObject* parent, const engine::Json& c, int depth, 
     float k = 1 + 0.15f * (t < 0.5f ? t * 2 : (1 - t) * 2);
     o->setLocalScale({k, 1 / k});
   });
+  // Each letter the player drags over asks for "Sound": a short hop, as the game's bird does.
+  a->AddTransition("", "BirdSound", "Sound");
+  a->AddSampler("BirdSound", [o](float t) {
+    const float k = 1 + 0.1f * std::sin(3.14159265f * t);
+    o->setLocalScale({1 / k, k});
+  });
   a->AddStateEnterHook("BirdIdel", [o] {
     o->setLocalRotation(0);
     o->setLocalScale({1, 1});

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "FrameDriver.h"
+#include "ScriptedStore.h"
 #include "GameFixture.h"
 #include "competitions/ChallengeManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "economy/DailyGiftScr.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
 #include "economy/Offer.h"
@@ -275,5 +277,165 @@ std::string CaseName(const testing::TestParamInfo<PaidGoodsTable::ParamType>& in
 
 INSTANTIATE_TEST_SUITE_P(EveryCloseTimesEveryContent, PaidGoodsTable,
                          testing::Combine(testing::Range(0, 7), testing::ValuesIn(kLeaves)), CaseName);
+
+// ---- a store that answers late, out of order, twice, and after a restart ----
+
+ShopPack CoinPack(const std::string& id, int coins) {
+  ShopPack p;
+  p.ID = id;
+  p.packCost = 1;
+  p.giftsTypes = {GiftType::GoldCoin};
+  p.coinAmount = coins;
+  return p;
+}
+
+TEST_F(PaidGoodsTest, LateOutOfOrderAndRepeatedApprovalsGrantEachPurchaseItsOwnPackOnce) {
+  ScriptedStore store;
+  store.Plug();
+  StartGame();
+  Popups()->CloseAll();
+  engine::App::Advance(0.5);
+  const int coins = GameManager::goldCoin;
+  Buy(CoinPack("Table_A", 500));
+  Buy(CoinPack("Table_B", 70));
+  ASSERT_EQ(store.sales.size(), 2u);
+  EXPECT_FALSE(CardsShow());  // nothing is approved yet
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+
+  store.Approve(1);  // the second choice first
+  engine::App::Step();
+  ASSERT_TRUE(CardsShow());
+  store.Approve(0);
+  store.Approve(1);  // said twice while its cards show
+  engine::App::Step();
+  EXPECT_EQ(economy::GiftsScr::instance->lootBoxPopup->waiting(), 1);
+  Collect();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 70);
+  Collect();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 570);
+  EXPECT_FALSE(CardsShow());
+  EXPECT_TRUE(store.sales[0].acknowledged && store.sales[1].acknowledged);
+
+  store.Approve(0);  // once more, after its grant: acknowledged again, nothing given
+  engine::App::Advance(1);
+  EXPECT_FALSE(CardsShow());
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 570);
+  EXPECT_EQ(store.sales[0].acknowledgements, 2);
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "");
+
+  store.Decline(1);  // a late refusal of a purchase granted already changes nothing
+  engine::App::Step();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 570);
+}
+
+TEST_F(PaidGoodsTest, AnApprovalThatCameWhileTheGameWasDownIsGrantedOnceAtTheNextStart) {
+  ScriptedStore store;
+  store.Plug();
+  StartGame();
+  Popups()->CloseAll();
+  const int coins = GameManager::goldCoin;
+  const int amount = ShopManager::instance->FindPack("Coin_2")->coinAmount;
+  Buy(*ShopManager::instance->FindPack("Coin_2"));
+  EXPECT_FALSE(CardsShow());
+  Kill();
+  store.Approve(0, false);  // the store approves while the game is not running
+
+  Open();
+  store.Plug();
+  StartGame();
+  engine::App::Advance(1);
+  ASSERT_TRUE(CardsShow());
+  Collect();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + amount);
+  EXPECT_TRUE(store.sales[0].acknowledged);
+
+  Kill();
+  Open();
+  store.Plug();
+  StartGame();
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + amount);
+}
+
+TEST_F(PaidGoodsTest, APurchaseGrantedButNotAcknowledgedWhenTheGameDiedIsOnlyAcknowledgedAtTheNextStart) {
+  ScriptedStore store;
+  store.Plug();
+  StartGame();
+  Popups()->CloseAll();
+  const int coins = GameManager::goldCoin;
+  Buy(CoinPack("Table_A", 500));
+  store.Approve(0);
+  engine::App::Step();
+  Collect();
+  ASSERT_EQ(GameManager::goldCoin.get(), coins + 500);
+  store.sales[0].acknowledged = false;  // the acknowledgement never reached the store
+  Kill();
+
+  Open();
+  store.Plug();
+  StartGame();
+  engine::App::Advance(1);
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 500);
+  EXPECT_TRUE(store.sales[0].acknowledged);
+}
+
+// A pack left owed by a killed run and the day's wheel with a spin held: one after the other,
+// each granted.
+TEST_F(PaidGoodsTest, OwedCardsAtStartComeBeforeTheWheelAndBothAreGranted) {
+  StartGame();
+  Popups()->CloseAll();
+  const int coins = GameManager::goldCoin;
+  Buy(CoinPack("Table_A", 500));
+  ASSERT_TRUE(CardsShow());
+  Kill();
+  Open();
+  engine::Prefs::SetInt("hasDailyGift", 1);
+  StartGame();
+  engine::App::Advance(3);
+  ASSERT_TRUE(CardsShow());  // the pack's cards, not hidden under the wheel
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::WheelOfFortune));
+  Collect();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 500);
+  auto* wheel = economy::DailyGiftScr::instance;
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return Popups()->IsOpen(PopupType::WheelOfFortune); }, 5));
+  wheel->wheelGifts = std::vector<economy::Gift>(8, economy::Gift{"c", GiftType::GoldCoin, 30, 0, 100});
+  testing_frames::Tap(wheel->spinBtn);
+  engine::App::Advance(4.5);
+  ASSERT_TRUE(CardsShow());
+  Collect();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 530);
+}
+
+// The wheel's prize (its spin already spent) and a hidden-word loot box, their cards closed
+// with the back key: granted all the same.
+TEST_F(PaidGoodsTest, TheBackKeyOnAWheelPrizeOrAHiddenWordLootBoxGrantsIt) {
+  engine::Prefs::SetInt("hasDailyGift", 1);
+  StartGame();
+  auto* wheel = economy::DailyGiftScr::instance;
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return Popups()->IsOpen(PopupType::WheelOfFortune); }, 5));
+  const int coins = GameManager::goldCoin;
+  wheel->wheelGifts = std::vector<economy::Gift>(8, economy::Gift{"c", GiftType::GoldCoin, 30, 0, 100});
+  testing_frames::Tap(wheel->spinBtn);
+  engine::App::Advance(4.5);
+  ASSERT_TRUE(CardsShow());
+  engine::ui::UI::InjectBack();
+  engine::App::Advance(1);
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 30);
+  Popups()->CloseAll();
+  engine::App::Advance(0.5);
+
+  economy::GiftsScr::instance->gifts_B = {economy::Gift{"m", GiftType::magic, 25, 0, 100}};
+  GameManager::lastLevel = 200;  // magic comes from the online mode's level on
+  const int magic = GameManager::magic;
+  GameManager::instance->OpenHidenWordLootBox();
+  engine::App::Advance(1);
+  ASSERT_TRUE(CardsShow());
+  engine::ui::UI::InjectBack();
+  engine::App::Advance(1);
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(GameManager::magic.get(), magic + 25);
+}
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -520,4 +521,23 @@ TEST_F(ShopPlayTest, TheCharacterStandsAtEachScreensAnchor) {
   testing_frames::EnterWord(wpm, {puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal});
   ASSERT_TRUE(RunUntil([&] { return wpm.nextBtnTransform->activeInHierarchy(); }, 10));
   EXPECT_TRUE(standsOn(characters->winPanelChrPos));
+}
+
+// Every letter dragged over asks the dressed character for its "Sound" reaction: it plays, and
+// the trigger does not stay set.
+TEST_F(ShopPlayTest, TheCharacterReactsToEachLetterDraggedOver) {
+  StartPastTheShopLock();
+  GameManager::lastLevel = 0;  // the fixture's one level
+  Tap(testing_frames::FindActive("PlayButton"));
+  puzzle::WordPuzzleManager& wpm = *GameManager::instance->wordPuzzleManager;
+  ASSERT_TRUE(RunUntil([&] { return wpm.board && wpm.board->creatBoardDone; }, 10));
+  engine::App::Advance(1);
+  engine::ui::Animator* animator = economy::CharacterManager::instance->selectedCharacter->animator;
+  ASSERT_NE(animator, nullptr);
+  int reactions = 0;
+  animator->onStateEnter.Add([&reactions](const std::string& state) { reactions += state == "BirdSound"; });
+  testing_frames::EnterWord(wpm, {puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh});
+  engine::App::Advance(0.2);
+  EXPECT_EQ(reactions, 2);  // the two letters after the first
+  EXPECT_FALSE(animator->IsTriggerSet("Sound"));
 }
