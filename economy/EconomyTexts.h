@@ -5,6 +5,8 @@
 namespace economy::texts {
 
 inline constexpr const char* kStory = "داستان";
+// The title of the shop's emoji section.
+inline constexpr const char* kEmojiSection = "شکلک‌ها";
 inline constexpr const char* kWaitForConnection = "در حال ارتباط با سرور!";
 inline constexpr const char* kNoConnection = "ارتباط با اینترنت را بررسی کنید!";
 inline constexpr const char* kNoAds = "تبلیغی برای پخش آماده نیست!";

@@ -259,7 +259,7 @@ void ShopManager::Init() {
   OfferInitialize();
   ShopInitialize();
   if (CosmeticManager::instance) CosmeticManager::instance->InitCosmeticShop();
-  // The emoji shop fills itself when the online mode builds it.
+  L::Call(emojiShopInitialize);
   if (specialOffer) specialOffer->Init();
   GrantOwedFromLastRun();
 }

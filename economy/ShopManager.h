@@ -60,6 +60,8 @@ class ShopManager : public engine::Component {
   std::function<void(const ShopPack& pack, std::function<void()> onClose)> showCards;
   // The gift hall's VIP pass (the game's composition fills it).
   std::function<void()> activateGiftHallVIP;
+  // Fills the shop's emoji section (the online mode's emoji manager answers it).
+  std::function<void()> emojiShopInitialize;
   // Runs after ShopInitialize has laid the shelves out (the page keeps its section scroll).
   std::function<void()> shelvesLaidOut;
 

@@ -1,4 +1,5 @@
 #include "economy/ShopScene.h"
+#include "economy/EconomyTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,7 @@ GameObject* PackGrid(GameObject* parent, const std::string& name, Vec2 at, Vec2 
 constexpr float kShopWindowY = -112;
 constexpr float kShopWindowHeight = 826;
 constexpr Vec2 kShelfCell{330, 178};
+constexpr Vec2 kEmojiCell{200, 150};  // one slot of the emoji section
 
 // Presses and drags on `o` scroll `view`.
 void Draggable(GameObject* o, ScrollView* view) {
@@ -436,8 +438,16 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   ui->scrollTweenPos = window->AddComponent<TweenPosition>();
   ui->tweenScrollOffset = window->AddComponent<TweenClipOffset>();
   ui->tweenScrollOffset->target = clip;
-  // The lock cover of a shop not yet open stays above the window.
-  if (ui->shopCommingSoonPage) ui->shopCommingSoonPage->AddComponent<Panel>(13);
+  // The lock cover of a shop not yet open stays above the window, hides the shelves under it
+  // and takes their touches (a drag on it still turns the menu's pages).
+  if (GameObject* cover = ui->shopCommingSoonPage) {
+    cover->AddComponent<Panel>(13);
+    AddSprite(Node(cover, "Backing"), "page_shop", {700, 1060}, Color{0.15f, 0.19f, 0.28f, 1}, 4);
+    if (!cover->GetComponent<Collider>()) cover->AddComponent<Collider>();
+    if (!cover->GetComponent<DragScrollView>()) cover->AddComponent<DragScrollView>();
+    // The page's own way to the season map stays above the cover.
+    if (GameObject* levels = shopPage ? shopPage->Find("Levels") : nullptr) levels->AddComponent<Panel>(14);
+  }
   const float top = kShopWindowHeight / 2;
   shop->shopCostumer = BuildRankPanel(window, {0, top - 75}, 3);
   Draggable(&shop->shopCostumer->gameObject(), view);
@@ -448,19 +458,45 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   GameObject* shelves = PackGrid(window, "Packs", {kShelfCell.x / 2, top - 160 - kShelfCell.y / 2}, kShelfCell, shelf, 3, false);
   for (int i = 0; i < shelves->childCount(); ++i) Draggable(shelves->child(i), view);
   shop->shopsParens.push_back(shelves);
-  // Where the magic section lies depends on the packs on show (a daily offer adds its tile):
-  // worked out again whenever the shelves are laid out.
+  // The emoji section under the last shelf: its slots are the emoji manager's, sold for magic
+  // (the online mode puts them in the grid).
+  GameObject* emojiSection = Node(window, "Emojis");
+  AddSprite(emojiSection, "shop_tile", {640, 64}, Color{0.93f, 0.9f, 1, 1}, 3);
+  AddLabel(emojiSection, "Title", engine::text::Shape(texts::kEmojiSection), 34, {}, 4, kCardText);
+  GameObject* emojiGrid = Node(emojiSection, "Grid", {-kEmojiCell.x, -32 - kEmojiCell.y / 2 - 10});
+  auto* eg = emojiGrid->AddComponent<engine::ui::Grid>();
+  eg->maxPerLine = 3;
+  eg->cellWidth = kEmojiCell.x;
+  eg->cellHeight = kEmojiCell.y;
+  Draggable(emojiSection, view);
+  // Where the magic and emoji sections lie depends on the packs on show (a daily offer adds
+  // its tile): worked out again whenever the shelves are laid out.
   const Vec2 windowStart = window->localPosition();
   auto alive0 = shop->lifetime();
-  shop->shelvesLaidOut = [shop, alive0, ui, shelves, windowStart] {
+  shop->shelvesLaidOut = [shop, alive0, ui, shelves, windowStart, emojiSection, emojiGrid, view] {
     if (alive0.expired()) return;
     const float scroll = SectionScroll(shelves, shop->Catalogue(), GiftType::magic);
     ui->magicShopPos = {windowStart.x, windowStart.y + scroll};
     ui->magicShopClip = {0, -scroll};
-    // No emoji shelf on this page (the emojis sell in their own screen, for magic): the magic
-    // packs are where the emoji section would be.
-    ui->emojiShopPos = ui->magicShopPos;
-    ui->emojiShopClip = ui->magicShopClip;
+    float bottom = shelves->localPosition().y;
+    for (int i = 0; i < shelves->childCount(); ++i)
+      if (shelves->child(i)->activeSelf())
+        bottom = std::min(bottom, shelves->localPosition().y + shelves->child(i)->localPosition().y - kShelfCell.y / 2);
+    const float sectionTop = bottom - 20;
+    emojiSection->setLocalPosition({0, sectionTop - 32});
+    int slots = 0;
+    for (int i = 0; i < emojiGrid->childCount(); ++i) {
+      GameObject* slot = emojiGrid->child(i);
+      if (!slot->GetComponent<DragScrollView>()) Draggable(slot, view);
+      slots += slot->activeSelf();
+    }
+    const int rows = (slots + 2) / 3;
+    const float windowTop = kShopWindowHeight / 2;
+    const float contentBottom = sectionTop - 64 - 10 - static_cast<float>(rows) * kEmojiCell.y - 20;
+    const float furthest = std::max(0.0f, -windowTop - contentBottom);
+    const float emojiScroll = std::clamp(windowTop - sectionTop + 10, 0.0f, furthest);
+    ui->emojiShopPos = {windowStart.x, windowStart.y + emojiScroll};
+    ui->emojiShopClip = {0, -emojiScroll};
   };
 
   // The in-game shop: the same shelves in a popup.
@@ -609,8 +645,9 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
 
   // The receipt popup.
   if (GameObject* card = PopupCard(ui->popupManager, shell::PopupType::cosmeticReceipt)) {
-    characters->billChrPos = Anchor(card, "CharacterAnchor", {0, 170});
-    wardrobe->receiptRoot = Node(card, "Lines", {0, -60});
+    // The character stands under the card's title, its tallest hat clear of it, and above the lines.
+    characters->billChrPos = Anchor(card, "CharacterAnchor", {0, 95});
+    wardrobe->receiptRoot = Node(card, "Lines", {0, -75});
     auto* g = wardrobe->receiptRoot->AddComponent<Grid>();
     g->arrangement = Grid::Arrangement::Horizontal;
     g->maxPerLine = 3;
@@ -618,11 +655,11 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
     g->cellHeight = 180;
     g->centered = true;
     wardrobe->receiptCosmetic = ReceiptLine(4);
-    GameObject* total = Node(card, "Total", {0, -190});
+    GameObject* total = Node(card, "Total", {0, -200});
     Caption(total, kTotal, 28, {90, 0}, 4, kCardText);
     AddSprite(Node(total, "Coin", {-20, 0}), "coin", {36, 36}, kCoinColor, 4);
     wardrobe->totalFeelbl = AddLabel(total, "Fee", "0", 30, {-80, 0}, 4, kCardText);
-    Button* buy = MakeButton(card, "Buy", "button_green", {260, 84}, {0, -270}, kBuy, 4);
+    Button* buy = MakeButton(card, "Buy", "button_green", {260, 84}, {0, -278}, kBuy, 4);
     wardrobe->buyBtn_lbl = buy->gameObject().Find("Caption")->GetComponent<Label>();
     buy->onClick.Add([wardrobe] { wardrobe->BuyCosmetic(); });
     wardrobe->buyTween = buy->gameObject().AddComponent<TweenScale>();

@@ -99,10 +99,12 @@ void EmojiManager::CreateAndUpdateShop() {
     if (emojis[i].isDefault) continue;
     if (slot < shopEmoji.size()) shopEmoji[slot]->Initializ(static_cast<int>(i), emojis[i]);
     else Log::Error("CreateAndUpdateShop: index" + std::to_string(slot));
+    if (slot < lobbyEmoji.size()) lobbyEmoji[slot]->Initializ(static_cast<int>(i), emojis[i]);
     ++slot;
   }
-  if (emojiShopGrid)
-    if (auto* g = GridOf(emojiShopGrid)) g->Reposition();
+  for (engine::GameObject* grid : {emojiShopGrid, lobbyEmojiGrid})
+    if (grid)
+      if (auto* g = GridOf(grid)) g->Reposition();
 }
 
 void EmojiManager::Save() {

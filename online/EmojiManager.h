@@ -36,6 +36,9 @@ class EmojiManager : public engine::Component {
   std::vector<Emoji> emojis;
   std::vector<UIEmoji*> shopEmoji;           // the shop tab's slots
   engine::GameObject* emojiShopGrid = nullptr;
+  // The lobby's own emoji shelf: the same entries, filled alongside the shop tab's.
+  std::vector<UIEmoji*> lobbyEmoji;
+  engine::GameObject* lobbyEmojiGrid = nullptr;
   engine::GameObject* chatObj = nullptr;     // the emoji button of the match display
   engine::GameObject* p1_balloon = nullptr;
   engine::GameObject* p2_balloon = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "online/AIPlyer.h"
+#include "economy/ShopManager.h"
 #include "online/EmojiManager.h"
 #include "online/GameMode.h"
 #include "online/OnlineAvatar.h"
@@ -158,6 +159,36 @@ std::vector<std::string> LoadAINames() {
 }
 
 // ---- the lobby, the versus panel and the emoji shop, in the OnlineGame popup ----
+// One slot per emoji the shop sells (the entries that do not come with the game), in `grid`.
+void EmojiSlots(GameObject* grid, EmojiManager* em, std::vector<UIEmoji*>& into) {
+  int nonDefault = 0;
+  for (const auto& e : em->emojis) nonDefault += !e.isDefault;
+  for (int i = 0; i < nonDefault; ++i) {
+    GameObject* slot = Node(grid, "Slot" + std::to_string(i));
+    Sprite(slot, "emoji_slot", {185, 135}, Color{1, 0.97f, 0.85f, 1}, 4);
+    auto* u = slot->AddComponent<UIEmoji>();
+    u->manager = em;
+    auto* face = Label(slot, "Text", "", 26, {0, 35}, 6, kCardText);
+    face->outlineColor = Color::Clear();
+    u->costLbl = Label(slot, "Price", "", 26, {0, -5}, 6, Color{0.5f, 0.3f, 0.9f, 1});
+    u->buyBtn = Button(slot, "Buy", "button_green", {120, 46}, {0, -42}, texts::kStake, 6, Color::White(), [u] { u->Buy(); });
+    u->buyBtn->child(0)->GetComponent<ui::Label>()->setText(engine::text::Shape("خرید"));
+    into.push_back(u);
+    // The face follows the slot's entry.
+    struct Face : engine::Component {
+      UIEmoji* u = nullptr;
+      ui::Label* l = nullptr;
+      std::string shown;
+      void LateUpdate() override {
+        if (u->emoji.text != shown) l->setText(engine::text::Shape(shown = u->emoji.text));
+      }
+    };
+    auto* f = slot->AddComponent<Face>();
+    f->u = u;
+    f->l = face;
+  }
+}
+
 void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrosswordPanel* p, EmojiManager* em) {
   if (auto* s = card->GetComponent<ui::Sprite>()) s->setSize({660, 1000});
   for (int i = 0; i < card->childCount(); ++i) {  // the shell's title and close button move to the top
@@ -210,33 +241,8 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
   sg->maxPerLine = 3;
   sg->cellWidth = 200;
   sg->cellHeight = 150;
-  em->emojiShopGrid = shopGrid;
-  int nonDefault = 0;
-  for (const auto& e : em->emojis) nonDefault += !e.isDefault;
-  for (int i = 0; i < nonDefault; ++i) {
-    GameObject* slot = Node(shopGrid, "Slot" + std::to_string(i));
-    Sprite(slot, "emoji_slot", {185, 135}, Color{1, 0.97f, 0.85f, 1}, 4);
-    auto* u = slot->AddComponent<UIEmoji>();
-    u->manager = em;
-    auto* face = Label(slot, "Text", "", 26, {0, 35}, 6, kCardText);
-    face->outlineColor = Color::Clear();
-    u->costLbl = Label(slot, "Price", "", 26, {0, -5}, 6, Color{0.5f, 0.3f, 0.9f, 1});
-    u->buyBtn = Button(slot, "Buy", "button_green", {120, 46}, {0, -42}, texts::kStake, 6, Color::White(), [u] { u->Buy(); });
-    u->buyBtn->child(0)->GetComponent<ui::Label>()->setText(engine::text::Shape("خرید"));
-    em->shopEmoji.push_back(u);
-    // The face follows the slot's entry.
-    struct Face : engine::Component {
-      UIEmoji* u = nullptr;
-      ui::Label* l = nullptr;
-      std::string shown;
-      void LateUpdate() override {
-        if (u->emoji.text != shown) l->setText(engine::text::Shape(shown = u->emoji.text));
-      }
-    };
-    auto* f = slot->AddComponent<Face>();
-    f->u = u;
-    f->l = face;
-  }
+  em->lobbyEmojiGrid = shopGrid;
+  EmojiSlots(shopGrid, em, em->lobbyEmoji);
 
   // The versus panel.
   GameObject* vs = Node(card, "StartGame");
@@ -498,6 +504,17 @@ void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
   if (ctx.ui && ctx.ui->popupManager)
     if (auto* entry = ctx.ui->popupManager->Entry(shell::PopupType::OnlineGame); entry && entry->popup)
       BuildLobby(entry->popup->child(0), c, panel, em);
+  // The shop's emoji section (its grid is the shop page's), filled when the shop starts.
+  if (GameObject* grid = ctx.ui && ctx.ui->mainMenuPanel ? ctx.ui->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CoinShop/ShopPanel/Emojis/Grid") : nullptr) {
+    em->emojiShopGrid = grid;
+    EmojiSlots(grid, em, em->shopEmoji);
+  }
+  if (auto* shop = ctx.gm ? dynamic_cast<economy::ShopManager*>(ctx.gm->shopManager) : nullptr) {
+    auto alive = em->lifetime();
+    shop->emojiShopInitialize = [em, alive] {
+      if (!alive.expired()) em->ShopInitialize();
+    };
+  }
   em->CreateAndUpdateShop();
   if (wpm) {
     services->link = std::make_unique<OnlineMatchLink>(c);

@@ -541,3 +541,48 @@ TEST_F(ShopPlayTest, TheCharacterReactsToEachLetterDraggedOver) {
   EXPECT_EQ(reactions, 2);  // the two letters after the first
   EXPECT_FALSE(animator->IsTriggerSet("Sound"));
 }
+
+// Below the shop's level the lock covers the whole page: a tap where a pack's buy button lies
+// buys nothing.
+TEST_F(ShopPlayTest, TheLockedShopsCoverTakesTheTouchesOfThePacksUnderIt) {
+  startLevel = 2;
+  StartPastTheShopLock();
+  OpenShopPage();
+  ASSERT_TRUE(Ui()->shopCommingSoonPage->activeInHierarchy());
+  GameObject* tile = Tile("Coin_1");
+  ASSERT_NE(tile, nullptr);
+  const int coins = GameManager::goldCoin;
+  Tap(tile->Find("Buy"));
+  engine::App::Advance(1);
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins);
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "");
+}
+
+// The shop's emoji section: the emoji scroll brings it into the window, and its slot sells the
+// emoji for magic.
+TEST_F(ShopPlayTest, TheShopsEmojiSectionSellsEmojisForMagic) {
+  startLevel = 90;
+  GameManager::magic = 500;
+  StartPastTheShopLock();
+  OpenShopPage();
+  GameObject* section = Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CoinShop/ShopPanel/Emojis");
+  ASSERT_NE(section, nullptr);
+  GameObject* grid = section->Find("Grid");
+  ASSERT_GT(grid->childCount(), 0);
+  GameObject* slot = grid->child(0);
+  auto* panel = Ui()->shopPanel;
+  Ui()->OpenEmojiShop();
+  engine::App::Advance(Ui()->scrollDuration + 0.5);
+  GameObject* buy = slot->Find("Buy");
+  ASSERT_TRUE(buy->activeInHierarchy());
+  EXPECT_GT(buy->position().y, panel->clipRect().yMin);
+  EXPECT_LT(buy->position().y, panel->clipRect().yMax);
+  EXPECT_GT(section->Find("Title")->position().y, panel->clipRect().yMin);
+  const int magic = GameManager::magic;
+  Tap(buy);
+  engine::App::Step();
+  EXPECT_LT(GameManager::magic.get(), magic);
+  EXPECT_FALSE(buy->activeSelf());
+  EXPECT_NE(engine::Prefs::GetString("emojis", "").find("activated"), std::string::npos);
+}

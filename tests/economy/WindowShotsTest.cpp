@@ -65,6 +65,14 @@ class EconomyWindowShots : public GameTest {
     Ui()->popupManager->CloseAll();
     engine::App::Advance(1);
   }
+  // The wardrobe opened and the father's tall hat chosen in it.
+  void ChooseTheTallHat() {
+    Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/Tabs/cosmetic_shop"));
+    engine::App::Advance(0.5);
+    for (auto& tab : economy::CosmeticManager::instance->uiCosmeticShop)
+      for (auto* t : tab.uiCosmetic)
+        if (t->cosmeticIndex == 1) Tap(&t->gameObject());
+  }
   // Shoots the popup on top as `name`, then closes it.
   void ShootAndClose(shell::PopupType type, const std::string& name) {
     ASSERT_TRUE(testing_frames::RunUntil([&] { return Ui()->popupManager->IsOpen(type); }, 10)) << name;
@@ -95,12 +103,7 @@ TEST_F(EconomyWindowShots, ShopCardsWardrobeAdWheel) {
   Tap(Ui()->popupManager->Entry(shell::PopupType::lootBox)->popup->child(0)->Find("Collect"));
   engine::App::Advance(1.5);
 
-  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/Tabs/cosmetic_shop"));
-  engine::App::Advance(0.5);
-  auto* wardrobe = economy::CosmeticManager::instance;
-  for (auto& tab : wardrobe->uiCosmeticShop)
-    for (auto* t : tab.uiCosmetic)
-      if (t->cosmeticIndex == 1) Tap(&t->gameObject());
+  ChooseTheTallHat();
   engine::App::Advance(1);
   Shot("wardrobe-dressed");
   Ui()->popupManager->CloseAll();
@@ -228,3 +231,46 @@ TEST_F(EconomyWindowShots, OffersFreeCoinsInvitesAndAds) {
 }
 
 }  // namespace
+
+// What a new player sees of the shop: the locked page; then, past the lock, the receipt of a
+// chosen hat and the shop's emoji section.
+TEST_F(EconomyWindowShots, LockedShopReceiptAndEmojis) {
+  StartInWindow(2);
+  Tap(Ui()->mainMenuPanel->Find("Footer/ShopTab"));
+  engine::App::Advance(1.5);
+  Shot("shop-locked");
+  Close();
+  Open();
+  GameManager::goldCoin = 3000;
+  GameManager::magic = 500;
+  StartInWindow(90);
+  Tap(Ui()->mainMenuPanel->Find("Footer/ShopTab"));
+  engine::App::Advance(1.5);
+  Shot("shop-open");
+  Ui()->OpenEmojiShop();
+  engine::App::Advance(1.5);
+  Shot("shop-emojis");
+  ChooseTheTallHat();
+  engine::App::Advance(1);
+  Shot("wardrobe-chosen");
+  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CosmeticShop/ReceiptButton/Button"));
+  engine::App::Advance(1.5);
+  Shot("receipt");
+}
+
+// The wardrobe with a hat bought and worn (its mark), and the glasses' tab.
+TEST_F(EconomyWindowShots, OwnedMarkAndGlasses) {
+  GameManager::goldCoin = 3000;
+  StartInWindow(30);
+  Tap(Ui()->mainMenuPanel->Find("Footer/ShopTab"));
+  engine::App::Advance(1.5);
+  ChooseTheTallHat();
+  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CosmeticShop/ReceiptButton/Button"));
+  engine::App::Advance(1);
+  Tap(Ui()->popupManager->Entry(shell::PopupType::cosmeticReceipt)->popup->child(0)->Find("Buy"));
+  engine::App::Advance(3);
+  Shot("wardrobe-owned");
+  Tap(Ui()->mainMenuPanel->Find("Pager/Strip/ShopPage/Shops/CosmeticShop/SlotTabs/Tab_glasses"));
+  engine::App::Advance(1);
+  Shot("wardrobe-glasses");
+}

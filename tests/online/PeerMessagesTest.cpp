@@ -458,8 +458,8 @@ TEST_F(PeerMatchTest, AnEmojiBoughtWithMagicInTheLobbyIsOfferedInTheMatchAndReac
   engine::GameObject* shopButton = panel().selectGamePanel->parent()->Find("EmojiShopButton");
   ASSERT_NE(shopButton, nullptr);
   Tap(shopButton);
-  ASSERT_FALSE(em.shopEmoji.empty());
-  online::UIEmoji* tile = em.shopEmoji.front();
+  ASSERT_FALSE(em.lobbyEmoji.empty());
+  online::UIEmoji* tile = em.lobbyEmoji.front();
   ASSERT_TRUE(tile->buyBtn->activeInHierarchy());
   const int index = tile->index, price = em.emojis[static_cast<size_t>(index)].price;
   ASSERT_FALSE(em.emojis[static_cast<size_t>(index)].isActive);
