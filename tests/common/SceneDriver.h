@@ -1,5 +1,5 @@
 // Finds widgets of the real game scene by name and spells words on its letter wheel, through
-// injected pointer events (headless tests).
+// injected pointer events (headless tests; the spelling is tools/campaign/WordEntry.h's).
 #pragma once
 #include <algorithm>
 #include <string>
@@ -12,6 +12,7 @@
 #include "puzzle/Harf.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "tools/campaign/WordEntry.h"
 
 namespace testing_frames {
 
@@ -31,27 +32,9 @@ inline engine::GameObject* FindActive(const std::string& name) {
   return nullptr;
 }
 
-// Presses the first letter, drags over the others and releases; the verdict the release gave.
+// Spells `letters` on the wheel (the shared word-entry driver); the verdict the release gave.
 inline puzzle::WordType EnterWord(puzzle::WordPuzzleManager& wpm, const std::vector<puzzle::Harf>& letters) {
-  std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
-  for (puzzle::Harf h : letters) {
-    auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
-    if (it == free.end()) return puzzle::WordType::None;
-    path.push_back(*it);
-    free.erase(it);
-  }
-  if (path.empty()) return puzzle::WordType::None;
-  engine::Vec2 p = path[0]->gameObject().position();
-  engine::ui::UI::InjectPointerDown(p.x, p.y);
-  engine::App::Step();
-  for (size_t i = 1; i < path.size(); ++i) {
-    p = path[i]->gameObject().position();
-    engine::ui::UI::InjectPointerMove(p.x, p.y);
-    engine::App::Step();
-  }
-  engine::ui::UI::InjectPointerUp(p.x, p.y);
-  engine::App::Step();
-  return wpm.wordType;
+  return driver::Enter(wpm, letters);
 }
 
 }  // namespace testing_frames

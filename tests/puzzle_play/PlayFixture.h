@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordButton.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "tools/campaign/WordEntry.h"
 
 namespace play {
 
@@ -178,40 +180,18 @@ class PlayFixture : public ::testing::Test {
 
   // The buttons that spell `letters`, each used once.
   std::vector<puzzle::WordButton*> ButtonsFor(const std::vector<Harf>& letters) {
-    std::vector<puzzle::WordButton*> out, free = wpm().wordButtons;
-    for (Harf h : letters) {
-      auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b->harf == h; });
-      if (it == free.end()) {
-        ADD_FAILURE() << "no free letter button for " << puzzle::HarfName(h);
-        return out;
-      }
-      out.push_back(*it);
-      free.erase(it);
-    }
-    return out;
+    std::optional<Harf> missing;
+    auto path = driver::ButtonsFor(wpm(), letters, &missing);
+    if (missing) ADD_FAILURE() << "no free letter button for " << puzzle::HarfName(*missing);
+    return path;
   }
 
-  // Presses the first button, drags across the others and releases over the last, through
-  // injected pointer events on the real widgets. Returns the verdict the release gave.
+  // Spells `path` on the real widgets with the shared word-entry driver; the verdict the
+  // release gave (with `release` false the finger stays down on the last letter).
   puzzle::WordType Drag(const std::vector<puzzle::WordButton*>& path, bool release = true) {
-    if (path.empty()) return puzzle::WordType::None;
-    engine::Vec2 p = path[0]->gameObject().position();
-    engine::ui::UI::InjectPointerDown(p.x, p.y);
-    engine::App::Step();
-    for (size_t i = 1; i < path.size(); ++i) {
-      engine::Vec2 q = path[i]->gameObject().position();
-      // Through the middle of the way, then onto the letter.
-      engine::Vec2 mid = engine::Vec2::Lerp(p, q, 0.5f);
-      engine::ui::UI::InjectPointerMove(mid.x, mid.y);
-      engine::App::Step();
-      engine::ui::UI::InjectPointerMove(q.x, q.y);
-      engine::App::Step();
-      p = q;
-    }
-    if (!release) return wpm().wordType;
-    engine::ui::UI::InjectPointerUp(p.x, p.y);
-    engine::App::Step();
-    return wpm().wordType;
+    driver::DragOptions options;
+    options.release = release;
+    return driver::Drag(wpm(), path, options);
   }
   puzzle::WordType Enter(const std::vector<Harf>& letters) { return Drag(ButtonsFor(letters)); }
 

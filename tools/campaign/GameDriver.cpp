@@ -31,6 +31,7 @@
 #include "services/LinuxBridge.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
+#include "tools/campaign/WordEntry.h"
 
 namespace driver {
 
@@ -68,40 +69,19 @@ bool Tap(GameObject* o) {
 
 // The word's letters, each from a button of its own, dragged through in order.
 bool Spell(puzzle::WordPuzzleManager& wpm, const puzzle::BoardWord& word, const std::function<void()>& beforeRelease) {
-  std::vector<puzzle::WordButton*> free = wpm.wordButtons, path;
+  std::vector<puzzle::Harf> letters;
   for (const auto& tile : word.tiles) {
     puzzle::Harf h;
     if (!tile || !puzzle::TryParseHarf(tile->text, h)) return false;
-    auto it = std::find_if(free.begin(), free.end(), [h](puzzle::WordButton* b) { return b && b->harf == h; });
-    if (it == free.end()) return false;
-    path.push_back(*it);
-    free.erase(it);
+    letters.push_back(h);
   }
+  std::vector<puzzle::WordButton*> path = ButtonsFor(wpm, letters);
   if (path.empty()) return false;
-  // A frame may take the wheel away under the finger (the level ends, the letters are dealt
-  // again): the buttons are held by their lifetimes, and the word stops where its next letter went.
-  std::vector<std::weak_ptr<const void>> alive;
-  for (puzzle::WordButton* b : path) alive.push_back(b->lifetime());
-
-  engine::Vec2 at = path[0]->gameObject().position();
-
-  engine::ui::UI::InjectPointerDown(at.x, at.y);
-  engine::App::Step();
-  for (size_t i = 1; i < path.size() && !alive[i].expired(); ++i) {
-    engine::Vec2 to = path[i]->gameObject().position();
-    engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
-    engine::ui::UI::InjectPointerMove(mid.x, mid.y);
-    engine::App::Step();
-    if (alive[i].expired()) break;
-    engine::ui::UI::InjectPointerMove(to.x, to.y);
-    engine::App::Step();
-    at = to;
-  }
-  if (beforeRelease) beforeRelease();
-  engine::ui::UI::InjectPointerUp(at.x, at.y);
-  engine::App::Step();
+  DragOptions options;
+  options.beforeRelease = beforeRelease;
+  puzzle::WordType verdict = Drag(wpm, path, options);
   if (std::getenv("WG_CAMPAIGN_TRACE"))
-    std::printf("  %s: %zu letters, verdict %d\n", word.word.c_str(), path.size(), static_cast<int>(wpm.wordType));
+    std::printf("  %s: %zu letters, verdict %d\n", word.word.c_str(), path.size(), static_cast<int>(verdict));
   return true;
 }
 
