@@ -4,6 +4,7 @@
 #include <exception>
 #include <random>
 
+#include "core/AppConfig.h"
 #include "core/PlayerData.h"
 #include "core/Utils.h"
 #include "engine/core/App.h"
@@ -12,9 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "services/Analytics.h"
 #include "services/AndroidServices.h"
 #include "services/AppIdentity.h"
 #include "services/NuvekServices.h"
@@ -92,10 +95,27 @@ void Startup::ShowBan(UIPopup* popup) {
               engine::text::Shape(texts::kExit));
 }
 
+// The analytics stand-in: dimensions and error events go to its log, and its remote values
+// are the remote tuning keys of the last configuration the backend served ("shop": the shop's
+// test group).
+void Startup::PlugInAnalytics() {
+  services::Analytics::Hooks hooks;
+  hooks.setCustomDimension = [](int index, const std::string& value) {
+    engine::platform::AnalyticsLog::Dimension(index, value);
+  };
+  hooks.remoteConfigValue = [](const std::string& key) { return core::AppConfig::Stored().DataText(key); };
+  hooks.errorEvent = [](services::Analytics::Severity severity, const std::string& text) {
+    static const char* const names[] = {"Debug", "Info", "Warning", "Error", "Critical"};
+    engine::platform::AnalyticsLog::Error(names[static_cast<int>(severity)], text);
+  };
+  services::Analytics::SetHooks(std::move(hooks));
+}
+
 void Startup::Start() {
   auto* setting = services::NuvekServices::setting();
   if (setting && setting->publisher == services::NuvekServicesSetting::Publisher::cafebazaar) BazaarLogin();
   if (versionLbl) versionLbl->setText(services::AppIdentity::version());
+  PlugInAnalytics();
   engine::Log::Info("Analytics: initialised");
   try {
     auto* android = services::NuvekServices::instance()->androidServices();
@@ -249,9 +269,13 @@ void Startup::ValidateConfig(UIPopup* box, std::function<void(bool)> result) {
                 report(true);
                 return;
               }
-              // Forced here: the store page each time, and the loader stays.
-              if (platform == Platform::Android) services::NuvekServices::instance()->androidServices()->OpenProductPage();
-              else openLink();
+              // Forced here: the loader stays. A phone opens its store page each time; the
+              // desktop has no store to send the player to, so the press does nothing.
+              if (platform == Platform::Android) {
+                if (auto* android = services::NuvekServices::instance()->androidServices()) android->OpenProductPage();
+              } else if (platform == Platform::iOS) {
+                openLink();
+              }
             },
             !forcedHere, engine::text::Shape(texts::kVeryGood));
 }

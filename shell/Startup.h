@@ -81,6 +81,9 @@ class Startup : public engine::Component {
   // The ban notice with its quit button.
   static void ShowBan(UIPopup* popup);
   static bool Banned();
+  // Connects the services' analytics calls to the analytics stand-in (start-up, before the
+  // game scene reads the shop's test group).
+  static void PlugInAnalytics();
 
   void Awake() override;
   void Start() override;

@@ -95,6 +95,15 @@ void AnalyticsLog::Error(const std::string& severity, const std::string& text) {
   Append(ToCompactJson(o));
 }
 
+void AnalyticsLog::Dimension(int index, const std::string& value) {
+  Json o = Json::object();
+  o["kind"] = "dimension";
+  o["index"] = index;
+  o["value"] = value;
+  o["time"] = Time::time();
+  Append(ToCompactJson(o));
+}
+
 std::vector<std::string> AnalyticsLog::ReadAll() {
   std::vector<std::string> lines;
   std::ifstream in(Path(), std::ios::binary);

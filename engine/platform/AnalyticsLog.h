@@ -2,8 +2,8 @@
 // in the data folder ("analytics.log" unless opened elsewhere), so what the game reports can
 // be read back. Design events are one text id; resource events carry the flow (source or
 // sink), the currency, the amount, the item type and id; progression, business and error
-// events their own fields. A file that cannot be opened is logged once and events are
-// dropped; nothing is thrown. Main thread only.
+// events their own fields; a custom dimension its index and value. A file that cannot be
+// opened is logged once and events are dropped; nothing is thrown. Main thread only.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@ class AnalyticsLog {
   static void Business(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId,
                        const std::string& cartType = "");
   static void Error(const std::string& severity, const std::string& text);
+  // A custom dimension that tags the events from now on (index 1 to 20).
+  static void Dimension(int index, const std::string& value);
 
   // Every line of the file, oldest first (tests, the debug console).
   static std::vector<std::string> ReadAll();
