@@ -15,7 +15,7 @@
 
 namespace puzzle { class WordPuzzleManager; class StoryManager; class TutorialManager; }
 namespace shell { class UIManager; }
-namespace engine::ui { class InputField; }
+namespace engine::ui { class InputField; class Label; }
 
 namespace core {
 
@@ -228,7 +228,11 @@ class GameManager : public engine::Component {
   void CheckStorySatus();
   void SetWinRewards(bool hasWinReward);
   void SetHintDiscount(int hintPrice, bool hasHintDisCount, float hintDiscountAmount);
+  // Developer controls: wipe the player's whole game; start the level typed in
+  // `editorLevelLbl` (the developer panel's level field).
   void ResetGame();
+  engine::ui::Label* editorLevelLbl = nullptr;
+  void GoToLevel();
   void GoToLevel(int level);
   // The hint price as the label shows it: whole without a discount, shortest decimal with one.
   static std::string HintPriceText(int hintPrice, bool hasHintDisCount, float hintDiscountAmount);

@@ -17,7 +17,7 @@
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 #include "shell/WheelTicks.h"
-#include "shell/DeveloperPanel.h"
+#include "shell/debug/DeveloperPanel.h"
 #include "puzzle/GameplayScreen.h"
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"

@@ -512,6 +512,17 @@ void GameManager::ResetGame() {
   GameData::DeleteLevelSAves();
 }
 
+void GameManager::GoToLevel() {
+  const std::string typed = editorLevelLbl ? editorLevelLbl->text() : "";
+  int level = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), level);
+  if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || level < 1) {
+    engine::Log::Error("GoToLevel: \"" + typed + "\" is not a level number");
+    return;
+  }
+  GoToLevel(level);
+}
+
 void GameManager::GoToLevel(int level) {
   lastLevel = level - 1;
   L::Call(L::Get().StartLevel, lastLevel.get() + 1);

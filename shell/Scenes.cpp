@@ -739,6 +739,11 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
   ui->noMonyOfferLogo = Node(noMoney->child(0), "Offer", {200, 250});
   AddSprite(ui->noMonyOfferLogo, "offer_badge", {90, 90}, Color{1, 0.4f, 0.3f, 1}, 5);
   ui->noMonyOfferLogo->SetActive(false);
+  // Too little magic for an online stake: magic for a video, the room left first.
+  GameObject* noMagic = card(PopupType::noMagic, "NoMagic");
+  Button* extraMagic = MakeButton(noMagic->child(0), "ExtraMagic", "button_green", {300, 90}, {0, -150},
+                                  engine::text::Shape(texts::kWatchVideo), 4);
+  extraMagic->onClick.Add([ui] { ui->ExtraMagic(); });
 
   // The rest, until their owners fill them.
   const std::pair<PopupType, const char*> others[] = {
@@ -757,7 +762,7 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
       {PopupType::challenge, "Challenge"}, {PopupType::waitChallenge, "WaitChallenge"},
       {PopupType::ChallengeDescription, "ChallengeDescription"}, {PopupType::buyChallengeTime, "BuyChallengeTime"},
       {PopupType::crosswordLock, "CrosswordLock"}, {PopupType::OnlineGame, "OnlineGame"},
-      {PopupType::noMagic, "NoMagic"}, {PopupType::buyOnlineHint, "BuyOnlineHint"}, {PopupType::lastOffer, "LastOffer"},
+      {PopupType::buyOnlineHint, "BuyOnlineHint"}, {PopupType::lastOffer, "LastOffer"},
       {PopupType::WheelOfFortune, "WheelOfFortune"}, {PopupType::levelObjective, "LevelObjective"},
       {PopupType::waitGiftHall, "WaitGiftHall"}, {PopupType::giftHall, "GiftHall"},
       {PopupType::onlineBack, "OnlineBack"}, {PopupType::wheelFixture, "WheelFixture"}};

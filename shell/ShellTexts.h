@@ -54,6 +54,7 @@ inline constexpr const char* kNoCode = "کد ندارم";
 inline constexpr const char* kTake = "دریافت";
 inline constexpr const char* kPlay = "شروع";  // the level page's play button
 inline constexpr const char* kLevels = "مرحله‌ها";  // back to the level page
+inline constexpr const char* kWatchVideo = "دیدن ویدیو";  // magic for a video (too little magic)
 inline constexpr const char* kShare = "اشتراک";  // the game screen's share button
 inline constexpr const char* kSeasonBook = "کتاب فصل";  // the season book on the home page
 // The player's store: set aside as damaged (followed by where the old file was kept), or not writable.

@@ -1,7 +1,9 @@
 #include "GameFixture.h"
+#include "FrameDriver.h"
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenHeight.h"
@@ -270,4 +272,21 @@ TEST_F(ShellTest, BoardCoinsLandOnTheCoinHeaderAndCountThereUpToTheBalance) {
   shell::ShellGameplayHost detached;
   EXPECT_EQ(detached.CoinDestination(), nullptr);
   detached.CoinLanded();  // no screen controller: nothing to count, no crash
+}
+
+TEST_F(MenuTest, TheNoMagicCardsVideoButtonClosesEveryPopupAndAsksForTheMagicVideo) {
+  Boot();
+  // The online lobby found too little magic for the stake.
+  ui->popupManager->OpenPopup(PopupType::OnlineGame);
+  ui->popupManager->OpenPopup(PopupType::noMagic);
+  engine::App::Advance(0.5);
+  engine::GameObject* button = ui->popupManager->Entry(PopupType::noMagic)->popup->child(0)->Find("ExtraMagic");
+  ASSERT_NE(button, nullptr);
+  testing_frames::Tap(button);
+  engine::App::Advance(0.5);
+  EXPECT_FALSE(ui->popupManager->Entry(PopupType::noMagic)->popup->activeSelf());
+  EXPECT_FALSE(ui->popupManager->Entry(PopupType::OnlineGame)->popup->activeSelf());
+  // The video's wait overlay (offline: its no-connection notice) is what shows now.
+  ASSERT_GT(ui->popupManager->count(), 0);
+  EXPECT_EQ(ui->popupManager->topType(), PopupType::ads);
 }

@@ -289,6 +289,47 @@ TEST_F(WiringTest, TheDeveloperToolsListTheScenesAndLoadOne) {
   Tap(list->Find(shell::kGameScene));
   EXPECT_TRUE(PumpUntil([&] { return AtMainMenu() && UIManager::instance != before; }));
 }
+
+// The panel's other controls, each pressed as a developer does and checked by its effect.
+TEST_F(WiringTest, TheDeveloperPanelsControlsResetJumpWipeRestartAndOpenTheStore) {
+  Boot();
+  Tap(ui->mainMenuPanel->Find("DeveloperButton"));
+  engine::App::Step();
+  auto tool = [](const std::string& name) {
+    return engine::SceneManager::Find("UIRoot/DeveloperTools/Panel/Tools/" + name);
+  };
+  ASSERT_NE(tool("GoToLevel"), nullptr);
+  // The store's product page goes through the device plug-in.
+  Tap(tool("StorePages/ProductPage"));
+  ASSERT_EQ(opened.size(), 1u);
+  // A typed level number, then the jump: the level starts on the game screen.
+  Tap(tool("LevelField"));
+  engine::ui::UI::InjectText("1");
+  engine::App::Step();
+  EXPECT_EQ(gm->editorLevelLbl->text(), "1");
+  Tap(tool("GoToLevel"));
+  ASSERT_TRUE(RunUntil([&] { return ui->currentState == UIState::InGame; }, 3));
+  EXPECT_EQ(GameManager::lastLevel.get(), 0);
+  ASSERT_NE(gm->wordPuzzleManager->currentLevel, nullptr);
+  EXPECT_EQ(gm->wordPuzzleManager->currentLevel->levelNumber, 1);
+
+  // The key-store wipe deletes every key.
+  engine::Prefs::SetInt("developer_probe", 7);
+  gm->goldCoin = 999;
+  Tap(tool("ClearKeyStore"));
+  EXPECT_FALSE(engine::Prefs::HasKey("developer_probe"));
+  EXPECT_FALSE(engine::Prefs::HasKey("coin"));
+  // The whole-game reset wipes the store too, the saved levels with it.
+  engine::Prefs::SetInt("developer_probe", 7);
+  Tap(tool("ResetGame"));
+  EXPECT_FALSE(engine::Prefs::HasKey("developer_probe"));
+  EXPECT_FALSE(engine::Prefs::HasKey("gameData"));
+  // The scene restart builds the game scene again.
+  UIManager* before = ui;
+  Tap(tool("RestartScene"));
+  EXPECT_TRUE(PumpUntil([&] { return AtMainMenu() && UIManager::instance != before; }));
+}
+
 #else
 // The developer tools are a debug build's only: a player's game has none.
 TEST_F(WiringTest, TheReleaseGameHasNoDeveloperTools) {
