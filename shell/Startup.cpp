@@ -96,14 +96,26 @@ void Startup::ShowBan(UIPopup* popup) {
 }
 
 // The analytics stand-in: dimensions and error events go to its log, and its remote values
-// are the remote tuning keys of the last configuration the backend served ("shop": the shop's
-// test group).
+// are the members of "analytics" in the remote tuning keys of the last configuration the
+// backend served ({"analytics":{"shop":"g1"}}: the shop's test group). They have a member of
+// their own because the tuning keys' own "shop" is the special offer.
 void Startup::PlugInAnalytics() {
   services::Analytics::Hooks hooks;
   hooks.setCustomDimension = [](int index, const std::string& value) {
     engine::platform::AnalyticsLog::Dimension(index, value);
   };
-  hooks.remoteConfigValue = [](const std::string& key) { return core::AppConfig::Stored().DataText(key); };
+  hooks.remoteConfigValue = [](const std::string& key) -> std::optional<std::string> {
+    auto data = core::AppConfig::Stored().DataObject();
+    if (!data) return std::nullopt;
+    auto values = data->find("analytics");
+    if (values == data->end() || !values->is_object()) return std::nullopt;
+    auto value = values->find(key);
+    if (value == values->end()) return std::nullopt;
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_number()) return value->dump();
+    engine::Log::Warning("analytics: the remote value \"" + key + "\" is neither a text nor a number");
+    return std::nullopt;
+  };
   hooks.errorEvent = [](services::Analytics::Severity severity, const std::string& text) {
     static const char* const names[] = {"Debug", "Info", "Warning", "Error", "Critical"};
     engine::platform::AnalyticsLog::Error(names[static_cast<int>(severity)], text);

@@ -19,8 +19,8 @@ class ShopGroup : public GameTest, public ::testing::WithParamInterface<GroupCas
 }  // namespace
 
 // The group comes from the remote configuration the local backend serves at start-up (the
-// analytics' remote value "shop"); the analytics events are tagged with it and the shop sells
-// from that group's catalogue.
+// analytics' remote value "shop", a member of the tuning keys' "analytics"); the analytics
+// events are tagged with it and the shop sells from that group's catalogue.
 TEST_P(ShopGroup, TheServedRemoteValuePicksTheGroup) {
   const GroupCase& c = GetParam();
   UseLocalBackend();
@@ -44,6 +44,9 @@ TEST_P(ShopGroup, TheServedRemoteValuePicksTheGroup) {
 INSTANTIATE_TEST_SUITE_P(
     Startup, ShopGroup,
     ::testing::Values(GroupCase{"no value served", "{}", "shop_control", "shop_a", false},
-                      GroupCase{"g1 served", R"({"shop":"g1"})", "shop_g1", "shop_b", true},
-                      GroupCase{"another value served", R"({"shop":"g2"})", "shop_g2", "shop_b", false}),
+                      GroupCase{"g1 served", R"({"analytics":{"shop":"g1"}})", "shop_g1", "shop_b", true},
+                      GroupCase{"another value served", R"({"analytics":{"shop":"g2"}})", "shop_g2", "shop_b", false},
+                      // The tuning keys' own "shop" is the special offer, not the group.
+                      GroupCase{"only the special offer served", R"({"shop":{"items":[]}})", "shop_control", "shop_a",
+                                false}),
     [](const ::testing::TestParamInfo<GroupCase>& i) { return "case" + std::to_string(i.index); });
