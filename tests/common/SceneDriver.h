@@ -34,7 +34,9 @@ inline engine::GameObject* FindActive(const std::string& name) {
 
 // Spells `letters` on the wheel (the shared word-entry driver); the verdict the release gave.
 inline puzzle::WordType EnterWord(puzzle::WordPuzzleManager& wpm, const std::vector<puzzle::Harf>& letters) {
-  return driver::Enter(wpm, letters);
+  driver::DragOptions straight;
+  straight.throughMiddle = false;
+  return driver::Enter(wpm, letters, straight);
 }
 
 }  // namespace testing_frames

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "core/GameData.h"
 #include "core/TimeManager.h"
 #include "engine/core/Log.h"
@@ -185,11 +186,14 @@ TEST_F(GameTest, AnUnusableCipherKeyIsALoggedErrorAndTheGameGoesOnOffline) {
 }
 
 TEST_F(GameTest, TheGameSceneReadsTheShopTestGroupAtStart) {
-  std::vector<std::pair<int, std::string>> dimensions;
-  services::Analytics::SetHooks({[&](int i, const std::string& v) { dimensions.emplace_back(i, v); }, {}, {}});
   Start();
   ASSERT_TRUE(PumpUntil(AtMainMenu));
-  services::Analytics::ResetHooks();
+  // What the analytics were told, from the log the start-up plugged them into.
+  std::vector<std::pair<int, std::string>> dimensions;
+  for (const std::string& line : engine::platform::AnalyticsLog::ReadAll()) {
+    auto o = engine::Json::parse(line);
+    if (o.value("kind", "") == "dimension") dimensions.emplace_back(o.value("index", 0), o.value("value", ""));
+  }
   ASSERT_NE(services::TestManager::instance, nullptr);
   EXPECT_EQ(engine::Prefs::GetString("shop_test", ""), "shop_control");
   EXPECT_FALSE(engine::Json::parse(engine::Prefs::GetString("savedata", "{}")).contains("shop_test"));

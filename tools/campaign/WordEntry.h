@@ -1,6 +1,6 @@
 // Words spelled on the real letter wheel the way a finger does it: press the first letter, drag
-// through the middle of each way onto the next letter, release over the last one; every step
-// an injected pointer event and one frame. The one driver the tests, the campaign player and
+// through the middle of each way onto the next letter (round a letter lying on the way),
+// release over the last one; every step an injected pointer event and one frame. The one driver the tests, the campaign player and
 // the benchmark share.
 #pragma once
 #include <algorithm>
@@ -36,7 +36,19 @@ inline std::vector<puzzle::WordButton*> ButtonsFor(const puzzle::WordPuzzleManag
   return path;
 }
 
+// Whether a letter button of the wheel other than `target` takes a touch at `p`.
+inline bool OverOtherLetter(const puzzle::WordPuzzleManager& wpm, engine::Vec2 p, const puzzle::WordButton* target) {
+  engine::GameObject* hit = engine::ui::UI::HitTest(p);
+  if (!hit) return false;
+  for (const puzzle::WordButton* b : wpm.wordButtons)
+    if (b && b != target && (hit == &b->gameObject() || hit->IsChildOf(&b->gameObject()))) return true;
+  return false;
+}
+
 struct DragOptions {
+  // False: straight from letter to letter, one move each (the whole-game tests' way: passing
+  // the middle of the way loses a letter on a few shipped wheels).
+  bool throughMiddle = true;
   // False: the finger stays down on the last letter (the line and the built word still show).
   bool release = true;
   // Runs while the finger rests on the last letter, before the release (a screenshot of the
@@ -61,9 +73,13 @@ inline puzzle::WordType Drag(puzzle::WordPuzzleManager& wpm, const std::vector<p
   for (size_t i = 1; i < path.size() && !alive[i].expired(); ++i) {
     engine::Vec2 to = path[i]->gameObject().position();
     engine::Vec2 mid = engine::Vec2::Lerp(at, to, 0.5f);
-    engine::ui::UI::InjectPointerMove(mid.x, mid.y);
-    engine::App::Step();
-    if (alive[i].expired()) break;
+    // A finger curves round a letter that lies on the straight way (over it, the wheel would
+    // take it, or drop the last letter when it is the one before).
+    if (options.throughMiddle && !OverOtherLetter(wpm, mid, path[i])) {
+      engine::ui::UI::InjectPointerMove(mid.x, mid.y);
+      engine::App::Step();
+      if (alive[i].expired()) break;
+    }
     engine::ui::UI::InjectPointerMove(to.x, to.y);
     engine::App::Step();
     at = to;
