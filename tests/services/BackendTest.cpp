@@ -1,6 +1,10 @@
 #include "ServicesFixture.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -623,6 +627,82 @@ TEST_F(BackendExecutableTest, UnreadableBodiesAndUnknownPaths) {
   EXPECT_EQ(statuses[400], 1);
   EXPECT_EQ(statuses[404], 1);
   EXPECT_EQ(statuses[200], 1);
+}
+
+// A loopback connection that sends `bytes` and then nothing.
+int Connect(int port, const std::string& bytes = "") {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  if (!bytes.empty()) EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  return fd;
+}
+
+// True once the server has closed the connection (within `limit`).
+bool ClosedByServer(int fd, std::chrono::milliseconds limit) {
+  pollfd p{fd, POLLIN, 0};
+  if (::poll(&p, 1, static_cast<int>(limit.count())) <= 0) return false;
+  char c;
+  return ::recv(fd, &c, 1, MSG_DONTWAIT) <= 0;
+}
+
+TEST_F(BackendExecutableTest, IdleAndTricklingConnectionsHoldUpNobody) {
+  BackendProcess process(dir.file("backend-data"));
+  const auto colon = process.url.rfind(':');
+  ASSERT_NE(colon, std::string::npos) << process.url;
+  const int port = std::stoi(process.url.substr(colon + 1));
+  std::vector<int> idle;
+  for (int i = 0; i < 32; ++i) idle.push_back(Connect(port, i % 2 ? "PUT /login/wordgame/1.2/x HTTP/1.1\r\n" : ""));
+  // One more feeds its request a byte at a time, never finishing.
+  std::atomic<bool> trickleClosed{false};
+  std::thread trickler([&] {
+    const int fd = Connect(port);
+    const std::string request = "GET /referral/wordgame/1.2/someone HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(200, 'a');
+    const auto start = std::chrono::steady_clock::now();
+    for (char c : request) {
+      if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1 || ClosedByServer(fd, 150ms)) {
+        trickleClosed = std::chrono::steady_clock::now() - start < 6s;
+        break;
+      }
+    }
+    ::close(fd);
+  });
+  // A player's request is still answered at once, several times over.
+  httplib::Client client("127.0.0.1", port);
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    auto reply = client.Get("/referral/wordgame/1.2/someone");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(reply) << i;
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_LT(took, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+  }
+  // The idle ones are closed once their time to send a request is over.
+  const auto closedBy = std::chrono::steady_clock::now() + 4s;
+  for (int fd : idle) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(closedBy - std::chrono::steady_clock::now());
+    EXPECT_TRUE(ClosedByServer(fd, std::max(left, 0ms)));
+    ::close(fd);
+  }
+  trickler.join();
+  EXPECT_TRUE(trickleClosed);
+  // One address holds only so many connections: the ones past its share are closed at once.
+  std::vector<int> many;
+  for (int i = 0; i < 80; ++i) many.push_back(Connect(port));
+  int refused = 0;
+  for (int fd : many) refused += ClosedByServer(fd, 300ms) ? 1 : 0;
+  EXPECT_GE(refused, 16);
+  for (int fd : many) ::close(fd);
+  auto after = client.Get("/referral/wordgame/1.2/someone");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->status, 200);
+  EXPECT_EQ(process.Stop(), 0);
 }
 
 TEST_F(BackendExecutableTest, InviteLinkOpenedInABrowserReachesTheNewPlayer) {

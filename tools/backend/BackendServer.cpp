@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/net/AesEcb.h"
+#include "tools/backend/BoundedHttp.h"
 
 namespace backend {
 
@@ -237,7 +238,6 @@ bool BackendServer::Route(const std::string& path, int* requestType, std::string
 }
 
 int BackendServer::Start(int port) {
-  http_ = std::make_unique<httplib::Server>();
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     int kind = 0;
     std::string uid;
@@ -285,18 +285,15 @@ int BackendServer::Start(int port) {
     res.status = reply.status;
     res.set_content(std::string(body.begin(), body.end()), "application/octet-stream");
   };
-  http_->Get(R"(/.*)", handler);
-  http_->Put(R"(/.*)", handler);
-  http_->Post(R"(/.*)", handler);
-  const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+  http_ = std::make_unique<BoundedHttpServer>(handler);
+  const int bound = http_->Bind("127.0.0.1", port);
   if (bound < 0) return -1;
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  thread_ = std::thread([this] { http_->Serve(); });
   return bound;
 }
 
 void BackendServer::Stop() {
-  if (http_) http_->stop();
+  if (http_) http_->Stop();
   if (thread_.joinable()) thread_.join();
 }
 

@@ -16,11 +16,9 @@
 #include "tools/backend/BackendStore.h"
 #include "tools/backend/WireCodec.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace backend {
+
+class BoundedHttpServer;
 
 // What the backend takes from the game's services settings.
 struct BackendSettings {
@@ -62,7 +60,9 @@ class BackendServer {
   BackendServer(BackendStore& store, BackendSettings settings, Clock clock = {});
   ~BackendServer();
 
-  // Binds 127.0.0.1:port (0 picks a free port) and serves on a thread of its own.
+  // Binds 127.0.0.1:port (0 picks a free port) and serves on a thread of its own. Each
+  // connection has two seconds to send its whole request, and an address keeps at most 64
+  // open at once, so idle or trickling connections never hold up the others.
   // Returns the bound port, or -1 when the port cannot be bound.
   int Start(int port);
   void Stop();
@@ -84,7 +84,7 @@ class BackendServer {
   BackendSettings settings_;
   WireCodec codec_;
   Clock clock_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<BoundedHttpServer> http_;
   std::thread thread_;
 };
 
