@@ -119,6 +119,11 @@ void StoryManager::LoadLevel(int n) {
   std::optional<Level> fromFile;
   std::string text;
   if (engine::Resources::TryLoadText(name, text)) fromFile = Level::Parse(text, name);
+  // Without letters nothing can be spelt, and without words the level is won before it starts.
+  if (fromFile && (fromFile->Horoof.empty() || fromFile->boardWords.empty())) {
+    engine::Log::Error(name + ": bad level: no " + (fromFile->Horoof.empty() ? "letters" : "words on the board"));
+    fromFile.reset();
+  }
   if (!fromFile && !generate) {
     // A missing or broken level file: the player stays where he is, nothing half-starts.
     engine::Log::Error("campaign: level " + std::to_string(n) + " cannot start: " + name +

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace puzzle {
@@ -23,8 +24,13 @@ const WordMap& LoadOnce(std::unique_ptr<WordMap>& slot, const char* name) {
   std::lock_guard<std::mutex> guard(maps().lock);
   if (!slot) {
     slot = std::make_unique<WordMap>();
-    std::string text = engine::Resources::LoadText(name);  // logs a missing resource
-    if (!text.empty()) slot->LoadJson(text, name);
+    std::string text;
+    if (!engine::Resources::TryLoadText(name, text)) {
+      engine::Log::Error(std::string(name) + ": the dictionary is missing; no word is known");
+    } else if (slot->LoadJson(text, name) && slot->empty()) {
+      // An empty file is as broken as an unreadable one: every word would be refused.
+      engine::Log::Error(std::string(name) + ": the dictionary holds no words; no word is known");
+    }
   }
   return *slot;
 }

@@ -13,9 +13,33 @@ namespace {
 constexpr size_t kCacheLimit = 400;
 constexpr size_t kOpenSizesPerFace = 12;
 constexpr int kProbeSize = 24;  // the size glyph coverage is asked at
+
+// True when every code point of the sample has a glyph in the face and the rendered line
+// has pixels that show.
+bool DrawsVisibly(TTF_Font* font, const std::string& utf8) {
+  for (char32_t cp : text::ToU32(utf8))
+    if (!TTF_GlyphIsProvided32(font, cp)) return false;
+  SDL_Surface* line = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!line) return false;
+  bool seen = false;
+  if (SDL_LockSurface(line) == 0) {
+    for (int y = 0; y < line->h && !seen; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(line->pixels) + static_cast<size_t>(y) * line->pitch);
+      for (int x = 0; x < line->w && !seen; ++x) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(row[x], line->format, &r, &g, &b, &a);
+        seen = a > 0;
+      }
+    }
+    SDL_UnlockSurface(line);
+  }
+  SDL_FreeSurface(line);
+  return seen;
 }
 
-FontSet::FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> latinFaces) {
+}  // namespace
+
+FontSet::FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> latinFaces, std::string sample) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("render: SDL_ttf failed to start: ") + TTF_GetError());
     return;
@@ -29,9 +53,18 @@ FontSet::FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
-  auto add = [this](const std::string& path, bool latin) {
+  auto add = [this, &sample](const std::string& path, bool latin) {
     TTF_Font* probe = TTF_OpenFont(path.c_str(), 24);
-    if (!probe) return;
+    if (!probe) {
+      Log::Error("render: the font " + path + " cannot be opened (" + TTF_GetError() + "); the next face is used");
+      return;
+    }
+    // A face that opens may still be cut short: it must draw the sample, or it is passed over.
+    if (!latin && !sample.empty() && !DrawsVisibly(probe, sample)) {
+      Log::Error("render: the font " + path + " does not draw Persian text (a damaged file?); the next face is used");
+      TTF_CloseFont(probe);
+      return;
+    }
     Face f{path, latin, {}, {}};
     f.sizes[24] = probe;
     faces_.push_back(std::move(f));
@@ -39,6 +72,12 @@ FontSet::FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> 
   for (auto& p : arabicFaces) add(p, false);
   for (auto& p : latinFaces) add(p, true);
   if (faces_.empty()) Log::Error("render: no font could be opened; labels will not be drawn");
+}
+
+std::vector<std::string> FontSet::Faces() const {
+  std::vector<std::string> out;
+  for (const Face& f : faces_) out.push_back(f.path);
+  return out;
 }
 
 FontSet::~FontSet() {

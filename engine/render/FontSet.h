@@ -19,8 +19,13 @@ namespace engine::render {
 
 class FontSet {
  public:
-  // Face files in order of preference for Arabic script; Latin text prefers latinFaces.
-  FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> latinFaces);
+  // Face files in order of preference for Arabic script; Latin text prefers latinFaces. An
+  // Arabic-script face that cannot draw `sample` (shaped text; empty: no check) is passed over.
+  FontSet(std::vector<std::string> arabicFaces, std::vector<std::string> latinFaces, std::string sample = kPersianSample);
+  // "سلام" in its shaped letter forms.
+  static constexpr const char* kPersianSample = "\uFEB3\uFEE0\uFE8E\uFEE1";
+  // The faces in use, in order of preference.
+  std::vector<std::string> Faces() const;
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;

@@ -1,11 +1,13 @@
 #include "engine/render/SvgSprites.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -17,6 +19,66 @@ namespace {
 // large window is some 8 MB, so a few sizes of every screen's art fit.
 constexpr size_t kBudgetBytes = 32u << 20;
 constexpr int kMaxSide = 4096;
+// A picture above these is refused before it reaches the rasteriser, which would hold the
+// frame (and the window's close) for as long as it takes. The game's art is a few kilobytes
+// and a hundred shapes.
+constexpr size_t kMaxFileBytes = 1u << 20;
+constexpr size_t kMaxElements = 5000;
+
+struct Attribute {
+  std::string_view name;
+  size_t start = 0;  // of the whole attribute (its name), within the tag
+  size_t end = 0;    // one past its closing quote
+  std::string_view value;
+};
+
+// The attributes of one tag's text ("<svg a="1" b='2'"), read in one pass without
+// backtracking; a value without its closing quote ends the list.
+std::vector<Attribute> AttributesOf(std::string_view tag) {
+  std::vector<Attribute> out;
+  size_t i = tag.find_first_of(" \t\r\n");
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (i != std::string_view::npos && i < tag.size()) {
+    while (i < tag.size() && space(tag[i])) ++i;
+    const size_t nameStart = i;
+    while (i < tag.size() && !space(tag[i]) && tag[i] != '=' && tag[i] != '/') ++i;
+    if (i == nameStart) break;
+    Attribute a;
+    a.name = tag.substr(nameStart, i - nameStart);
+    a.start = nameStart;
+    while (i < tag.size() && space(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') {
+      a.end = i;
+      out.push_back(a);
+      continue;
+    }
+    ++i;
+    while (i < tag.size() && space(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) break;
+    const char quote = tag[i];
+    const size_t close = tag.find(quote, i + 1);
+    if (close == std::string_view::npos) break;
+    a.value = tag.substr(i + 1, close - i - 1);
+    a.end = close + 1;
+    out.push_back(a);
+    i = close + 1;
+  }
+  return out;
+}
+
+// Up to four numbers of a viewBox value, separated by blanks or commas.
+bool FourNumbers(std::string_view value, float out[4]) {
+  std::string text(value);
+  const char* p = text.c_str();
+  for (int n = 0; n < 4; ++n) {
+    while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+    char* end = nullptr;
+    out[n] = std::strtof(p, &end);
+    if (end == p || !std::isfinite(out[n])) return false;
+    p = end;
+  }
+  return true;
+}
 
 // SDL2_image is opened when the first picture is rasterised, not linked: a headless run (or a
 // machine without it) never loads it, and without it the theme's shapes are drawn.
@@ -71,13 +133,27 @@ bool SvgSprites::ViewBoxSize(const std::string& svg, float& w, float& h) {
   size_t open = svg.find("<svg");
   size_t close = open == std::string::npos ? open : svg.find('>', open);
   if (close == std::string::npos) return false;
-  static const std::regex viewBox(R"(viewBox\s*=\s*["']\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*["'])");
-  std::smatch m;
-  std::string root = svg.substr(open, close - open);
-  if (!std::regex_search(root, m, viewBox)) return false;
-  w = std::strtof(m[3].str().c_str(), nullptr);
-  h = std::strtof(m[4].str().c_str(), nullptr);
-  return w > 0 && h > 0;
+  const std::string_view root = std::string_view(svg).substr(open, close - open);
+  for (const auto& a : AttributesOf(root)) {
+    if (a.name != "viewBox") continue;
+    float box[4];
+    if (!FourNumbers(a.value, box)) return false;
+    w = box[2];
+    h = box[3];
+    return w > 0 && h > 0;
+  }
+  return false;
+}
+
+std::string SvgSprites::OverBudget(const std::string& svg) {
+  if (svg.size() > kMaxFileBytes)
+    return std::to_string(svg.size()) + " bytes, more than " + std::to_string(kMaxFileBytes);
+  size_t elements = 0;
+  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    if (at + 1 < svg.size() && std::isalpha(static_cast<unsigned char>(svg[at + 1])) && ++elements > kMaxElements)
+      return "more than " + std::to_string(kMaxElements) + " shapes";
+  }
+  return {};
 }
 
 std::string SvgSprites::Sized(const std::string& svg, int w, int h) {
@@ -85,12 +161,20 @@ std::string SvgSprites::Sized(const std::string& svg, int w, int h) {
   if (open == std::string::npos) return {};
   size_t close = svg.find('>', open);
   if (close == std::string::npos) return {};
-  std::string root = svg.substr(open, close - open);
   float vw = 0, vh = 0;
   if (!ViewBoxSize(svg, vw, vh)) return {};
   // The root's own size and aspect handling give way to the size asked for.
-  static const std::regex attrs(R"(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
-  root = std::regex_replace(root, attrs, "");
+  const std::string tag = svg.substr(open, close - open);
+  std::string root;
+  size_t kept = 0;
+  for (const auto& a : AttributesOf(tag)) {
+    if (a.name != "width" && a.name != "height" && a.name != "preserveAspectRatio") continue;
+    size_t from = a.start;
+    while (from > kept && std::isspace(static_cast<unsigned char>(tag[from - 1]))) --from;
+    root.append(tag, kept, from - kept);
+    kept = a.end;
+  }
+  root.append(tag, kept, std::string::npos);
   bool selfClosing = !root.empty() && root.back() == '/';
   if (selfClosing) root.pop_back();
   root += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"";
@@ -104,6 +188,7 @@ SDL_Surface* SvgSprites::Rasterise(const std::string& svg, int w, int h, std::st
     return nullptr;
   };
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return fail("size out of range");
+  if (std::string over = OverBudget(svg); !over.empty()) return fail("too large to draw: " + over);
   std::string sized = Sized(svg, w, h);
   if (sized.empty()) return fail("no <svg> root element with a viewBox");
   LoadSized load = SvgLoader(error);

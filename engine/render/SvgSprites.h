@@ -53,6 +53,8 @@ class SvgSprites {
   // The file's text with its root element sized w x h and stretched to fit; empty when the
   // text has no <svg ...> root element with a viewBox.
   static std::string Sized(const std::string& svg, int w, int h);
+  // Why SVG text is too big to rasterise (its bytes or its shapes); empty when it is not.
+  static std::string OverBudget(const std::string& svg);
   // Rasterises SVG text at w x h (RGBA, caller frees); null with the reason in *error.
   static SDL_Surface* Rasterise(const std::string& svg, int w, int h, std::string* error = nullptr);
   // A size as it is rasterised: exact for small sprites, in steps of about 3% above 64 px, so a

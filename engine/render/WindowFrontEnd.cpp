@@ -192,7 +192,7 @@ bool WindowFrontEnd::Open(std::string* error) {
   auto iconFaces = Existing({kIconFont});
   if (iconFaces.empty()) Log::Error(std::string("render: no icon font at ") + kIconFont + "; buttons show no icons");
   else {
-    m.icons = std::make_unique<FontSet>(iconFaces, std::vector<std::string>{});
+    m.icons = std::make_unique<FontSet>(iconFaces, std::vector<std::string>{}, "");
     m.painter->SetIconFont(m.icons.get());
   }
   m.UpdateSize();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,21 @@ TEST_F(DictionaryTest, MissingOrBrokenDictionaryIsAnEmptyMapAndAnError) {
   EXPECT_EQ(*map.Find("a"), "z");
   EXPECT_EQ(map.entries()[1].word, "g");
   EXPECT_FALSE(map.LoadJson("\"text\"", "d"));
+}
+
+// A dictionary file that holds no words says so, like a broken one.
+TEST_F(DictionaryTest, AnEmptyDictionaryFileIsAnError) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path / "Dictionary");
+  engine::Resources::SetRoot(dir.path.string());
+  for (const char* text : {"{}", "", "  \n"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir.file("Dictionary/Dictionary.json"), std::ios::binary) << text;
+    WordDictionary::Unload();
+    engine::LogCapture log;
+    EXPECT_TRUE(WordDictionary::dictionary().empty());
+    EXPECT_TRUE(log.Contains("Dictionary/Dictionary", engine::LogLevel::Error));
+  }
 }
 
 // The search: each letter used once, words in dictionary order.

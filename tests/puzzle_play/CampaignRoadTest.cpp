@@ -182,6 +182,30 @@ TEST_F(CampaignRoadTest, AMissingLevelFileStartsNothing) {
   engine::App::Advance(1.0);
 }
 
+TEST_F(CampaignRoadTest, ALevelFileWithoutLettersOrWordsStartsNothing) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"letters", LevelText(1, 5, {}, {{kBar, 4, 1, true, {1}}})},
+      {"words on the board", LevelText(1, 5, {Harf::Beh, Harf::Alef, Harf::Reh, Harf::Dal}, {})},
+  };
+  Build();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteResource("LevelData/1.json", c.text);
+    engine::LogCapture log;
+    screen.storyManager->StartLastLevel();
+    EXPECT_TRUE(log.Contains(std::string("bad level: no ") + c.what, engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("level 1 cannot start", engine::LogLevel::Error));
+    EXPECT_EQ(host->currentScreen(), GameScreen::MainMenu);
+    EXPECT_EQ(screen.storyManager->lastFailedLevel, 1);
+    engine::App::Advance(1.0);
+    EXPECT_EQ(GameManager::lastLevel, 0);  // nothing was won
+  }
+}
+
 TEST_F(CampaignRoadTest, ALevelFileWithAnotherNumberIsPlayedAsTheLevelAsked) {
   WriteResource("LevelData/1.json", LevelText(9, 5, {Harf::Beh, Harf::Alef, Harf::Reh, Harf::Dal},
                                               {{kBar, 4, 1, true, {1}}}));

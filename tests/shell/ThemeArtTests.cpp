@@ -8,6 +8,8 @@
 
 #include "GameFixture.h"
 #include "engine/core/SceneManager.h"
+#include <chrono>
+
 #include "engine/render/SvgSprites.h"
 #include "engine/render/Theme.h"
 #include "engine/ui/ParticleEffect.h"
@@ -117,6 +119,37 @@ TEST(ThemeArt, ABrokenOrMissingPictureIsReportedAndNotDrawn) {
   engine::Resources::SetRoot(WG_RESOURCES_DIR);
   EXPECT_FALSE(SvgSprites::ReadFile("UI/Art/no-such-picture.svg", text));
   EXPECT_FALSE(SvgSprites::ReadFile("../../etc/passwd", text));
+}
+
+// Outside pictures of any size: attributes are read in one pass, and a picture above the
+// size or shape budget is refused at once (its widget then draws its shape).
+TEST(ThemeArt, HugeAttributesAndPicturesAreReadInOnePassOrRefused) {
+  const std::string digits(50000, '7');
+  const std::string longWidth = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20" width=")" + digits +
+                                R"(" height='7'><rect width="10" height="10"/></svg>)";
+  EXPECT_EQ(SvgSprites::Sized(longWidth, 40, 80),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20" width="40" height="80" preserveAspectRatio="none"><rect width="10" height="10"/></svg>)");
+  float w = 0, h = 0;
+  EXPECT_TRUE(SvgSprites::ViewBoxSize(longWidth, w, h));
+  EXPECT_EQ(w, 10);
+  EXPECT_EQ(h, 20);
+  const std::string longViewBox = "<svg viewBox=\"" + std::string(50000, ' ') + "0 0 4 4\"><rect/></svg>";
+  EXPECT_TRUE(SvgSprites::ViewBoxSize(longViewBox, w, h));
+  EXPECT_FALSE(SvgSprites::ViewBoxSize("<svg viewBox=\"" + digits, w, h));  // never closed
+  std::string shapes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)";
+  for (int i = 0; i < 200000; ++i) shapes += R"(<rect x="1" y="1" width="1" height="1"/>)";
+  shapes += "</svg>";
+  const std::string big = R"(<svg viewBox="0 0 10 10"><path d=")" + std::string(3u << 20, 'M') + R"("/></svg>)";
+  for (const std::string* svg : std::vector<const std::string*>{&shapes, &big}) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    SDL_Surface* s = SvgSprites::Rasterise(*svg, 64, 64, &why);
+    EXPECT_EQ(s, nullptr);
+    if (s) SDL_FreeSurface(s);
+    EXPECT_NE(why.find("too large"), std::string::npos) << why;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+  EXPECT_TRUE(SvgSprites::OverBudget(longWidth).empty());
 }
 
 TEST(ThemeArt, QuantisedSizesStayCloseAndFew) {
