@@ -30,6 +30,7 @@ constexpr const char* kJoin = "ثبت نام";
 constexpr const char* kEnter = "ورود";
 constexpr const char* kEntered = "وارد شدید";
 constexpr const char* kFee = "ورودی";
+constexpr const char* kUntil = "تا";
 constexpr const char* kPlayers = "بازیکن";
 constexpr const char* kGetGift = "دریافت";
 constexpr const char* kOpenLink = "باز کردن پیوند";
@@ -61,6 +62,7 @@ UIEventItem* MakeEventRow(ScrollView* list, int index) {
   row->infoLbl = Text(r, "Info", "", 20, {80, 18}, 4, kCardText);
   row->startLbl = Text(r, "Start", "", 18, {150, -18}, 4, kCardText);
   row->endLbl = Text(r, "End", "", 18, {10, -18}, 4, kCardText);
+  Text(r, "Until", engine::text::Shape(kUntil), 18, {80, -18}, 4, kCardText);  // start "to" end
   Text(r, "FeeCaption", engine::text::Shape(kFee), 18, {-150, 18}, 4, kCardText);
   row->feeLbl = Text(r, "Fee", "", 22, {-210, 18}, 4, kCardText);
   Text(r, "PlayersCaption", engine::text::Shape(kPlayers), 18, {-150, -18}, 4, kCardText);
@@ -92,8 +94,9 @@ UIMessageItem* MakeMessageRow(GameObject* list, ScrollView* window, bool client,
   row->msgScroller = text;
   row->msgLbl = Text(&text->gameObject(), "Text", "", 20, {0, 26}, 4, kCardText);
   row->msgLbl->setPivot(Pivot::Top);
-  Pic(&text->gameObject(), "clear", {500, 52}, Color::Clear(), 4);
+  // Its touch area is the window's own box: a see-through sprite on it would fade the text.
   row->msgScrollerCollider = text->gameObject().AddComponent<Collider>();
+  row->msgScrollerCollider->size = {500, 52};
   text->gameObject().AddComponent<DragScrollView>(text);
   row->newMsg = Node(r, "Unread", {255, 55});
   Pic(row->newMsg, "new_mark", {24, 24}, Color{0.95f, 0.3f, 0.3f, 1}, 5);

@@ -468,9 +468,9 @@ TEST_F(ChallengeTest, OnScreen) {
                            R"("uri":"","clients":[]})");
   backendStore->AddMessage(R"({"title":"هدیه","message":"یک کد هدیه","date":"2026-12-27","gift":"WINTER50",)"
                            R"("uri":"","clients":[]})");
-  backendStore->AddEvent("e1", R"({"event_id":"e1","name":"جام زمستان","state":"open","start":"2026-12-29",)"
+  backendStore->AddEvent("e1", R"({"event_id":"e1","name":"جام زمستان","state":"در جریان","start":"2026-12-29",)"
                                R"("end":"2027-01-05","active":true,"data":{"fee":50,"description":"مسابقه هفتگی"}})");
-  backendStore->AddEvent("e2", R"({"event_id":"e2","name":"جام بهار","state":"open","start":"2027-03-20",)"
+  backendStore->AddEvent("e2", R"({"event_id":"e2","name":"جام بهار","state":"به زودی","start":"2027-03-20",)"
                                R"("end":"2027-03-27","active":false,"data":{"fee":80,"description":"به زودی"}})");
   auto window = std::make_unique<engine::render::WindowFrontEnd>();
   ASSERT_TRUE(window->Open(&why)) << why;
@@ -498,6 +498,12 @@ TEST_F(ChallengeTest, OnScreen) {
   engine::App::Advance(1.0);
   closeAll();
   shot("0-main-menu");
+  // The daily button without a connection.
+  online = false;
+  daily->UpdateCrosswordButtonUI(false);
+  shot("0b-daily-button-offline");
+  online = true;
+  daily->UpdateCrosswordButtonUI(false);
   TapWhenOnTop(daily->crosswordBtn);
   ASSERT_TRUE(Pump([&] { return PanelOpen(); }));
   shot("2-daily-panel");
