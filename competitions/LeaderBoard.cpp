@@ -146,6 +146,8 @@ void LeaderBoard::Register() {
         Leaderboard("daily");
         L::Call(L::Get().ReplaceCharacter);
         if (ui && ui->pager()) ui->pager()->SwitchToPage({0, -1});
+        // The daily button's line asked to register: it shows the pool now, not at the next refresh.
+        if (dailyCrossword) dailyCrossword->UpdateCrosswordButtonUI(true);
         if (dailyCrossword) dailyCrossword->StartDailyCrossword();
       },
       [this, alive] {

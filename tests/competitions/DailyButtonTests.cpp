@@ -54,3 +54,17 @@ TEST_F(CompetitionsTest, TheDailyButtonSaysTheFeaturesStateAndCountsThePoolUp) {
     EXPECT_EQ(seen, c.seen) << c.shown;
   }
 }
+
+// A new player registers on the leaderboard page: the daily button stops asking to register at
+// once, with the pool's amount, instead of at the next refresh minutes later.
+TEST_F(CompetitionsTest, RegisteringShowsThePoolOnTheDailyButtonAtOnce) {
+  UseLocalBackend();
+  Boot();
+  ASSERT_EQ(daily->rewardLine(), texts::kRegisterPlease);
+  RegisterName("Sara");
+  // The daily panel the registration opened is closed again: the count shows on the main menu.
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->count() > 0; }));
+  ui->popupManager->CloseAll();
+  ASSERT_TRUE(Pump([&] { return daily->rewardLine() != texts::kRegisterPlease; }, 10000));
+  EXPECT_EQ(daily->rewardLine().find_first_not_of("0123456789"), std::string::npos) << daily->rewardLine();
+}
