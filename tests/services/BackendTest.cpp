@@ -428,24 +428,29 @@ TEST_F(BackendExecutableTest, ServesTheGameOnLoopbackAndStopsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(dir.file("backend-data/backend.sqlite3")));
 }
 
-// One run of the backend executable with `args`; its exit status.
-int RunBackend(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {WG_BACKEND_EXE};
-  all.insert(all.end(), args.begin(), args.end());
+// Runs `args` (its program first) to its end, its output thrown away; its exit status.
+int RunToEnd(std::vector<std::string> args) {
   std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
+  for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, WG_BACKEND_EXE, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One run of the backend executable with `args`.
+int RunBackend(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {WG_BACKEND_EXE};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunToEnd(std::move(all));
 }
 
 // Every operator command the backend's README shows, run as written (its seed loaded twice): each
@@ -521,21 +526,7 @@ TEST_F(BackendExecutableTest, EveryOperatorCommandOfTheReadmeRunsAndALoadIsIdemp
 
 // The game itself, as a player starts it: headless, against a backend, in its own data folder.
 int RunGame(const std::string& dataDir, const std::string& backendUrl) {
-  std::vector<std::string> args = {WG_GAME_EXE, "--headless", "--seconds", "3", "--data-dir", dataDir, "--backend", backendUrl};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, WG_GAME_EXE, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunToEnd({WG_GAME_EXE, "--headless", "--seconds", "3", "--data-dir", dataDir, "--backend", backendUrl});
 }
 
 // What a finished run left in its store.
