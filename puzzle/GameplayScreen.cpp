@@ -669,6 +669,41 @@ GameObject* BuildSeasonMap(GameObject* parent, StoryManager* story, GameplayHost
     season->seasonName = MakeLabel(tile, "Name", engine::text::Shape(name), 40, {60, 0}, 2, Color{0.1f, 0.1f, 0.2f, 1});
     season->seasonNameColor = Color{0.1f, 0.1f, 0.2f, 1};
     season->seasonLock = &MakeSprite(tile, "Lock", "lock", {70, 70}, {240, 0}, 3)->gameObject();
+    // The opening: the tile swells and settles, the name and the character colour in from the
+    // locked grey, and the season's book grows in beside the name.
+    season->tweenColorLable = season->seasonName->gameObject().AddComponent<ui::TweenColor>();
+    season->tweenColorLable->from = Color{0.55f, 0.55f, 0.6f, 1};
+    season->tweenColorLable->to = season->seasonNameColor;
+    season->tweenColorLable->setEnabled(false);
+    season->tweenColorChar = season->charTexture->gameObject().AddComponent<ui::TweenColor>();
+    season->tweenColorChar->from = Color{0.3f, 0.3f, 0.35f, 1};
+    season->tweenColorChar->setEnabled(false);
+    GameObject* book = &MakeSprite(tile, "SeasonBook", "book", {64, 64}, {170, 0}, 3, Color{0.85f, 0.55f, 0.25f, 1})->gameObject();
+    book->setLocalScale({0, 0});
+    season->enableBookTween = book->AddComponent<ui::TweenScale>();
+    season->enableBookTween->from = {0, 0};
+    season->enableBookTween->to = {1, 1};
+    season->enableBookTween->duration = 0.35f;
+    season->enableBookTween->method = ui::Tween::Method::EaseInOut;
+    season->enableBookTween->setEnabled(false);
+    auto* swell = tile->AddComponent<ui::Animator>();
+    swell->AddState("Idle", 1.0f, true);
+    swell->AddState("Open", season->clipLength);
+    swell->AddExitTransition("Open", "Idle");
+    // The lock shrinks away as the tile swells.
+    GameObject* lock = season->seasonLock;
+    swell->AddSampler("Open", [tile, lock](float t) {
+      const float k = 1.0f + 0.08f * std::sin(t * 3.14159265f);
+      tile->setLocalScale({k, k});
+      lock->setLocalScale({1 - t, 1 - t});
+      if (t >= 1) lock->SetActive(false);
+    });
+    swell->AddStateEnterHook("Idle", [tile, lock, season] {
+      tile->setLocalScale({1, 1});
+      lock->setLocalScale({1, 1});
+      if (season->opening || season->unlocked) lock->SetActive(false);
+    });
+    season->activeSeasonAnimtion = swell;
     season->openLevelsPage = tile->AddComponent<ui::Collider>();
     // A tap on an open season's tile opens its story book; a drag on it moves the map.
     auto* open = tile->AddComponent<ui::Button>();

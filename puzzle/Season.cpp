@@ -1,9 +1,12 @@
 #include "puzzle/Season.h"
 
 #include "core/GameManager.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenScale.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/StoryManager.h"
 
@@ -26,6 +29,7 @@ void Season::SeasonEnable(int season) {
   }
   if (boarderWidget) boarderWidget->setGreyAmount(0);
   if (backTexture) backTexture->setGreyAmount(0);
+  if (enableBookTween) enableBookTween->PlayForward();
 }
 
 void Season::SeasonDisable() {
@@ -35,6 +39,11 @@ void Season::SeasonDisable() {
   if (openLevelsPage) openLevelsPage->setEnabled(false);
   if (boarderWidget) boarderWidget->setGreyAmount(1);
   if (backTexture) backTexture->setGreyAmount(1);
+  for (engine::ui::TweenColor* t : {tweenColorLable, tweenColorChar})
+    if (t) {
+      t->ResetToBeginning();
+      t->Sample(0, false);
+    }
 }
 
 void Season::ActivateSeason(int season) {
@@ -46,15 +55,27 @@ void Season::ActivateSeason(int season) {
 engine::Routine Season::Opening() {
   opening = true;
   if (host) host->SetStoryNarration(true);
+  if (activeSeasonAnimtion) activeSeasonAnimtion->Play("Open");
   co_await engine::Seconds(colorBoarderl);
   if (boarderWidget) boarderWidget->setGreyAmount(0);
   if (backTexture) backTexture->setGreyAmount(0);
   float rest = clipLength - colorBoarderl;
   if (rest > 0) co_await engine::Seconds(rest);
-  if (seasonName) seasonName->setColor(seasonNameColor);
+  // The name and the character take their colours from where they stand now.
+  auto tweenTo = [this](engine::ui::TweenColor* t, engine::Color to) {
+    t->SetStartToCurrentValue();
+    t->to = to;
+    t->duration = tweenDuration;
+    t->ResetToBeginning();
+    t->PlayForward();
+  };
+  if (tweenColorLable) tweenTo(tweenColorLable, seasonNameColor);
+  else if (seasonName) seasonName->setColor(seasonNameColor);
+  if (enableBookTween) enableBookTween->PlayForward();
   if (charTexture) {
     charTexture->gameObject().SetActive(true);
-    charTexture->setColor(engine::Color::White());
+    if (tweenColorChar) tweenTo(tweenColorChar, engine::Color::White());
+    else charTexture->setColor(engine::Color::White());
   }
   co_await engine::Seconds(tweenDuration);
   co_await engine::Seconds(delayTime);

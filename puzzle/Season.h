@@ -6,9 +6,12 @@
 #include "engine/core/Math.h"
 
 namespace engine::ui {
+class Animator;
 class Collider;
 class Label;
 class Sprite;
+class TweenColor;
+class TweenScale;
 }  // namespace engine::ui
 
 namespace puzzle {
@@ -25,6 +28,12 @@ class Season : public engine::Component {
   engine::ui::Sprite* charTexture = nullptr;
   engine::ui::Label* seasonName = nullptr;
   engine::Color seasonNameColor{1, 1, 1, 1};
+  // The opening: the tile's animation (its state "Open" lasts `clipLength`), the name's and the
+  // character's colour tweens (their start is the locked look) and the book's scale tween.
+  engine::ui::Animator* activeSeasonAnimtion = nullptr;
+  engine::ui::TweenColor* tweenColorLable = nullptr;
+  engine::ui::TweenColor* tweenColorChar = nullptr;
+  engine::ui::TweenScale* enableBookTween = nullptr;
   float colorBoarderl = 0.3f;
   float clipLength = 1.0f;
   float tweenDuration = 0.4f;

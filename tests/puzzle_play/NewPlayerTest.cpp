@@ -4,7 +4,9 @@
 // level 6, the objectives' tutorials, the shop's, and the birds at their levels. Every tutorial
 // is closed the way it asks; after each one the test checks it is gone, the back key does what
 // it should and the wheel takes the next word.
+#include <cstdlib>
 #include <set>
+#include <tuple>
 
 #include "GameSceneCommon.h"
 #include "competitions/DailyCrossword.h"
@@ -12,7 +14,13 @@
 #include "competitions/LeaderBoard.h"
 #include "engine/ui/InputField.h"
 #include "shell/ScrollMenu.h"
+#include "engine/render/WindowFrontEnd.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TweenColor.h"
+#include "puzzle/Season.h"
+#include "puzzle/StoryManager.h"
+#include "services/AppIdentity.h"
 #include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
 #include "shell/UIManager.h"
@@ -374,6 +382,72 @@ TEST_F(NewPlayerTest, LevelsOneToThirtyWithEveryTutorialOnTheWay) {
   EXPECT_GE(wordsTakenAfterTutorials, 8);
   EXPECT_EQ(wheelCheckDue, false);
   EXPECT_GE(GameManager::source_hidden_count, 1);
+}
+
+// Pictures of the birds' first cards (levels 15 and 25) and of the first season's end opening
+// the second, in a real window. Runs only when WG_PLAY_SCREENSHOTS names a folder and a
+// display is there.
+TEST_F(NewPlayerTest, OnScreen) {
+  const char* folder = std::getenv("WG_PLAY_SCREENSHOTS");
+  std::string why;
+  if (!folder || !engine::render::WindowFrontEnd::CanOpenWindow(&why)) GTEST_SKIP() << "no screenshot folder or display";
+  auto shot = [&](const std::string& name) {
+    engine::App::Step();
+    EXPECT_TRUE(engine::App::Screenshot(std::string(folder) + "/newplayer-" + name + ".png"));
+  };
+  // Past the first run's tutorials; the birds' are still to come.
+  auto restartBefore = [&](int level) {
+    Close();
+    Open();
+    engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
+    for (const char* done : {"hintTutorialIsDon", "hiddenWordButtonTutorialIsDone", "dailyCrosswordTutorialIsDon",
+                             "startGameDone", "shop_tutorial", "TimeObjectiveDone", "ItemObjectiveDone",
+                             "hiddenActiveLootBoxTutorialIsDon", "creatWord1TutorialIsDon", "creatWord2TutorialIsDon"})
+      puzzle::TutorialManager::SetDone(done);
+    engine::Prefs::SetInt("lastLevel", level - 1);
+    auto window = std::make_unique<engine::render::WindowFrontEnd>();
+    ASSERT_TRUE(window->Open(&why)) << why;
+    engine::App::SetFrontEnd(std::move(window));
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(1);
+    EnterLevel(level);
+  };
+  for (auto [level, kind, name] : {std::tuple{15, PopupType::babyHint, "baby-bird"},
+                                   std::tuple{25, PopupType::motherHint, "mother-bird"}}) {
+    restartBefore(level);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return popups().count() > 0 && popups().topType() == kind; }, 3)) << name;
+    engine::App::Advance(0.5);
+    shot(name);
+  }
+  restartBefore(30);
+  ASSERT_FALSE(HasFatalFailure());
+  // The season's last level played, the season change on the way to the map.
+  auto* story = GameManager::instance->storyManager;
+  const double until = engine::Time::time() + 60;
+  while (engine::Time::time() < until && story->lastActiveSeason == 0) {
+    HandleGamePopups(30);
+    for (const auto& w : wpm().currentLevel->boardWords)
+      if (w && !w->isOn && ui().currentState == UIState::InGame && !wpm().endLevel) {
+        std::vector<Harf> letters;
+        for (const auto& t : w->tiles) letters.push_back(t->harf);
+        Spell(letters);
+        RunUntil([&] { return wpm().checkCrossword == 0; }, 5);
+      }
+    engine::App::Advance(0.1);
+  }
+  ASSERT_EQ(story->lastActiveSeason, 1);
+  puzzle::Season* opening = story->seasons[1];
+  ASSERT_TRUE(RunUntil([&] { return opening->activeSeasonAnimtion->currentStateName() == "Open"; }, 5));
+  engine::App::Advance(0.15);
+  shot("season-opening-1");
+  ASSERT_TRUE(RunUntil([&] { return opening->tweenColorLable->enabled(); }, 3));
+  engine::App::Advance(0.15);
+  shot("season-opening-2");
+  ASSERT_TRUE(RunUntil([&] { return !opening->tweenColorLable->enabled(); }, 3));
+  shot("season-opening-3");
+  engine::App::SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenScale.h"
 #include "puzzle/Season.h"
 #include "puzzle/UILevel.h"
 
@@ -39,7 +42,21 @@ TEST_F(SeasonTest, WinningTheLastLevelOfASeasonOpensTheNextWithItsGift) {
   EXPECT_EQ(screen.storyManager->lastActiveSeason, 1);
   EXPECT_EQ(host->uploadRequests, 1);
 
-  // The map slides, the season opens, and the player is back on the main menu with the gift.
+  // The map slides and the season opens: the tile swells, the name and the character colour
+  // in from the locked grey, the book grows in.
+  puzzle::Season& opening = *screen.storyManager->seasons[1];
+  EXPECT_EQ(opening.enableBookTween->gameObject().localScale().x, 0.0f) << "a locked season shows no book";
+  const engine::Color grey = opening.seasonName->color();
+  ASSERT_TRUE(RunUntil([&] { return opening.activeSeasonAnimtion->currentStateName() == "Open"; }, 3.0));
+  ASSERT_TRUE(RunUntil([&] { return opening.tweenColorLable->enabled(); }, 3.0)) << "the name's colour tween plays";
+  EXPECT_TRUE(opening.tweenColorChar->enabled());
+  ASSERT_TRUE(RunUntil([&] { return !opening.tweenColorLable->enabled() && !opening.tweenColorChar->enabled(); }, 2.0));
+  EXPECT_EQ(opening.enableBookTween->gameObject().localScale().x, 1.0f);
+  EXPECT_NE(grey.r, opening.seasonNameColor.r);
+  EXPECT_TRUE(opening.seasonName->color() == opening.seasonNameColor);
+  EXPECT_TRUE(opening.charTexture->color() == engine::Color::White());
+  EXPECT_FALSE(opening.seasonLock->activeSelf()) << "an open season shows no lock";
+  // Back on the main menu with the gift.
   ASSERT_TRUE(RunUntil([&] { return host->currentScreen() == GameScreen::MainMenu; }, 5.0));
   EXPECT_TRUE(screen.storyManager->seasons[1]->unlocked);
   EXPECT_EQ(GameManager::goldCoin, coins + 1 + 30);
