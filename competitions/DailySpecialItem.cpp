@@ -17,43 +17,6 @@ namespace competitions {
 using puzzle::GameTyp;
 using L = shell::ShellLinks;
 
-std::optional<std::pair<int, int>> DailySpecialItem::ChooseTile(const puzzle::Level& level,
-                                                                 const std::function<bool(int, int)>& isLit) {
-  const puzzle::BoardWord* best = nullptr;
-  int bestUnlit = 0;
-  for (const auto& w : level.boardWords) {
-    if (!w) continue;
-    int unlit = 0;
-    for (const auto& t : w->tiles)
-      if (t && !isLit(t->x, t->y)) ++unlit;
-    if (unlit > bestUnlit) {
-      bestUnlit = unlit;
-      best = w.get();
-    }
-  }
-  if (!best) return std::nullopt;
-  auto shared = [&](int x, int y) {
-    for (const auto& w : level.boardWords)
-      if (w && w.get() != best)
-        for (const auto& t : w->tiles)
-          if (t && t->x == x && t->y == y) return true;
-    return false;
-  };
-  int i = static_cast<int>(best->tiles.size()) - 1;
-  while (i >= 0 && (!best->tiles[static_cast<size_t>(i)] ||
-                    isLit(best->tiles[static_cast<size_t>(i)]->x, best->tiles[static_cast<size_t>(i)]->y)))
-    --i;
-  if (i < 0) return std::nullopt;
-  while (i > 0) {
-    const auto& t = best->tiles[static_cast<size_t>(i)];
-    const auto& before = best->tiles[static_cast<size_t>(i - 1)];
-    if (!shared(t->x, t->y) || !before || isLit(before->x, before->y)) break;
-    --i;
-  }
-  const auto& chosen = best->tiles[static_cast<size_t>(i)];
-  return std::make_pair(chosen->x, chosen->y);
-}
-
 void DailySpecialItem::Update() {
   puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
   if (!wpm) return;
@@ -94,7 +57,7 @@ engine::Routine DailySpecialItem::FindObjectiveNewPlace(int serial) {
   puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
   co_await engine::Until([wpm] { return wpm->ingameBackEnable && wpm->board && wpm->board->creatBoardDone; });
   if (serial != wpm->puzzleSerial || wpm->endLevel || wpm->clearingBoard || !wpm->currentLevel) co_return;
-  auto choice = ChooseTile(*wpm->currentLevel, [wpm](int x, int y) {
+  auto choice = puzzle::WordPuzzleManager::ChooseItemTile(*wpm->currentLevel, [wpm](int x, int y) {
     puzzle::BoardTile* t = wpm->TileAt(x, y);
     return t && t->isLit();
   });

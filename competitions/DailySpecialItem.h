@@ -26,10 +26,6 @@ class DailyCrossword;
 
 class DailySpecialItem : public engine::Component {
  public:
-  // The cell (x, y) the item goes on, or none when no word has an unlit tile.
-  static std::optional<std::pair<int, int>> ChooseTile(const puzzle::Level& level,
-                                                        const std::function<bool(int x, int y)>& isLit);
-
   puzzle::WordPuzzleManager* wordPuzzleManager = nullptr;
   DailyCrossword* dailyCrossword = nullptr;
   engine::GameObject* specialItem = nullptr;  // the item (a child of the game screen)

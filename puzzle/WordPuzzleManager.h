@@ -9,6 +9,7 @@
 // judging, clearing and end-of-level steps are routines on this component.
 #pragma once
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,11 @@ class WordPuzzleManager : public engine::Component {
   // Places the item of the running game type on the board (the campaign gem or
   // turn-based item); ends without one when nothing is left to place it on.
   engine::Routine FindObjectiveNewPlace();
+  // Where an item goes (a gem, the duel's item, the daily crossword's): on the word with the
+  // most unlit tiles (the earliest on a tie), its last unlit tile, moved back along the word off
+  // a crossing while the tile before is unlit. None when every tile is lit.
+  static std::optional<std::pair<int, int>> ChooseItemTile(const Level& level,
+                                                           const std::function<bool(int, int)>& isLit);
   // The item at woodPlace was lit.
   engine::Routine CollectObjective();
 

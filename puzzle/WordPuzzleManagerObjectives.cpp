@@ -98,43 +98,32 @@ void WordPuzzleManager::StartObjectiveLevel() {
   }
 }
 
-engine::Routine WordPuzzleManager::FindObjectiveNewPlace() {
-  const int serial = puzzleSerial;
-  engine::Until backEnabled([this] { return ingameBackEnable; });
-  co_await backEnabled;
-  engine::Until boardDone([this] { return !board || board->creatBoardDone; });
-  co_await boardDone;
-  if (serial != puzzleSerial || endLevel || clearingBoard || !board || !currentLevel) co_return;
-
-  // The word with the most unlit tiles (the earliest on a tie).
-  auto unlit = [this](const WordTilePtr& t) {
-    BoardTile* bt = t ? TileAt(t->x, t->y) : nullptr;
-    return bt && !bt->isLit();
-  };
-  const std::vector<BoardWordPtr>& words = currentLevel->boardWords;
-  BoardWordPtr chosen;
+std::optional<std::pair<int, int>> WordPuzzleManager::ChooseItemTile(const Level& level,
+                                                                     const std::function<bool(int, int)>& isLit) {
+  auto unlit = [&isLit](const WordTilePtr& t) { return t && !isLit(t->x, t->y); };
+  const BoardWord* chosen = nullptr;
   int most = 0;
-  for (const BoardWordPtr& w : words) {
+  for (const BoardWordPtr& w : level.boardWords) {
     if (!w) continue;
     int n = 0;
     for (const WordTilePtr& t : w->tiles) n += unlit(t) ? 1 : 0;
     if (n > most) {
       most = n;
-      chosen = w;
+      chosen = w.get();
     }
   }
-  if (!chosen) co_return;
+  if (!chosen) return std::nullopt;
   int candidate = -1;
   for (int j = static_cast<int>(chosen->tiles.size()) - 1; j >= 0; --j)
     if (unlit(chosen->tiles[static_cast<size_t>(j)])) {
       candidate = j;
       break;
     }
-  if (candidate < 0) co_return;
+  if (candidate < 0) return std::nullopt;
   // Off a crossing, back along the word, while the tile before is unlit.
   auto shared = [&](const WordTilePtr& t) {
-    for (const BoardWordPtr& w : words) {
-      if (!w || w == chosen) continue;
+    for (const BoardWordPtr& w : level.boardWords) {
+      if (!w || w.get() == chosen) continue;
       for (const WordTilePtr& o : w->tiles)
         if (o && o->x == t->x && o->y == t->y) return true;
     }
@@ -144,10 +133,26 @@ engine::Routine WordPuzzleManager::FindObjectiveNewPlace() {
          unlit(chosen->tiles[static_cast<size_t>(candidate - 1)]))
     --candidate;
   const WordTilePtr& place = chosen->tiles[static_cast<size_t>(candidate)];
-  woodPlace = {static_cast<float>(place->x), static_cast<float>(place->y)};
+  return std::make_pair(place->x, place->y);
+}
+
+engine::Routine WordPuzzleManager::FindObjectiveNewPlace() {
+  const int serial = puzzleSerial;
+  engine::Until backEnabled([this] { return ingameBackEnable; });
+  co_await backEnabled;
+  engine::Until boardDone([this] { return !board || board->creatBoardDone; });
+  co_await boardDone;
+  if (serial != puzzleSerial || endLevel || clearingBoard || !board || !currentLevel) co_return;
+
+  const auto place = ChooseItemTile(*currentLevel, [this](int x, int y) {
+    BoardTile* bt = TileAt(x, y);
+    return !bt || bt->isLit();
+  });
+  if (!place) co_return;
+  woodPlace = {static_cast<float>(place->first), static_cast<float>(place->second)};
   // A duel's player who collected the item plays on with it placed anew.
   if (gameTyp == GameTyp::turnBase && myTurn) EnableDisableHoroofCollider(true, false);
-  BoardTile* tile = TileAt(place->x, place->y);
+  BoardTile* tile = TileAt(place->first, place->second);
 
   ItemSet* set = nullptr;
   switch (gameTyp) {

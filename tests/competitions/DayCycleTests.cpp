@@ -12,6 +12,7 @@
 #include "competitions/LeaderBoard.h"
 #include "competitions/UILeaderBoardItem.h"
 #include "core/TimeManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "core/TimerServices.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -208,14 +209,14 @@ TEST(DailySpecialItemTest, TheItemAvoidsACrossingWhenAnUnlitTileBeforeCanTakeIt)
   level.boardWords = {word({{3, 0}, {2, 0}, {1, 0}, {0, 0}}), word({{0, 0}, {0, 1}, {0, 2}})};
   std::set<std::pair<int, int>> lit;
   auto isLit = [&](int x, int y) { return lit.count({x, y}) > 0; };
-  EXPECT_EQ(competitions::DailySpecialItem::ChooseTile(level, isLit), std::make_pair(1, 0));
+  EXPECT_EQ(puzzle::WordPuzzleManager::ChooseItemTile(level, isLit), std::make_pair(1, 0));
   lit = {{1, 0}};
-  EXPECT_EQ(competitions::DailySpecialItem::ChooseTile(level, isLit), std::make_pair(0, 0));
+  EXPECT_EQ(puzzle::WordPuzzleManager::ChooseItemTile(level, isLit), std::make_pair(0, 0));
   // Ties go to the earlier word; nothing unlit, no item.
   lit = {{3, 0}};
-  EXPECT_EQ(competitions::DailySpecialItem::ChooseTile(level, isLit), std::make_pair(1, 0));
+  EXPECT_EQ(puzzle::WordPuzzleManager::ChooseItemTile(level, isLit), std::make_pair(1, 0));
   lit = {{3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}};
-  EXPECT_FALSE(competitions::DailySpecialItem::ChooseTile(level, isLit));
+  EXPECT_FALSE(puzzle::WordPuzzleManager::ChooseItemTile(level, isLit));
 }
 
 TEST(AvatarTest, ARowWearsTheSelectedCharactersCosmetics) {
