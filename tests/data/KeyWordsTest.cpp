@@ -23,8 +23,9 @@ constexpr Preset kPresets[] = {
 // How many times a preset's fewest valid words a key word must spell, so that the
 // first draw always passes and the layout has spare words. Four letters make only
 // 60 arrangements of two to four letters, and the richest sets of real Persian
-// words reach about 25, so they get one and a half times instead of two.
-double Margin(int letters) { return letters == 4 ? 1.5 : 2.0; }
+// words reach about 25, so they get a quarter more; six letters one and a half times,
+// which leaves a wheel of its own for each of the campaign's six-letter levels.
+double Margin(int letters) { return letters == 4 ? 1.25 : letters == 6 ? 1.5 : 2.0; }
 
 class KeyWordsTest : public ::testing::Test {
  protected:

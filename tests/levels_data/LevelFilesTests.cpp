@@ -2,6 +2,7 @@
 // its board words are dictionary words and its wheel letters spell every valid word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -66,6 +67,21 @@ TEST_F(LevelFiles, LevelOneIsTheTutorialPair) {
   for (auto& bw : level->boardWords) words.push_back(bw->word);
   EXPECT_NE(std::find(words.begin(), words.end(), "ترش"), words.end());
   EXPECT_NE(std::find(words.begin(), words.end(), "شر"), words.end());
+}
+
+// A wheel of its own on every level: no two campaign levels share their letters (in any order).
+TEST_F(LevelFiles, NoTwoLevelsShareAWheel) {
+  const int last = LastCampaignLevel();
+  std::map<std::vector<puzzle::Harf>, int> firstWith;
+  for (int n = 1; n <= last; ++n) {
+    const std::string name = "LevelData/" + std::to_string(n);
+    auto level = puzzle::Level::Parse(engine::Resources::LoadText(name), name);
+    ASSERT_TRUE(level) << name;
+    std::vector<puzzle::Harf> wheel = level->Horoof;
+    std::sort(wheel.begin(), wheel.end());
+    auto [at, fresh] = firstWith.emplace(wheel, n);
+    EXPECT_TRUE(fresh) << "level " << n << " has the wheel of level " << at->second;
+  }
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 A key word's letters become the wheel, so a key word is kept only when its
 letters spell well over the fewest valid words of every preset that draws words
 of its length (the generator otherwise keeps drawing new letters, and the
-layout needs spare words to place its board words). Five and six letters must
-spell twice the preset's fewest; four letters one and a half times, because
-four letters give only 60 arrangements of two to four letters and even the
-richest Persian sets hold few more than 24 real words.
+layout needs spare words to place its board words). Five letters must
+spell twice the preset's fewest, six letters one and a half times; four letters
+a quarter more, because four letters give only 60 arrangements of two to four
+letters and even the richest Persian sets hold few more than 24 real words.
 Only familiar words (tiers 1 and 2) become key words.
 """
 import collections
@@ -23,7 +23,9 @@ RES = os.path.join(HERE, "..", "..", "resources")
 
 # length -> (shortest word the search accepts, fewest valid words wanted, margin)
 # 4: easy (2, 10) and online (2, 12); 5: medium (2, 15); 6: hard (3, 20).
-PRESETS = {4: (2, 12, 1.5), 5: (2, 15, 2.0), 6: (3, 20, 2.0)}
+# The margins also leave enough different letter sets for every campaign level of that
+# length to have a wheel of its own (levels 2-65 take four letters, 201-400 six).
+PRESETS = {4: (2, 12, 1.25), 5: (2, 15, 2.0), 6: (3, 20, 1.5)}
 MAX_PER_LENGTH = 400
 
 

@@ -147,10 +147,11 @@ std::shared_ptr<Level> LevelMaker::Make(int levelNumber, std::string* error) {
   for (int attempt = 0; attempt < 400 && candidates < candidatesWanted; ++attempt) {
     auto level = puzzle::LevelCreator::Generate(r, keyWords_, words_, Mix(seed_, levelNumber, attempt), &why);
     if (!level) continue;
-    // A fresh letter set while the key words still offer one; after that, a repeat is allowed.
+    // A fresh letter set while the key words still offer one (a player must not meet the same
+    // wheel twice); only with none left is a repeat allowed.
     const std::string set = LetterSet(level->Horoof);
     const bool fresh = !usedLetterSets_.count(set);
-    if (!fresh && attempt < 100 && FreshSetsLeft(r.horoofNo) > 0) continue;
+    if (!fresh && FreshSetsLeft(r.horoofNo) > 0) continue;
     if (HoldsBanned(*level)) continue;
     ++candidates;
     if (!best || level->boardWords.size() < best->boardWords.size()) {
@@ -161,6 +162,8 @@ std::shared_ptr<Level> LevelMaker::Make(int levelNumber, std::string* error) {
   if (best) {
     Finish(*best);
     if (bestFresh) {
+      // Counted before the set is taken: a count first made afterwards would already leave it out.
+      FreshSetsLeft(r.horoofNo);
       usedLetterSets_[LetterSet(best->Horoof)] = levelNumber;
       --freshSetsLeft_[r.horoofNo];
     }
