@@ -452,6 +452,13 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     item->scoreShine = Node(ui->gamePagePanel, "ScoreShine");
     Pic(item->scoreShine, "star", {36, 36}, Color{1, 1, 0.6f, 1}, 47);
     item->scoreShine->SetActive(false);
+    auto* burst = Node(online, "ShineParticle")->AddComponent<ParticleEffect>();
+    burst->playOnEnable = false;
+    burst->burst = 14;
+    burst->duration = 0.25f;
+    burst->startColor = Color{1, 1, 0.6f, 1};
+    burst->setDepth(47);
+    item->shineParticle = burst;
   }
   // The leaderboard page of the main menu.
   if (ui && ui->mainMenuPanel)

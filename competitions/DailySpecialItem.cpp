@@ -5,6 +5,8 @@
 #include "core/Utils.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TweenScale.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
@@ -72,6 +74,10 @@ engine::Routine DailySpecialItem::FindObjectiveNewPlace(int serial) {
   if (!tileObject || !specialItem) co_return;
   at_ = *choice;
   specialItem->setPosition(tileObject->position());
+  // As big as the tile it sits on (its image turned a quarter, as the level's gems are).
+  puzzle::BoardTile* tile = wpm->TileAt(choice->first, choice->second);
+  if (auto* sprite = specialItem->GetComponent<engine::ui::Sprite>(); sprite && tile && tile->image)
+    sprite->setSize({tile->image->size().y, tile->image->size().x});
   specialItem->SetActive(true);
   if (wpm->host) wpm->host->PlaySound("apearScore");
   if (startTweenScale) {
@@ -106,6 +112,14 @@ engine::Routine DailySpecialItem::CollectObjective(int serial) {
   }
   if (wpm->host) wpm->host->PlaySound("specialScoreSound");
   if (dailyCrossword) dailyCrossword->AddSpecialScore();
+  if (shineParticle) shineParticle->Play();
+  wpm->ScoreTutorial();
+  // The item shrinks away before the next one is placed.
+  if (startTweenScale && specialItem && specialItem->activeSelf()) {
+    startTweenScale->onFinished.Clear();
+    startTweenScale->PlayReverse();
+    co_await engine::Until([this] { return !startTweenScale->enabled(); });
+  }
   if (specialItem) specialItem->SetActive(false);
   collecting_ = false;
   if (serial == wpm->puzzleSerial && !wpm->endLevel) StartRoutine(FindObjectiveNewPlace(serial));

@@ -14,6 +14,7 @@
 #include "puzzle/Level.h"
 
 namespace engine::ui {
+class ParticleEffect;
 class TweenScale;
 }
 namespace puzzle {
@@ -31,6 +32,7 @@ class DailySpecialItem : public engine::Component {
   engine::GameObject* specialItem = nullptr;  // the item (a child of the game screen)
   engine::ui::TweenScale* startTweenScale = nullptr;
   engine::GameObject* scoreShine = nullptr;
+  engine::ui::ParticleEffect* shineParticle = nullptr;  // bursts on the score as the shine lands
   engine::GameObject* score = nullptr;           // the score panel
   engine::GameObject* noInternetScore = nullptr;
   float specialScoreShineTime = 0.3f;

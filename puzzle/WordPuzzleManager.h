@@ -287,6 +287,9 @@ class WordPuzzleManager : public engine::Component {
   // The birds' tutorials on their unlock levels: the bird's card switched to its teaching look
   // (the enable objects shown, the disable ones hidden), then its popup a moment later. Each
   // shows once ("motherHintTutorial", "babyHintTutrial").
+  // The daily crossword's special item was collected: its score is explained once, to a
+  // player who has no daily score yet.
+  void ScoreTutorial();
   void MotherHintTutorial();
   void BabyHintTutorial();
   static int motherHintTutorial();

@@ -20,6 +20,7 @@ using core::GameManager;
 namespace {
 constexpr int kTutorialCreateWord = 3;
 constexpr int kTutorialHint = 4;
+constexpr int kTutorialScoreOnline = 10;
 constexpr int kTutorialEncourage = 16;
 }  // namespace
 
@@ -64,6 +65,12 @@ void ShowAll(const std::vector<engine::GameObject*>& objects, bool shown) {
     if (o) o->SetActive(shown);
 }
 }  // namespace
+
+void WordPuzzleManager::ScoreTutorial() {
+  if (!TutorialManager::enabled || !host || host->TutorialDone("scoreOnlineTutorialDone")) return;
+  if (GameManager::score_online != 0) return;
+  host->ShowTutorial(kTutorialScoreOnline);
+}
 
 void WordPuzzleManager::MotherHintTutorial() {
   if (motherHintTutorial() == 1) return;

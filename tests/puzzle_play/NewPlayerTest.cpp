@@ -189,7 +189,9 @@ class NewPlayerTest : public GameSceneFixture {
     ASSERT_TRUE(PumpUntil([&] { return ui().currentState == UIState::InGame; }));
     ASSERT_TRUE(RunUntil([&] { return wpm().board && wpm().board->creatBoardDone; }, 20));
     ASSERT_EQ(wpm().gameTyp, puzzle::GameTyp::daily);
+    inDaily = true;
     PlayBoard(level, /*campaign=*/false);
+    inDaily = false;
     ASSERT_TRUE(PumpUntil([&] { return AtMainMenu(); }, std::chrono::milliseconds(30000)));
     seenTutorials.insert(-static_cast<int>(TutorialType::DailyCrossword));  // played
   }
@@ -232,10 +234,12 @@ class NewPlayerTest : public GameSceneFixture {
         break;
     }
     // Once a kind: a level taken up again may show its tutorial again (the encouragement).
-    if (backChecked.insert(static_cast<int>(kind)).second) BackKeyThenBack(level);
+    // (In the daily crossword the back key would end the day's crossword: the wheel is checked.)
+    if (!inDaily && backChecked.insert(static_cast<int>(kind)).second) BackKeyThenBack(level);
     else wheelCheckDue = true;
   }
   std::set<int> backChecked;
+  bool inDaily = false;
 
   // Popups over the game screen.
   void HandleGamePopups(int level) {
@@ -243,6 +247,11 @@ class NewPlayerTest : public GameSceneFixture {
     const PopupType top = popups().topType();
     if (top == PopupType::levelObjective) {
       TapWhenOnTop(FindActive("Start"));
+      engine::App::Advance(0.5);  // read what opens next (a first objective's tutorial)
+      return;
+    }
+    if (top == PopupType::buyChallengeTime) {  // too slow: more time, as a player with coins would
+      TapWhenOnTop(FindActive("Buy"));
       return;
     }
     if (top == PopupType::motherHint || top == PopupType::babyHint) {
@@ -343,7 +352,9 @@ class NewPlayerTest : public GameSceneFixture {
       }
       const WordType verdict = Spell(letters);
       EXPECT_TRUE(verdict == WordType::Correct || verdict == WordType::Repeat)
-          << "level " << level << ": " << next->word << " gave " << static_cast<int>(verdict);
+          << "level " << level << ": " << next->word << " gave " << static_cast<int>(verdict) << " (clock "
+          << puzzle::WordPuzzleManager::level_timer() << ", board words " << wpm().currentLevel->boardWords.size()
+          << ", popups " << popups().count() << ", tutorial " << static_cast<int>(Showing()) << ")";
       RunUntil([&] { return wpm().checkCrossword == 0; }, 5);
     }
     int unlit = 0;
@@ -373,7 +384,7 @@ TEST_F(NewPlayerTest, LevelsOneToThirtyWithEveryTutorialOnTheWay) {
   for (TutorialType kind :
        {TutorialType::StartGame, TutorialType::playGame, TutorialType::encourage, TutorialType::HiddenWordButton,
         TutorialType::HiddenWordLootBox, TutorialType::Hint, TutorialType::DailyCrossword, TutorialType::shop,
-        TutorialType::itemObjective, TutorialType::timeObjective})
+        TutorialType::itemObjective, TutorialType::timeObjective, TutorialType::scoreOnline})
     EXPECT_TRUE(seenTutorials.count(static_cast<int>(kind))) << "never met tutorial " << static_cast<int>(kind);
   EXPECT_TRUE(seenTutorials.count(-static_cast<int>(TutorialType::DailyCrossword))) << "the daily crossword was not played";
   EXPECT_TRUE(puzzle::TutorialManager::Done("creatWord1TutorialIsDon") && puzzle::TutorialManager::Done("creatWord2TutorialIsDon"));
