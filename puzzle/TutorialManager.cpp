@@ -247,11 +247,22 @@ void TutorialManager::RevealLine(int pageIndex, int line, bool finish) {
   const auto& lines = pageLines[static_cast<size_t>(pageIndex)];
   if (line < 0 || line >= static_cast<int>(lines.size()) || !lines[static_cast<size_t>(line)]) return;
   engine::ui::TweenAlpha* t = lines[static_cast<size_t>(line)];
+  engine::ui::TweenAlpha* companion = nullptr;
+  if (pageIndex < static_cast<int>(pageCompanions.size()) && line < static_cast<int>(pageCompanions[static_cast<size_t>(pageIndex)].size()))
+    companion = pageCompanions[static_cast<size_t>(pageIndex)][static_cast<size_t>(line)];
   t->onFinished.Clear();
   if (finish) {
-    t->setEnabled(false);
-    t->Sample(1, true);
+    for (engine::ui::TweenAlpha* f : {t, companion})
+      if (f) {
+        f->setEnabled(false);
+        f->Sample(1, true);
+      }
     return;
+  }
+  if (companion) {
+    companion->onFinished.Clear();
+    companion->ResetToBeginning();
+    companion->PlayForward();
   }
   t->onFinished.Add([this, pageIndex, line] {
     if (pageIndex != page || line != lineIndex - 1) return;
@@ -276,9 +287,10 @@ engine::Routine TutorialManager::Intro() {
     for (size_t i = 0; i < labels.size(); ++i)
       if (labels[i]) labels[i]->SetActive(static_cast<int>(i) == page);
     if (nextPageLbl) nextPageLbl->SetActive(false);
-    if (page < static_cast<int>(pageLines.size()))
-      for (engine::ui::TweenAlpha* t : pageLines[static_cast<size_t>(page)])
-        if (t) t->Sample(0, false);
+    for (const auto* set : {&pageLines, &pageCompanions})
+      if (page < static_cast<int>(set->size()))
+        for (engine::ui::TweenAlpha* t : (*set)[static_cast<size_t>(page)])
+          if (t) t->Sample(0, false);
     lineIndex = 1;
     RevealLine(page, 0, false);
     const int shown = page;

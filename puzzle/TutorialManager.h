@@ -47,6 +47,9 @@ class TutorialManager : public engine::Component {
   engine::GameObject* startPage = nullptr;
   std::vector<engine::GameObject*> labels;
   std::vector<std::vector<engine::ui::TweenAlpha*>> pageLines;
+  // A line revealed together with a page's line of the same place (line2_1 with line2, line5_1
+  // with line5); null where a line has none.
+  std::vector<std::vector<engine::ui::TweenAlpha*>> pageCompanions;
   engine::GameObject* nextPageLbl = nullptr;
   int page = 0;
   int lineIndex = 0;

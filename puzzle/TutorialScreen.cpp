@@ -119,24 +119,37 @@ TutorialManager* BuildTutorials(GameObject* uiRoot, GameplayScreen& s, GameplayH
   ui::Sprite* sheet = MakeSprite(tm->startPage, "Sheet", "white", kScreen, {}, 1, Color{0.1f, 0.12f, 0.2f, 0.92f});
   sheet->gameObject().AddComponent<ui::Collider>();
   sheet->gameObject().AddComponent<ui::Button>()->onClick.Add([tm] { tm->NextLine(); });
-  const std::vector<std::vector<const char*>> pages = {{"line1", "line2", "line2_1", "line3"},
-                                                       {"line4", "line5", "line5_1", "line6"}};
+  // Top to bottom; a line marked as joining shows together with the one above it.
+  struct IntroLine {
+    const char* name;
+    bool joins;
+  };
+  const std::vector<std::vector<IntroLine>> pages = {
+      {{"line1", false}, {"line2", false}, {"line2_1", true}, {"line3", false}},
+      {{"line4", false}, {"line5", false}, {"line5_1", true}, {"line6", false}}};
   for (size_t p = 0; p < pages.size(); ++p) {
     GameObject* pageObject = Node(tm->startPage, p == 0 ? "Page1" : "Page2");
-    std::vector<ui::TweenAlpha*> lines;
+    std::vector<ui::TweenAlpha*> lines, companions;
     for (size_t i = 0; i < pages[p].size(); ++i) {
-      ui::Label* line = MakeLabel(pageObject, pages[p][i], UIStoryPage::PageText(Text(texts, "StartGame", pages[p][i]), 30),
-                                  36, {0, 300 - 150 * static_cast<float>(i)}, 3, Color::White());
+      const IntroLine& l = pages[p][i];
+      ui::Label* line = MakeLabel(pageObject, l.name, UIStoryPage::PageText(Text(texts, "StartGame", l.name), 30), 36,
+                                  {0, 300 - 150 * static_cast<float>(i)}, 3, Color::White());
       auto* fade = line->gameObject().AddComponent<ui::TweenAlpha>();
       fade->from = 0;
       fade->to = 1;
       fade->duration = 0.8f;
       fade->Sample(0, false);
       fade->setEnabled(false);
-      lines.push_back(fade);
+      if (l.joins && !companions.empty()) {
+        companions.back() = fade;
+      } else {
+        lines.push_back(fade);
+        companions.push_back(nullptr);
+      }
     }
     tm->labels.push_back(pageObject);
     tm->pageLines.push_back(lines);
+    tm->pageCompanions.push_back(companions);
   }
   tm->nextPageLbl = &MakeLabel(tm->startPage, "NextPage", engine::text::Shape(Text(texts, "StartGame", "nextPage")), 30,
                                {0, -420}, 3, Color{1, 0.85f, 0.4f, 1})

@@ -3,6 +3,7 @@
 // done across a restart; the back key closes a tutorial only when its backdrop allows it.
 #include "GameSceneCommon.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
@@ -41,6 +42,17 @@ TEST_F(TutorialTest, FirstStartIntroThenTheCreateWordPromptsOnLevelOneOnceAcross
   // The back key does not skip the intro (its backdrop is off).
   shell::UIManager::instance->Back();
   EXPECT_TRUE(Showing(TutorialType::StartGame));
+  // A tap shows the first line whole and reveals the second with its companion line together.
+  auto alpha = [](const char* line) {
+    engine::GameObject* o = FindActive(line);
+    return o ? o->GetComponent<engine::ui::Label>()->alpha() : -1.0f;
+  };
+  Tap(FindActive("Sheet"));
+  engine::App::Advance(0.4);
+  EXPECT_EQ(alpha("line1"), 1.0f);
+  EXPECT_GT(alpha("line2"), 0.2f);
+  EXPECT_NEAR(alpha("line2_1"), alpha("line2"), 0.05f) << "the second line's two parts come together";
+  EXPECT_EQ(alpha("line3"), 0.0f);
   for (int i = 0; i < 30 && Showing(TutorialType::StartGame); ++i) {
     Tap(FindActive("Sheet"));
     engine::App::Advance(0.1);
