@@ -60,8 +60,8 @@ UIEventItem* MakeEventRow(ScrollView* list, int index) {
   row->titleLbl = Text(r, "Title", "", 28, {120, 55}, 4, kCardText);
   row->stateLbl = Text(r, "State", "", 20, {-200, 55}, 4, Color{0.1f, 0.32f, 0.1f, 1});
   row->infoLbl = Text(r, "Info", "", 20, {80, 18}, 4, kCardText);
-  row->startLbl = Text(r, "Start", "", 18, {150, -18}, 4, kCardText);
-  row->endLbl = Text(r, "End", "", 18, {10, -18}, 4, kCardText);
+  row->startLbl = Text(r, "Start", "", 18, {180, -18}, 4, kCardText);
+  row->endLbl = Text(r, "End", "", 18, {-20, -18}, 4, kCardText);
   Text(r, "Until", engine::text::Shape(kUntil), 18, {80, -18}, 4, kCardText);  // start "to" end
   Text(r, "FeeCaption", engine::text::Shape(kFee), 18, {-150, 18}, 4, kCardText);
   row->feeLbl = Text(r, "Fee", "", 22, {-210, 18}, 4, kCardText);
