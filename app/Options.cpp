@@ -14,7 +14,7 @@ const char* Usage() {
          "  --backend URL    use the backend at URL (for example a local wordgame-backend)\n"
          "  --screenshot F   save a PNG of the window to F when the run ends\n"
          "  --realtime URL   the online mode's server (nats://host:port; default nats://127.0.0.1:4222)\n"
-         "                   and play through it whatever the remote switch says\n"
+         "                   and play through it unless the remote switch \"connection\" is false\n"
          "  --online-bot M   play the online mode M unattended (prints one result line per match)\n"
          "  --online-matches N   with --online-bot: matches before quitting (default 1)\n"
          "  --online-word-delay S   with --online-bot: game seconds between two words (default 1)\n"

@@ -231,8 +231,11 @@ void BuildLobby(GameObject* card, OnlineWordPuzzleManager* c, UI_OnlineCrossword
   GameObject* shop = Node(card, "EmojiShop");
   shop->SetActive(false);
   Button(card, "EmojiShopButton", "button_emoji", {170, 64}, {-225, 440}, texts::kEmojiShop, 5,
-         Color{0.55f, 0.5f, 0.95f, 1}, [shop, select, p] {
+         Color{0.55f, 0.5f, 0.95f, 1}, [shop, select, p, em] {
            bool open = !shop->activeSelf();
+           // The prices from the remote configuration as it stands now (it arrives after
+           // the scene is built).
+           if (open) em->ShopInitialize();
            shop->SetActive(open);
            select->SetActive(!open && !(p->startGamePanel && p->startGamePanel->activeSelf()));
          });

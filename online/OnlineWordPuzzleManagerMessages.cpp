@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "online/AIPlyer.h"
 #include "online/EmojiManager.h"
@@ -506,6 +507,7 @@ engine::Routine OnlineWordPuzzleManager::OpenEndGamePanel(bool win, bool even) {
   };
   show(wpm->levelsToSaesonObj, false);
   show(wpm->levelTextLbl_Obj, false);
+  show(wpm->ChallengeText_Obj, false);
   engine::GameObject* onlineText = ui_onlineGame ? ui_onlineGame->onlineText_Obj : nullptr;
   engine::GameObject* evenText = ui_onlineGame ? ui_onlineGame->evenPanelText_obj : nullptr;
   show(onlineText, true);
@@ -521,7 +523,13 @@ engine::Routine OnlineWordPuzzleManager::OpenEndGamePanel(bool win, bool even) {
     bool shown = false;
     if (host) host->UpdateGiftHallPoint(points, [&shown] { shown = true; });
     co_await engine::Until([&shown] { return shown; });
+    // The bird cheers once it is in view (bounded: a scene without it goes on).
+    const double until = engine::Time::time() + 2;
+    co_await engine::Until([this, until] {
+      return !wpm->birdAniamton || wpm->birdAniamton->gameObject().activeInHierarchy() || engine::Time::time() > until;
+    });
     co_await engine::NextFrame();
+    if (wpm->birdAniamton) wpm->birdAniamton->SetTrigger("Win");
     if (host) host->PlaySound("winVocal");
   } else {
     show(even ? evenText : wpm->loosPanelText_obj, true);

@@ -1,5 +1,7 @@
 #include "online/UI_OnlineCrosswordPanel.h"
 
+#include "economy/CharacterManager.h"
+
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/core/Json.h"
@@ -173,16 +175,16 @@ engine::Routine UI_OnlineCrosswordPanel::FindPlayer() {
   waitForPlayerUI = 0;
 }
 
+bool UI_OnlineCrosswordPanel::AILeavesRematch() { return std::uniform_int_distribution<int>(0, 1)(rng_) < 1; }
+
 std::string UI_OnlineCrosswordPanel::CreateCosmeticForAI() {
-  // The computer plays the player's own character.
+  // The computer plays the player's own character: the one selected by name, whatever an
+  // older stored look says.
   int characters = p1Character ? p1Character->characterCount() : 0;
   int c = characters;
-  try {
-    auto j = engine::Json::parse(engine::Prefs::GetString("cosmetics", "{}"));
-    long long sel = j.at("equipped").at("selected_char").get<long long>();
-    if (sel >= 0 && sel < characters) c = static_cast<int>(sel);
-  } catch (const std::exception&) {
-    c = characters > 0 ? 0 : characters;
+  if (auto* cm = economy::CharacterManager::instance) {
+    int sel = cm->SelectedIndex();
+    if (sel >= 0 && sel < characters) c = sel;
   }
   engine::Json items = engine::Json::array();
   if (c < characters) {
@@ -276,7 +278,7 @@ void UI_OnlineCrosswordPanel::OpenRematcPanel() {
     StopRoutine(rematch_AI);
     rematch_AI = core::Utils::TimerStart(this, wait(rng_), [this, client] {
       rematch_AI = 0;
-      if (std::uniform_int_distribution<int>(0, 2)(rng_) < 1) {
+      if (AILeavesRematch()) {
         Show(p2_leaveObj, true);
         Show(rematchBtn, false);
         return;

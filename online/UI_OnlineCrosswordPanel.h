@@ -73,6 +73,8 @@ class UI_OnlineCrosswordPanel : public engine::Component {
   void SetRoomLogo();
   void SetCosmetic(OnlineAvatar* views, const std::string& text);
   std::string CreateCosmeticForAI();
+  // The computer's answer to a rematch: it leaves one time in two.
+  bool AILeavesRematch();
   void StartFindPlayer();
   engine::Routine FindPlayer();
   engine::Routine PayUp();

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
 #include "engine/text/Shaper.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
@@ -153,8 +154,8 @@ engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hit
                     (wpm ? ", item at " + std::to_string(static_cast<int>(wpm->woodPlace.x)) + "," + std::to_string(static_cast<int>(wpm->woodPlace.y)) : "") + ")");
   if (self) setP1_score(p1_score() + score);
   else setP2_score(p2_score() + score);
-  // The points show on the word's tile; the combo badge beside it from the second word of a
-  // streak on.
+  // The points show on the word's tile and fly to the scorer's badge; the combo badge stands
+  // beside the tile from the second word of a streak on.
   puzzle::BoardTile* tile = (wpm && wordTile) ? wpm->TileAt(wordTile->x, wordTile->y) : nullptr;
   if (scoreShine) {
     scoreShine->setText("+" + std::to_string(score));
@@ -179,7 +180,19 @@ engine::Routine UI_OnlineGame::CalculateScore(bool self, int tileCount, bool hit
     }
   }
   float shine = wpm ? wpm->specialScoreShineTime : 0.3f;
-  co_await engine::Seconds(shine);
+  // The points fly from the word's tile to the scorer's badge.
+  engine::GameObject* badge = self ? player1Color : player2Color;
+  if (scoreShine && tile && badge && shine > 0) {
+    const engine::Vec2 from = tile->gameObject().position(), to = badge->position();
+    const double start = engine::Time::time();
+    for (double t = 0; t < shine; t = engine::Time::time() - start) {
+      scoreShine->gameObject().setPosition(from + (to - from) * static_cast<float>(t / shine));
+      co_await engine::NextFrame();
+    }
+    scoreShine->gameObject().setPosition(to);
+  } else {
+    co_await engine::Seconds(shine);
+  }
   if (scoreShine) scoreShine->gameObject().SetActive(false);
   ShowScores();
   co_await engine::Seconds(shine);

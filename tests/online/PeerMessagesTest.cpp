@@ -1,10 +1,13 @@
 // A match against a scripted peer on the in-process realtime service: the room, the shared
 // crossword, the remote calls, and what a peer may send that the game must refuse.
+#include <cmath>
 #include <ctime>
 
 #include "OnlineFixture.h"
 #include "competitions/ChallengeManager.h"
 #include "competitions/GiftHallManager.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "economy/Character.h"
@@ -202,8 +205,13 @@ TEST_F(PeerMatchTest, ARaceWonHereIsAWinWhateverVerdictThePeerSends) {
   peer->SendToOthers("EndGame", "");
   engine::App::Advance(1);
   EXPECT_TRUE(c().lastResult.empty());
+  // The win panel: the challenge caption a challenge left on is hidden, the bird cheers.
+  ASSERT_NE(wpm().ChallengeText_Obj, nullptr);
+  wpm().ChallengeText_Obj->SetActive(true);
   peer->SendToOthers("OpenWinPanel", "");
   ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "win"; }));
+  EXPECT_FALSE(wpm().ChallengeText_Obj->activeSelf());
+  EXPECT_TRUE(PumpUntil([&] { return wpm().birdAniamton && wpm().birdAniamton->currentStateName() == "Win"; }, std::chrono::seconds(10)));
 }
 
 TEST_F(PeerMatchTest, ADuelFinishedHereTakesItsResultFromTheScoresHere) {
@@ -234,8 +242,24 @@ TEST_F(PeerMatchTest, ADuelWordCountsOnlyInThePeersTurnAndOnlyForTilesNewlyLit) 
   engine::App::Advance(2);
   EXPECT_EQ(online::UI_OnlineGame::p2_score(), 0);
   EXPECT_TRUE(wpm().myTurn);
-  // This side lights بار; the turn goes to the peer.
+  // This side lights بار; its points fly from the word's tile to this side's badge; the turn
+  // goes to the peer.
   ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  engine::GameObject& shine = hud().scoreShine->gameObject();
+  const engine::Vec2 badge = hud().player1Color->position();
+  auto away = [&] {
+    engine::Vec2 d = shine.position() - badge;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+  };
+  ASSERT_TRUE(PumpUntil([&] { return shine.activeSelf(); }, std::chrono::seconds(10)));
+  const float first = away();
+  float last = first;
+  for (int i = 0; i < 600 && shine.activeSelf(); ++i) {
+    last = away();
+    engine::App::Step();
+  }
+  EXPECT_GT(first, 50.0f);
+  EXPECT_LT(last, 0.25f * first) << "the points stayed on their tile";
   ASSERT_TRUE(PumpUntil([&] { return ears.Count("ChangeTurn") >= 1 && !wpm().myTurn; }, std::chrono::seconds(10)));
   // In the peer's turn: بار again is refused; باد scores its two new tiles only (the item's
   // bonus when it stood on one of them).
@@ -372,6 +396,22 @@ TEST_F(PeerMatchTest, TheCrosswordMakerAnswersFiveRequestsEveryMatchNotFiveInThe
   EXPECT_TRUE(ask());
 }
 
+TEST_F(PeerMatchTest, AJoinerInTheRoomBeforeTheComputerComesIsTheOpponent) {
+  ToLobby(true);
+  mode = Mode("WoddenRoom");
+  TapModeCard("WoddenRoom");
+  PeerJoins(mode);
+  // The computer's wait (one to two seconds here) runs out before the joiner's PlayerReady.
+  engine::App::Advance(3);
+  EXPECT_FALSE(c().ai_Player) << "a player is in the room";
+  EXPECT_TRUE(vl().client->IsOpen());
+  peer->SendToOthers("PlayerReady", "");
+  ASSERT_TRUE(PumpUntil([this] { return ears.Count("PlayerReady") == 1; }));
+  Publish(Crossword());
+  ASSERT_TRUE(PumpUntil([this] { return InMatch(); }, std::chrono::seconds(20)));
+  EXPECT_FALSE(c().ai_Player);
+}
+
 TEST_F(PeerMatchTest, APeerLeavingMidMatchGivesTheWinAndNoPayBack) {
   Meet("SilverRoom", R"({"pay_back":1})");
   const int magic = 1000;
@@ -493,6 +533,37 @@ TEST_F(PeerMatchTest, AnEmojiBoughtWithMagicInTheLobbyIsOfferedInTheMatchAndReac
   Tap(bought);
   ASSERT_TRUE(PumpUntil([&] { return ears.Count("ReciveEmoji:" + std::to_string(index)) == 1; }));
   EXPECT_TRUE(em.p1_balloon->activeSelf());
+}
+
+TEST_F(PeerMatchTest, TheComputerPlaysTheSelectedCharacterAndLeavesARematchOneTimeInTwo) {
+  ToLobby();
+  auto* characters = economy::CharacterManager::instance;
+  ASSERT_GE(characters->characters.size(), 2u);
+  ASSERT_TRUE(characters->SelectCharacter(characters->characters[1]->characterName));
+  // An older stored look names the first character.
+  engine::Prefs::SetString("cosmetics", R"({"equipped":{"equipped":[[0]],"selected_char":0}})");
+  auto look = engine::Json::parse(panel().CreateCosmeticForAI());
+  EXPECT_EQ(look["equipped"]["selected_char"], 1);
+  EXPECT_EQ(look["equipped"]["equipped"][0][0], 1);
+  int leaves = 0;
+  const int draws = 4000;
+  for (int i = 0; i < draws; ++i) leaves += panel().AILeavesRematch();
+  EXPECT_NEAR(leaves / static_cast<double>(draws), 0.5, 0.04);
+}
+
+TEST_F(PeerMatchTest, TheEmojiShopShowsThePricesOfTheRemoteConfigurationAsItIsWhenItOpens) {
+  ToLobby();
+  // The remote configuration arrives after the scene was built.
+  std::string costs = "[";
+  for (size_t i = 0; i < emojis().emojis.size(); ++i) costs += (i ? "," : "") + std::to_string(70 + i);
+  core::GameManager::instance->appConfig.data = R"({"emojis_costs":")" + costs + "]\"}";
+  engine::GameObject* shopButton = panel().selectGamePanel->parent()->Find("EmojiShopButton");
+  ASSERT_NE(shopButton, nullptr);
+  Tap(shopButton);
+  ASSERT_FALSE(emojis().shopEmoji.empty());
+  online::UIEmoji* tile = emojis().shopEmoji.front();
+  EXPECT_EQ(emojis().emojis[static_cast<size_t>(tile->index)].price, 70 + tile->index);
+  EXPECT_NE(tile->costLbl->text().find(std::to_string(70 + tile->index)), std::string::npos) << tile->costLbl->text();
 }
 
 TEST_F(PeerMatchTest, BothCharactersAreDressedAndThePeersLookIsCheckedPieceByPiece) {
