@@ -186,8 +186,12 @@ class OnlineWordPuzzleManager : public engine::Component {
   // In a duel against a player: the opponent holds the turn as the calls tell it (its
   // ChangeTurn gives it up, this side's ChangeTurn gives it back). Its words count only then.
   bool peerTurn_ = false;
-  // This client lit every board word of the race (its EndGame went out).
+  // This client lit every board word of the race (its EndGame went out), and the board words
+  // as they were then (the finish empties the match's list).
   bool localFinished_ = false;
+  std::vector<puzzle::BoardWordPtr> finishedWords_;
+  // How many of `words` the opponent's marks cover on this board.
+  int OpponentWordsOn(const std::vector<puzzle::BoardWordPtr>& words) const;
   bool verdictRefused_ = false;  // a refused verdict was logged this match
 };
 

@@ -144,7 +144,7 @@ void OnlineWordPuzzleManager::RequestCrossword() {
 
 puzzle::BoardWordPtr OnlineWordPuzzleManager::BoardWordAt(const std::vector<std::pair<int, int>>& cells) const {
   if (!OnlineCrossword || cells.empty()) return nullptr;
-  for (const auto& w : OnlineCrossword->boardWords) {
+  for (const auto& w : localFinished_ ? finishedWords_ : OnlineCrossword->boardWords) {
     if (!w || w->tiles.size() != cells.size()) continue;
     bool all = true;
     for (const auto& t : w->tiles) {
@@ -159,6 +159,18 @@ puzzle::BoardWordPtr OnlineWordPuzzleManager::BoardWordAt(const std::vector<std:
   return nullptr;
 }
 
+int OnlineWordPuzzleManager::OpponentWordsOn(const std::vector<puzzle::BoardWordPtr>& words) const {
+  int n = 0;
+  for (const auto& w : words) {
+    if (!w || w->tiles.empty()) continue;
+    n += std::all_of(w->tiles.begin(), w->tiles.end(), [this](const puzzle::WordTilePtr& t) {
+      puzzle::BoardTile* tile = t && wpm ? wpm->TileAt(t->x, t->y) : nullptr;
+      return tile && tile->onlineImage && tile->onlineImage->activeSelf();
+    });
+  }
+  return n;
+}
+
 void OnlineWordPuzzleManager::RefuseWord(const std::string& jBoardWord, const std::string& why) const {
   if (wpm && wpm->gameTyp == GameTyp::realTime)
     Log::Error("UpdateGameStatus: otherPlayer boardWord:" + Cut(jBoardWord) + " gameTyp == GameTyp.realTime my crossword:" +
@@ -168,8 +180,13 @@ void OnlineWordPuzzleManager::RefuseWord(const std::string& jBoardWord, const st
 }
 
 void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
-  if (vorlenLuncher->endGame || !wpm) return;
+  if (!wpm) return;
   const bool race = wpm->gameTyp == GameTyp::realTime;
+  // After this client finished a race, the opponent's words still mark the board until the
+  // end panel shows: it may have finished at the same moment (a draw), its last words on the
+  // way when this EndGame went out.
+  const bool afterFinish = race && localFinished_ && !(wpm->EndGamePanels && wpm->EndGamePanels->activeSelf());
+  if (vorlenLuncher->endGame && !afterFinish) return;
   if (!race && wpm->gameTyp != GameTyp::turnBase) return;
   // The word must be one board word of this crossword, all of it and nothing else, that the
   // opponent may still light: in a race one it has not lit yet, in a duel one nobody has lit,
@@ -211,7 +228,7 @@ void OnlineWordPuzzleManager::UpdateGameStatus(const std::string& jBoardWord) {
   if (race) {
     for (const auto& t : word->tiles)
       if (puzzle::BoardTile* tile = wpm->TileAt(t->x, t->y); tile && tile->onlineImage) tile->onlineImage->SetActive(true);
-    if (ui_onlineGame) ui_onlineGame->UpdataProgress(false);
+    if (ui_onlineGame && !localFinished_) ui_onlineGame->UpdataProgress(false);
     return;
   }
   // New tiles (no coin) on the word's cells, in the word's order.
@@ -383,6 +400,7 @@ void OnlineWordPuzzleManager::OnPlayerLeftRoom() {
 void OnlineWordPuzzleManager::RealTimeDone() {
   if (!vorlenLuncher->endGame) {
     localFinished_ = true;
+    finishedWords_ = OnlineCrossword ? OnlineCrossword->boardWords : std::vector<puzzle::BoardWordPtr>{};
     vorlenLuncher->endGame = true;
     if (ai_Player) EndGame();
     else Send("EndGame");
@@ -420,8 +438,11 @@ void OnlineWordPuzzleManager::EndGame() {
       // The opponent says it lit every word. Believe it only when this board agrees: the
       // opponent's own marks cover every board word here too (a draw when this client
       // finished as well).
-      int total = OnlineCrossword ? static_cast<int>(OnlineCrossword->boardWords.size()) : 0;
-      int theirs = ui_onlineGame ? ui_onlineGame->CountBoardWordsOn(false) : 0;
+      const bool finishedHere = vorlenLuncher->endGame && localFinished_;
+      const std::vector<puzzle::BoardWordPtr> none;
+      const auto& words = finishedHere ? finishedWords_ : OnlineCrossword ? OnlineCrossword->boardWords : none;
+      int total = static_cast<int>(words.size());
+      int theirs = OpponentWordsOn(words);
       if (total == 0 || theirs < total) {
         Log::Error("online: the opponent's EndGame refused: it lit " + std::to_string(theirs) + " of " +
                    std::to_string(total) + " words here");

@@ -214,6 +214,21 @@ TEST_F(PeerMatchTest, ARaceWonHereIsAWinWhateverVerdictThePeerSends) {
   EXPECT_TRUE(PumpUntil([&] { return wpm().birdAniamton && wpm().birdAniamton->currentStateName() == "Win"; }, std::chrono::seconds(10)));
 }
 
+TEST_F(PeerMatchTest, ARaceBothSidesFinishAtOnceIsADrawWithTheStakeBack) {
+  ASSERT_NO_FATAL_FAILURE(StartRace());
+  const int coins = core::GameManager::goldCoin;
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return wpm().wordType == puzzle::WordType::None; }));
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Dal}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return ears.Count("EndGame") == 1; }));
+  // The peer's last words and its finish were on the way when this side's EndGame went out.
+  peer->SendToOthers("UpdateGameStatus", Word(kBar));
+  peer->SendToOthers("UpdateGameStatus", Word(kBad));
+  peer->SendToOthers("EndGame", "");
+  ASSERT_TRUE(PumpUntil([&] { return c().lastResult == "even"; }, std::chrono::seconds(10))) << c().lastResult;
+  EXPECT_EQ(core::GameManager::goldCoin, coins + online::OnlineWordPuzzleManager::onlineCoinFee);
+}
+
 TEST_F(PeerMatchTest, ADuelFinishedHereTakesItsResultFromTheScoresHere) {
   ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
   ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
