@@ -165,7 +165,15 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   long long registryId = 0;
   bool lostReported = false;
   std::string wRoom;  // the room the worker is in ("" when none)
-  RoomRecord wRecord;
+  RoomRecord wRecord;  // the room as this client counts it (see Effective)
+  // Once the room is full its members are fixed here: the shared record can be
+  // written by any client of the server, so from then on a member leaves only by its own word
+  // (a "bye" on its heartbeat subject) or by its silence, and nobody new is let in.
+  bool sealed = false;
+  std::vector<Player> members;
+  std::set<std::string> listedUs;  // members whose heartbeat has named this client
+  std::set<std::string> departed;  // members that left this room
+  bool rewriteLogged = false;
   uint64_t wRevision = 0;
   natsSubscription* callSub = nullptr;
   natsSubscription* hbSub = nullptr;
@@ -175,7 +183,17 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   };
   std::deque<Outgoing> outbox;
   uint64_t sendSeq = 0;
-  std::map<std::string, uint64_t> lastSeqFrom;
+  // The call numbers seen from each sender: a bounded window of the latest ones.
+  struct SeenNumbers {
+    std::set<uint64_t> seen;
+    bool Insert(uint64_t n) {
+      if (!seen.insert(n).second) return false;
+      if (seen.size() > 4096) seen.erase(seen.begin());
+      return true;
+    }
+  };
+  std::map<std::string, SeenNumbers> seenSeqFrom;
+  std::set<std::string> refusedSenders;  // logged once each
   std::map<std::string, Clock::time_point> lastHeard;
   int seenReconnects = 0;  // the connection's reconnect count Poll last saw
   Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{}, nextSeek{};
@@ -535,15 +553,21 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       return false;
     }
     wRoom = name;
-    wRecord = r;
+    sealed = false;
+    members.clear();
+    listedUs.clear();
+    departed.clear();
+    rewriteLogged = false;
     wRevision = rev;
     seeking = false;
-    lastSeqFrom.clear();
+    wRecord = Effective(r);
+    seenSeqFrom.clear();
+    refusedSenders.clear();
     lastHeard.clear();
     for (const auto& p : r.players) lastHeard[p.id] = Clock::now();
     nextHeartbeat = Clock::now();
     nextTouch = Clock::now() + std::chrono::seconds(std::max(1, settings.roomTtlSeconds / 4));
-    ToMain([r](Impl& self) {
+    ToMain([r = wRecord](Impl& self) {
       self.busy = false;
       self.inRoom = true;
       self.room = r;
@@ -572,6 +596,8 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
 
   void WorkerLeaveRoom(bool report) {
     if (!wRoom.empty() && nc && !flags->down) {
+      PublishHeartbeat("bye");
+      natsConnection_FlushTimeout(nc, 500);
       UpdateRoom(wRoom, [this](RoomRecord& r) {
         auto before = r.players.size();
         std::erase_if(r.players, [this](const Player& p) { return p.id == id; });
@@ -634,7 +660,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     auto now = Clock::now();
     if (now >= nextHeartbeat) {
       nextHeartbeat = now + std::chrono::milliseconds(static_cast<int>(settings.heartbeatSeconds * 1000));
-      natsConnection_PublishString(nc, ("wghb." + wRoom + "." + id).c_str(), "1");
+      PublishHeartbeat(HeartbeatText());
     }
     CheckPresence(now);
     if (seeking && !wRoom.empty() && now >= nextSeek) {
@@ -699,11 +725,18 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       natsMsg_Destroy(msg);
       std::string sender = subject.substr(subject.rfind('.') + 1);
       if (sender == id) continue;
+      // Only a member of the room speaks in it: anyone else on the server is ignored.
+      if (!IsMember(sender)) {
+        if (refusedSenders.insert(sender).second)
+          Log::Warning("realtime: calls from " + sender + ", who is not in room " + wRoom + ", are ignored");
+        continue;
+      }
       try {
         json j = json::parse(data);
         uint64_t seq = j.at("q").get<uint64_t>();
-        if (seq <= lastSeqFrom[sender]) continue;  // a repeat
-        lastSeqFrom[sender] = seq;
+        // A call seen before (sent again after a lost acknowledgement) is dropped. Each number
+        // counts once on its own: a stray number far ahead never hides the calls before it.
+        if (!seenSeqFrom[sender].Insert(seq)) continue;
         lastHeard[sender] = Clock::now();
         std::string name = j.at("n").get<std::string>();
         std::string arg = j.at("a").get<std::string>();
@@ -723,9 +756,89 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       natsMsg* msg = nullptr;
       if (natsSubscription_NextMsg(&msg, hbSub, 1) != NATS_OK) return;
       std::string subject = natsMsg_GetSubject(msg);
+      std::string text(natsMsg_GetData(msg), natsMsg_GetDataLength(msg));
       natsMsg_Destroy(msg);
-      lastHeard[subject.substr(subject.rfind('.') + 1)] = Clock::now();
+      std::string sender = subject.substr(subject.rfind('.') + 1);
+      if (sender == id || !IsMember(sender)) continue;
+      lastHeard[sender] = Clock::now();
+      if (!sealed) continue;
+      if (text == "bye") {
+        RemoveMembers({sender});
+        continue;
+      }
+      if (text.rfind("m:", 0) != 0) continue;
+      // The member's own count of the room: once it has named us, a count without us means it
+      // stopped hearing us and plays on without us.
+      bool namesUs = false;
+      for (size_t at = 2; at <= text.size();) {
+        size_t end = text.find(',', at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, end - at, id) == 0) namesUs = true;
+        at = end + 1;
+      }
+      if (namesUs) {
+        listedUs.insert(sender);
+      } else if (listedUs.count(sender)) {
+        Log::Info("realtime: " + sender + " no longer counts this client in room " + wRoom);
+        LeaveLocally();
+        return;
+      }
     }
+  }
+
+  std::string HeartbeatText() const {
+    std::string text = "m:";
+    for (size_t i = 0; i < wRecord.players.size(); ++i) text += (i ? "," : "") + wRecord.players[i].id;
+    return text;
+  }
+  void PublishHeartbeat(const std::string& text) {
+    natsConnection_PublishString(nc, ("wghb." + wRoom + "." + id).c_str(), text.c_str());
+  }
+
+  bool IsMember(const std::string& player) const { return wRecord.Has(player); }
+
+  // The record as this client counts the room: before the room is sealed, the record itself;
+  // after, the sealed members (their latest names and properties) with the record's
+  // properties. Seals the room when the record shows it full. Members that left are never
+  // counted again from the record.
+  RoomRecord Effective(const RoomRecord& r) {
+    RoomRecord e = r;
+    std::erase_if(e.players, [this](const Player& p) { return departed.count(p.id) > 0; });
+    if (!sealed && e.Has(id) && static_cast<int>(e.players.size()) >= e.maxPlayers) {
+      sealed = true;
+      members = e.players;
+    }
+    if (!sealed) return e;
+    e.players = members;
+    for (auto& m : e.players)
+      for (const auto& p : r.players)
+        if (p.id == m.id) m = p;
+    return e;
+  }
+
+  // Sealed room: members that said goodbye or went silent are no longer counted.
+  void RemoveMembers(const std::vector<std::string>& gone) {
+    auto before = members.size();
+    std::erase_if(members, [&](const Player& p) { return std::find(gone.begin(), gone.end(), p.id) != gone.end(); });
+    if (members.size() == before) return;
+    departed.insert(gone.begin(), gone.end());
+    // No longer full: the record counts again (a new player may come in), the departed aside.
+    sealed = false;
+    wRecord = Effective(wRecord);
+    ToMain([r = wRecord](Impl& self) { self.ApplyRecord(r); });
+  }
+
+  // This client is out of the room (the others stopped counting it): reported as left.
+  void LeaveLocally() {
+    DropSubscriptions();
+    wRoom.clear();
+    outbox.clear();
+    ToMain([](Impl& self) {
+      bool was = self.inRoom;
+      self.inRoom = false;
+      self.room = RoomRecord{};
+      if (was && *self.listener) (*self.listener)->OnLeftRoom();
+    });
   }
 
   void ReadRecord() {
@@ -741,22 +854,21 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       if (!ok && !gone) continue;
       if (rev <= wRevision && !gone) continue;
       wRevision = rev;
-      if (gone || !r.Has(id)) {  // taken out of the room by the others (they stopped hearing us)
-        DropSubscriptions();
-        wRoom.clear();
-        outbox.clear();
-        ToMain([](Impl& self) {
-          bool was = self.inRoom;
-          self.inRoom = false;
-          self.room = RoomRecord{};
-          if (was && *self.listener) (*self.listener)->OnLeftRoom();
-        });
-        return;
+      if (gone || !r.Has(id)) {
+        if (sealed) {
+          // Nobody leaves a sealed room through the record: its members speak for themselves.
+          if (!rewriteLogged) Log::Warning("realtime: room " + wRoom + "'s record was deleted or rewritten without this client; the room's members stay as they were");
+          rewriteLogged = true;
+          if (gone) continue;
+        } else {  // taken out of the room by the others (they stopped hearing us)
+          LeaveLocally();
+          return;
+        }
       }
       for (const auto& p : r.players)
         if (!lastHeard.count(p.id)) lastHeard[p.id] = Clock::now();
-      wRecord = r;
-      ToMain([r](Impl& self) { self.ApplyRecord(r); });
+      wRecord = Effective(r);
+      ToMain([r = wRecord](Impl& self) { self.ApplyRecord(r); });
     }
   }
 
@@ -774,6 +886,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       return r.players.size() != before;
     });
     for (const auto& s : silent) lastHeard[s] = now;  // asked once per timeout
+    if (sealed) RemoveMembers(silent);
   }
 
   // ---------------- main thread ----------------

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "NatsServer.h"
+#include "RawNats.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/realtime/InProcessRealtime.h"
 #include "engine/realtime/NatsRealtime.h"
@@ -353,6 +354,57 @@ TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {
   ASSERT_TRUE(PumpUntil([&] { return ra.others == 1; }));
   EXPECT_EQ(a->PlayerCount(), 1);
   EXPECT_TRUE(a->InRoom());
+}
+
+// Anyone who reaches an open server can publish into the calls stream under any name. A call
+// from outside the room is ignored, and a forged number far ahead of the real sender's hides
+// none of the real sender's calls.
+TEST_F(NatsRealtimeTest, ForgedCallsNeitherSpeakFromOutsideTheRoomNorHideTheRealSendersCalls) {
+  Recorder ra, rb;
+  auto a = Client(ra);
+  auto b = Client(rb);
+  Meet(*a, ra, *b, rb);
+  RawNats forger(server.url());
+  ASSERT_TRUE(forger.connected());
+  const std::string room = a->roomName();
+  ASSERT_TRUE(forger.Call(room, "intruder", "EndGame", "", 1));
+  ASSERT_TRUE(forger.Call(room, b->localId(), "UpdateGameStatus", "forged", 1000000));
+  for (int i = 1; i <= 3; ++i) b->SendToOthers("UpdateGameStatus", "real-" + std::to_string(i));
+  ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() >= 4; }));
+  PumpUntil([] { return false; }, 0.3);
+  EXPECT_EQ(ra.calls, (std::vector<std::string>{"UpdateGameStatus:forged", "UpdateGameStatus:real-1",
+                                                 "UpdateGameStatus:real-2", "UpdateGameStatus:real-3"}));
+}
+
+// The room records are shared by every client of the server. Once a room is full its members
+// are fixed: a record rewritten without a member, or deleted, takes nobody out; a member
+// leaves by its own word or its silence.
+TEST_F(NatsRealtimeTest, ARewrittenOrDeletedRoomRecordTakesNobodyOutOfAFullRoom) {
+  Recorder ra, rb;
+  auto a = Client(ra);
+  auto b = Client(rb);
+  Meet(*a, ra, *b, rb);
+  RawNats forger(server.url());
+  ASSERT_TRUE(forger.connected());
+  const std::string room = a->roomName();
+  const std::string alone = "{\"max\":2,\"open\":true,\"props\":{},\"lobby\":[],\"players\":[{\"id\":\"" +
+                            a->localId() + "\",\"nick\":\"Ali\",\"props\":{}},{\"id\":\"intruder\",\"nick\":\"X\",\"props\":{}}],\"touch\":0}";
+  ASSERT_TRUE(forger.JsPublish("$KV.wg_rooms.r." + room, alone));
+  PumpUntil([] { return false; }, 1.0);
+  forger.Call(room, "intruder", "EndGame", "", 1);
+  ASSERT_TRUE(forger.KvDelete("wg_rooms", "r." + room));
+  PumpUntil([] { return false; }, 1.0);
+  EXPECT_EQ(ra.others + rb.others + ra.left + rb.left, 0);
+  EXPECT_EQ(a->PlayerCount(), 2);
+  EXPECT_EQ(b->PlayerCount(), 2);
+  b->SendToOthers("ChangeTurn", "b");
+  a->SendToOthers("ChangeTurn", "a");
+  ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 1 && rb.calls.size() == 1; }));
+  EXPECT_EQ(ra.calls[0], "ChangeTurn:b");
+  // A member's own leave still counts.
+  b->LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return ra.others == 1 && rb.left == 1; }));
+  EXPECT_EQ(a->PlayerCount(), 1);
 }
 
 }  // namespace
