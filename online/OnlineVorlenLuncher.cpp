@@ -8,6 +8,7 @@
 #include "online/OnlineWordPuzzleManager.h"
 #include "online/UI_OnlineCrosswordPanel.h"
 #include "puzzle/WordPuzzleManager.h"
+#include "services/Social.h"
 #include "shell/PopupManager.h"
 #include "shell/UIManager.h"
 
@@ -48,7 +49,7 @@ void OnlineVorlenLuncher::Connect() {
   client->SetGameVersion(version);
   client->SetSendRate(10);
   client->SetSerializationRate(10);
-  client->Connect();
+  ConnectWithCredentials();
 }
 
 void OnlineVorlenLuncher::OnConnectedToMaster() {
@@ -61,6 +62,35 @@ void OnlineVorlenLuncher::OnConnectedToMaster() {
     Notice(*controller, texts::kReconnected);
     controller->conected = true;
   }
+}
+
+void OnlineVorlenLuncher::ConnectWithCredentials() {
+  if (!client->WantsCredentials()) {
+    client->Connect();
+    return;
+  }
+  auto done = std::make_shared<bool>(false);
+  // Whichever comes first: the backend's answer, or the end of the wait.
+  auto go = [this, done](const std::string& token) {
+    if (*done) return;
+    *done = true;
+    if (!token.empty()) client->SetCredentials(token);
+    client->Connect();
+  };
+  StartRoutine(CredentialWait(done));
+  services::Social().RealtimeCredentials(
+      client->localId(), [go](const services::Post::Respond& reply) { go(reply.data); },
+      [go](const services::Post::Respond& reply) {
+        Log::Info("realtime: no server token from the backend (" + reply.response_type + "); connecting without");
+        go("");
+      });
+}
+
+engine::Routine OnlineVorlenLuncher::CredentialWait(std::shared_ptr<bool> done) {
+  co_await engine::RealSeconds(2);
+  if (*done) co_return;
+  *done = true;
+  client->Connect();
 }
 
 engine::Routine OnlineVorlenLuncher::JoinRoom(std::string mode, std::string type, int roomSize) {
@@ -236,7 +266,7 @@ engine::Routine OnlineVorlenLuncher::ReconnectRoutine() {
     Connecting = false;
     DisconnectHandler();
   });
-  client->Connect();
+  ConnectWithCredentials();
 }
 
 engine::Routine OnlineVorlenLuncher::GiveUp() {

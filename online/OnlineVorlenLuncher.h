@@ -58,6 +58,11 @@ class OnlineVorlenLuncher : public engine::Component, public engine::realtime::L
   static const std::vector<std::string>& LobbyNames();
 
  private:
+  // Connects with the server token the backend signs for this game's key when the client
+  // takes one; without an answer within a short wait (no backend, not logged in) it
+  // connects without, which only an open server on this machine accepts.
+  void ConnectWithCredentials();
+  engine::Routine CredentialWait(std::shared_ptr<bool> done);
   engine::Routine LeftRoomRoutine();
   engine::Routine ReconnectRoutine();
   engine::Routine GiveUp();

@@ -355,6 +355,7 @@ const char* NuvekServicesSetting::RequestTypeName(RequestType type) {
     case RequestType::statistics: return "statistics";
     case RequestType::investment: return "investment";
     case RequestType::referral: return "referral";
+    case RequestType::realtimeCredentials: return "realtimeCredentials";
   }
   return "unknown";
 }

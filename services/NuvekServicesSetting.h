@@ -39,6 +39,7 @@ class NuvekServicesSetting {
     statistics = 18,
     investment = 19,
     referral = 20,
+    realtimeCredentials = 21,
   };
   enum class Publisher : std::int32_t { googlePlay = 0, appStore = 1, cafebazaar = 2, sibApp = 3, myket = 4, iranApps = 5 };
   enum class ServerType : std::int32_t { offline = 0, online = 1 };

@@ -91,6 +91,16 @@ void Social::GetAppConfig(Callback c, Callback e, Fields f) { Send(RT::getConfig
 void Social::Remote(Callback c, Callback e, Fields f) { Send(RT::remote, std::move(c), std::move(e), std::move(f)); }
 void Social::Referral(Callback c, Callback e, Fields f) { Send(RT::referral, std::move(c), std::move(e), std::move(f)); }
 
+void Social::RealtimeCredentials(const std::string& publicKey, Callback onComplete, Callback onError) {
+  const std::string token = Token();
+  if (token.empty()) {
+    if (onError) onError(Post::Respond::Error("not logged in", "401"));
+    return;
+  }
+  Send(RT::realtimeCredentials, std::move(onComplete), std::move(onError),
+       {Text("token", token), Text("client_id", ClientId()), Text("public_key", publicKey)});
+}
+
 void Social::Transaction(const std::string& purchase_token, const std::string& item_id, int amount, Callback onComplete,
                          Callback onError) {
   const std::string token = Token();

@@ -45,6 +45,9 @@ class Social {
   void Investment(const std::string& _type, const std::string& _depositType, int _deposit, int _withdraw,
                   Callback onComplete, Callback onError);
   void Referral(Callback onComplete, Callback onError, Fields fields);
+  // The realtime server's token for this game's key `publicKey` (the reply's data). Needs a
+  // stored login token: without one onError runs at once with "401".
+  void RealtimeCredentials(const std::string& publicKey, Callback onComplete, Callback onError);
 
   // Registers the device when it has no client id, logs in with the stored token and stores
   // what the replies carry. Exactly one of the two callbacks runs; either may be empty.

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/realtime/NKeys.h"
 
 namespace engine::realtime {
 namespace {
@@ -95,6 +98,9 @@ struct RoomRecord {
 // Connection events arrive on the library's threads; they find their client through this
 // registry, so an event that comes after the client is gone finds nothing.
 struct ConnFlags {
+  // The user token and the key's seed that signs the server's nonce (set before connecting).
+  std::mutex credentialMutex;
+  std::string jwt, seed;
   std::atomic<bool> down{false};
   std::atomic<long long> downSince{0};  // steady-clock milliseconds
   std::atomic<int> reconnects{0};
@@ -126,6 +132,37 @@ void OnNatsReconnected(natsConnection*, void* closure) {
   }
 }
 
+natsStatus OnUserJwt(char** userJWT, char** customErrTxt, void* closure) {
+  auto f = FindFlags(closure);
+  if (!f) return NATS_ERR;
+  std::lock_guard<std::mutex> lock(f->credentialMutex);
+  *userJWT = strdup(f->jwt.c_str());
+  return *userJWT ? NATS_OK : NATS_NO_MEMORY;
+}
+natsStatus OnSignNonce(char** customErrTxt, unsigned char** sig, int* sigLen, const char* nonce, void* closure) {
+  auto f = FindFlags(closure);
+  if (!f) return NATS_ERR;
+  std::string signature;
+  {
+    std::lock_guard<std::mutex> lock(f->credentialMutex);
+    signature = nkeys::Sign(f->seed, nonce);
+  }
+  if (signature.empty()) return NATS_ERR;
+  *sig = static_cast<unsigned char*>(malloc(signature.size()));
+  if (!*sig) return NATS_NO_MEMORY;
+  memcpy(*sig, signature.data(), signature.size());
+  *sigLen = static_cast<int>(signature.size());
+  return NATS_OK;
+}
+
+// "nats://host:port": whether the host is this machine.
+bool IsLoopback(const std::string& url) {
+  std::string rest = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
+  if (auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+  std::string host = rest[0] == '[' ? rest.substr(1, rest.find(']') - 1) : rest.substr(0, rest.find(':'));
+  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
 std::string StatusText(natsStatus s) {
   const char* last = nats_GetLastError(nullptr);
   std::string text = natsStatus_GetText(s);
@@ -139,7 +176,10 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   NatsSettings settings;
   Poster poster;
   Listener** listener = nullptr;  // the owner's listener slot (main thread)
-  std::string id = RandomId();
+  // This client's own key: its public half is its id in rooms and subjects, and the key a
+  // server token is issued for; its seed never leaves the process.
+  nkeys::KeyPair userKey = nkeys::Generate(nkeys::Kind::User);
+  std::string id = userKey.publicKey.empty() ? RandomId() : userKey.publicKey;
 
   // ---- main-thread state ----
   bool connected = false;
@@ -283,6 +323,23 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       gRegistry[registryId] = flags;
     }
     void* closure = reinterpret_cast<void*>(registryId);
+    bool credentialed;
+    {
+      std::lock_guard<std::mutex> lock(flags->credentialMutex);
+      flags->seed = userKey.seed;
+      credentialed = !flags->jwt.empty();
+    }
+    // Without a token from the backend only a server on this machine is tried: an open
+    // server is for local tests, and one that asks who speaks refuses anyway.
+    if (!credentialed && !IsLoopback(settings.url)) {
+      natsOptions_Destroy(opts);
+      std::string why = "no credentials for " + settings.url + " (log in through the backend first)";
+      CloseConnection();
+      Log::Warning("realtime: " + why);
+      Report([why](Listener& l) { l.OnDisconnected(why); });
+      return;
+    }
+    if (s == NATS_OK && credentialed) s = natsOptions_SetUserCredentialsCallbacks(opts, OnUserJwt, closure, OnSignNonce, closure);
     if (s == NATS_OK) s = natsOptions_SetURL(opts, settings.url.c_str());
     if (s == NATS_OK) s = natsOptions_SetTimeout(opts, static_cast<int64_t>(settings.connectTimeout * 1000));
     if (s == NATS_OK) s = natsOptions_SetMaxReconnect(opts, -1);
@@ -925,6 +982,11 @@ NatsRealtime::~NatsRealtime() {
 
 void NatsRealtime::Connect() {
   impl_->Enqueue([impl = impl_.get()] { impl->WorkerConnect(); });
+}
+
+void NatsRealtime::SetCredentials(const std::string& userJwt) {
+  std::lock_guard<std::mutex> lock(impl_->flags->credentialMutex);
+  impl_->flags->jwt = userJwt;
 }
 
 void NatsRealtime::Disconnect() {

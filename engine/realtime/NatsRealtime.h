@@ -39,6 +39,8 @@ class NatsRealtime : public RealtimeClient {
   ~NatsRealtime() override;
 
   void Connect() override;
+  void SetCredentials(const std::string& userJwt) override;
+  bool WantsCredentials() const override { return true; }
   void Disconnect() override;
   bool IsConnected() const override;
   bool IsConnectedAndReady() const override;

@@ -61,6 +61,10 @@ class RealtimeClient {
   int sendRate() const { return sendRate_; }
   // Connects (asynchronously): OnConnectedToMaster, or OnDisconnected with the reason.
   virtual void Connect() = 0;
+  // A server that knows who speaks takes a token issued for this client's key (its localId)
+  // by the game's backend; given before Connect. Without one the client speaks anonymously.
+  virtual void SetCredentials(const std::string& userJwt) {}
+  virtual bool WantsCredentials() const { return false; }
   // Leaves the room (reported as left) and closes the connection (OnDisconnected).
   virtual void Disconnect() = 0;
   virtual bool IsConnected() const = 0;

@@ -22,6 +22,8 @@
 class NatsServer {
  public:
   NatsServer() : port_(FreePort()) { Start(); }
+  // A server that asks who speaks: `auth` is the operator-mode part of its configuration.
+  explicit NatsServer(std::string auth) : port_(FreePort()), auth_(std::move(auth)) { Start(); }
   ~NatsServer() { Stop(); }
   NatsServer(const NatsServer&) = delete;
   NatsServer& operator=(const NatsServer&) = delete;
@@ -99,6 +101,15 @@ class NatsServer {
         dup2(devnull, 1);
         dup2(devnull, 2);
       }
+      if (!auth_.empty()) {
+        std::string conf = dir_.file("nats.conf");
+        if (FILE* f = fopen(conf.c_str(), "w")) {
+          fprintf(f, "host: 127.0.0.1\nport: %s\njetstream: { store_dir: \"%s\" }\n%s\n", port.c_str(), store.c_str(),
+                  auth_.c_str());
+          fclose(f);
+        }
+        execlp("nats-server", "nats-server", "-c", conf.c_str(), static_cast<char*>(nullptr));
+      }
       execlp("nats-server", "nats-server", "-a", "127.0.0.1", "-p", port.c_str(), "-js", "-sd", store.c_str(),
              static_cast<char*>(nullptr));
       _exit(127);
@@ -123,6 +134,7 @@ class NatsServer {
 
   TempDir dir_;
   int port_;
+  std::string auth_;
   pid_t pid_ = -1;
   bool ready_ = false;
 };

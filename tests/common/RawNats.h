@@ -23,7 +23,10 @@ class RawNats {
     if (!jwt_.empty()) natsOptions_SetUserCredentialsCallbacks(opts, &RawNats::Jwt, this, &RawNats::Sign, this);
     status_ = natsConnection_Connect(&nc_, opts);
     natsOptions_Destroy(opts);
-    if (status_ == NATS_OK) natsConnection_JetStream(&js_, nc_, nullptr);
+    jsOptions jo;
+    jsOptions_Init(&jo);
+    jo.Wait = 1000;  // a refused publish is never acknowledged: no need to wait long for it
+    if (status_ == NATS_OK) natsConnection_JetStream(&js_, nc_, &jo);
   }
   ~RawNats() {
     if (js_) jsCtx_Destroy(js_);
@@ -73,7 +76,7 @@ class RawNats {
   // A request to the JetStream API: the reply's text ("" when none came).
   std::string Api(const std::string& subject, const std::string& body = "") {
     natsMsg* reply = nullptr;
-    if (natsConnection_RequestString(&reply, nc_, subject.c_str(), body.c_str(), 2000) != NATS_OK) return "";
+    if (natsConnection_RequestString(&reply, nc_, subject.c_str(), body.c_str(), 1000) != NATS_OK) return "";
     std::string text(natsMsg_GetData(reply), natsMsg_GetDataLength(reply));
     natsMsg_Destroy(reply);
     return text;

@@ -24,7 +24,7 @@ enum Kind {
   kRegister = 0, kLogin = 1, kGetUserProfile = 2, kSetUserProfile = 3, kGetLeaderboard = 4, kGetFriends = 5,
   kSetFriend = 6, kGetConfig = 7, kBuy = 8, kPush = 9, kRemote = 10, kGift = 11, kCollectReward = 12,
   kMessagesOrEvents = 14, kJoinEvent = 15, kGetEventData = 16, kPushConfirm = 17, kStatistics = 18,
-  kInvestment = 19, kReferral = 20,
+  kInvestment = 19, kReferral = 20, kRealtimeCredentials = 21,
 };
 
 BackendReply Ok(std::string data) { return {200, std::move(data), "200", ""}; }
@@ -623,6 +623,14 @@ BackendReply BackendServer::Handle(int kind, const json& fields, const std::stri
         if (auto inviter = store_.PlayerById(*inviterId)) return Ok(inviter->inviteCode);
       }
       return Ok(self);
+    }
+    case kRealtimeCredentials: {
+      // Only a logged-in player gets a token, and only for a key of its own game.
+      if (!player) return Fail(401, "invalid token");
+      if (!realtime_) return Fail(404, "no realtime server here");
+      const std::string jwt = realtime_->UserJwt(Field(fields, "public_key"), player->clientId);
+      if (jwt.empty()) return Fail(400, "not a user key");
+      return Ok(jwt);
     }
     default:
       return Fail(404, "unknown request kind");

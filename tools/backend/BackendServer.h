@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/backend/BackendStore.h"
+#include "tools/backend/RealtimeCredentials.h"
 #include "tools/backend/WireCodec.h"
 
 namespace backend {
@@ -74,6 +75,9 @@ class BackendServer {
   BackendReply Handle(int requestType, const nlohmann::ordered_json& fields, const std::string& urlUid,
                       const std::string& peer);
 
+  // Signs the realtime server's user tokens for logged-in players (none: that request fails).
+  void SetRealtimeCredentials(const RealtimeCredentials* credentials) { realtime_ = credentials; }
+
   // Splits a request path into its kind and URL client id; false for an unknown path.
   bool Route(const std::string& path, int* requestType, std::string* uid, bool* hasUid) const;
 
@@ -84,6 +88,7 @@ class BackendServer {
   BackendSettings settings_;
   WireCodec codec_;
   Clock clock_;
+  const RealtimeCredentials* realtime_ = nullptr;
   std::unique_ptr<BoundedHttpServer> http_;
   std::thread thread_;
 };

@@ -22,7 +22,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: wordgame-backend --port N --data-dir DIR [--settings FILE] [--load SEED.json]\n"
-               "                        [--ban CLIENT_ID] [--unban CLIENT_ID] [--advance SECONDS]\n";
+               "                        [--ban CLIENT_ID] [--unban CLIENT_ID] [--advance SECONDS]\n"
+               "       wordgame-backend --data-dir DIR --nats-auth   (the realtime server's operator settings)\n";
   return 2;
 }
 
@@ -40,6 +41,7 @@ std::string DefaultSettingsPath() {
 
 int main(int argc, char** argv) {
   int port = -1;
+  bool natsAuth = false;
   std::string dataDir, settingsPath = DefaultSettingsPath(), seedPath, banId, unbanId, advance;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       banId = value;
     } else if (arg == "--unban" && (value = next())) {
       unbanId = value;
+    } else if (arg == "--nats-auth") {
+      natsAuth = true;
     } else if (arg == "--advance" && (value = next())) {
       advance = value;
     } else {
@@ -70,6 +74,11 @@ int main(int argc, char** argv) {
   if (dataDir.empty()) return Usage();
 
   try {
+    if (natsAuth) {
+      std::filesystem::create_directories(dataDir);
+      std::cout << backend::RealtimeCredentials(dataDir).ServerConfig();
+      return 0;
+    }
     backend::BackendStore store(dataDir);
     if (!seedPath.empty()) {
       std::ifstream in(seedPath, std::ios::binary);
@@ -117,7 +126,9 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    backend::RealtimeCredentials realtime(dataDir);
     backend::BackendServer server(store, settings);
+    server.SetRealtimeCredentials(&realtime);
     const int bound = server.Start(port);
     if (bound < 0) {
       std::cerr << "wordgame-backend: cannot listen on 127.0.0.1:" << port << "\n";
