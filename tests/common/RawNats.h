@@ -29,6 +29,7 @@ class RawNats {
     if (status_ == NATS_OK) natsConnection_JetStream(&js_, nc_, &jo);
   }
   ~RawNats() {
+    if (sub_) natsSubscription_Destroy(sub_);
     if (js_) jsCtx_Destroy(js_);
     if (nc_) {
       natsConnection_Close(nc_);
@@ -73,6 +74,17 @@ class RawNats {
     if (ack) jsPubAck_Destroy(ack);
     return s == NATS_OK;
   }
+  // Follows a subject; NextSubject gives the subject of the next message ("" when none came).
+  bool Subscribe(const std::string& subject) {
+    return natsConnection_SubscribeSync(&sub_, nc_, subject.c_str()) == NATS_OK;
+  }
+  std::string NextSubject(int timeoutMs) {
+    natsMsg* msg = nullptr;
+    if (!sub_ || natsSubscription_NextMsg(&msg, sub_, timeoutMs) != NATS_OK) return "";
+    std::string subject = natsMsg_GetSubject(msg);
+    natsMsg_Destroy(msg);
+    return subject;
+  }
   // A request to the JetStream API: the reply's text ("" when none came).
   std::string Api(const std::string& subject, const std::string& body = "") {
     natsMsg* reply = nullptr;
@@ -100,5 +112,6 @@ class RawNats {
   Signer sign_;
   natsConnection* nc_ = nullptr;
   jsCtx* js_ = nullptr;
+  natsSubscription* sub_ = nullptr;
   natsStatus status_ = NATS_ERR;
 };

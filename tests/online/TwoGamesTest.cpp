@@ -13,18 +13,22 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "NatsServer.h"
+#include "RawNats.h"
 #include "VirtualDisplay.h"
 #include "engine/render/PngFile.h"
 #include "TempDir.h"
 #include "core/AppConfig.h"
 #include "engine/core/Prefs.h"
+#include "engine/realtime/NKeys.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/BackendStore.h"
+#include "tools/backend/RealtimeCredentials.h"
 
 // Last: the X headers define short names (None, Status) that others use.
 #include <X11/Xatom.h>
@@ -463,6 +467,75 @@ TEST(TwoGamesTest, AGameKilledMidMatchLeavesTheOtherTheWin) {
   ASSERT_TRUE(a.Wait(120)) << a.Output().substr(0, 4000);
   EXPECT_EQ(a.exitCode, 0);
   EXPECT_EQ(a.Parse().verdict, "win") << a.Output().substr(0, 4000);
+}
+
+// A server that knows who speaks, its tokens signed by the local backend: two games log in,
+// get their tokens and play a duel to its end, while a forger with a token of its own watches
+// the heartbeats to learn the room and the players and sends every end call it can think of
+// in their names and its own. The server refuses the forged names, the games ignore the
+// forger's own calls, and the duel ends as its scores say on both sides.
+TEST(TwoGamesTest, WithServerTokensADuelIsPlayedToItsEndAndAForgerChangesNothing) {
+  TempDir tmp;
+  fs::create_directories(tmp.file("backend"));
+  backend::RealtimeCredentials keys(tmp.file("backend"));
+  NatsServer server(keys.ServerConfig());
+  ASSERT_TRUE(server.running());
+  backend::BackendStore store(tmp.file("backend"));
+  store.SetConfig("data", R"({"pa_def":0})");
+  auto settings = backend::BackendSettings::FromFile(
+      (fs::path(WordgameBinary()).parent_path() / "resources" / "NuvekServicesSetting.json").string());
+  backend::BackendServer backendServer(store, settings);
+  backendServer.SetRealtimeCredentials(&keys);
+  const int port = backendServer.Start(0);
+  ASSERT_GT(port, 0);
+  const std::vector<std::string> extra = {"--backend", "http://127.0.0.1:" + std::to_string(port) + "/"};
+
+  RawNats anonymous(server.url());
+  EXPECT_FALSE(anonymous.connected());
+  auto key = engine::realtime::nkeys::Generate(engine::realtime::nkeys::Kind::User);
+  RawNats forger(server.url(), keys.UserJwt(key.publicKey, "forger"), key.seed,
+                 [](const std::string& seed, const std::string& nonce) { return engine::realtime::nkeys::Sign(seed, nonce); });
+  ASSERT_TRUE(forger.connected());
+  ASSERT_TRUE(forger.Subscribe("wghb.>"));
+
+  Game a(tmp, "TokenA"), b(tmp, "TokenB");
+  a.Start(server.url(), "TurnBaseWoodenRoom", 1.0, extra);
+  ASSERT_TRUE(WaitFor([&] { return a.Printed("online-bot: waiting"); }, 120)) << a.Output().substr(0, 3000);
+  b.Start(server.url(), "TurnBaseWoodenRoom", 1.0, extra);
+  ASSERT_TRUE(WaitFor([&] { return a.Printed("match started against a player") && b.Printed("match started against a player"); }, 120))
+      << a.Output().substr(0, 3000) << b.Output().substr(0, 3000);
+
+  // The room and its players, from the heartbeats anyone may hear.
+  std::string room;
+  std::set<std::string> players;
+  for (int i = 0; i < 100 && players.size() < 2; ++i) {
+    std::string subject = forger.NextSubject(100);  // wghb.<room>.<player>
+    if (subject.empty()) continue;
+    auto first = subject.find('.'), last = subject.rfind('.');
+    room = subject.substr(first + 1, last - first - 1);
+    players.insert(subject.substr(last + 1));
+  }
+  ASSERT_EQ(players.size(), 2u);
+  int refused = 0, published = 0;
+  for (const char* call : {"EndGame", "OpenWinPanel", "OpenLosePanel", "OpenEvenPanel", "ChangeTurn"}) {
+    for (const auto& p : players) refused += forger.Call(room, p, call, "", 1000000) ? 0 : 1;
+    published += forger.Call(room, key.publicKey, call, "", 1) ? 1 : 0;
+  }
+  EXPECT_EQ(refused, 10);
+  EXPECT_EQ(published, 5);
+
+  for (Game* g : {&a, &b}) {
+    ASSERT_TRUE(g->Wait(300)) << g->Output().substr(0, 4000);
+    EXPECT_EQ(g->exitCode, 0) << g->Output().substr(0, 4000);
+    EXPECT_EQ(g->Log().find("no server token"), std::string::npos) << g->MatchLines();
+  }
+  auto ra = a.Parse(), rb = b.Parse();
+  ASSERT_FALSE(ra.verdict.empty()) << a.Output().substr(0, 4000);
+  EXPECT_EQ(rb.verdict, Opposite(ra.verdict));
+  EXPECT_EQ(ra.p1, rb.p2);
+  EXPECT_EQ(ra.p2, rb.p1);
+  EXPECT_GT(ra.p1 + ra.p2, 0);
+  EXPECT_EQ(ra.verdict, ra.p1 > ra.p2 ? "win" : ra.p1 < ra.p2 ? "lose" : "even");
 }
 
 }  // namespace
