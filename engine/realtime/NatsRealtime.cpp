@@ -236,7 +236,8 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   std::set<std::string> refusedSenders;  // logged once each
   std::map<std::string, Clock::time_point> lastHeard;
   int seenReconnects = 0;  // the connection's reconnect count Poll last saw
-  Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{}, nextSeek{};
+  Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{}, nextSeek{}, nextStreamCheck{};
+  int64_t callStreamCreated = 0;  // when the calls stream followed was made
   std::mt19937 seekRng{std::random_device{}()};
   bool seeking = false;  // SeekWaitingPartner: looking for another waiting room
   Properties seekLobby;
@@ -381,8 +382,12 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       if (s != NATS_OK) s = js_KeyValue(&kv, js, kBucket);  // another client made it meanwhile
     }
     if (s != NATS_OK) return s;
+    return EnsureCallStream(jerr);
+  }
+
+  natsStatus EnsureCallStream(jsErrCode* jerr) {
     jsStreamInfo* si = nullptr;
-    s = js_GetStreamInfo(&si, js, kStream, nullptr, jerr);
+    natsStatus s = js_GetStreamInfo(&si, js, kStream, nullptr, jerr);
     if (s == NATS_OK) {
       jsStreamInfo_Destroy(si);
       return s;
@@ -589,14 +594,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     RoomRecord r;
     uint64_t rev = 0;
     if (!ReadRoom(name, r, rev)) return false;
-    jsSubOptions so;
-    jsSubOptions_Init(&so);
-    so.Stream = kStream;
-    so.Ordered = true;
-    so.Config.DeliverPolicy = js_DeliverAll;
-    jsErrCode jerr = static_cast<jsErrCode>(0);
-    std::string callSubject = "wgcall." + name + ".*";
-    natsStatus s = js_SubscribeSync(&callSub, js, callSubject.c_str(), nullptr, &so, &jerr);
+    natsStatus s = SubscribeCalls(name);
     if (s == NATS_OK) s = natsConnection_SubscribeSync(&hbSub, nc, ("wghb." + name + ".*").c_str());
     if (s == NATS_OK) s = kvStore_Watch(&watcher, kv, ("r." + name).c_str(), nullptr);
     if (s != NATS_OK) {
@@ -631,6 +629,54 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       if (*self.listener) (*self.listener)->OnJoinedRoom();
     });
     return true;
+  }
+
+  // The room's calls, from the first one the stream holds.
+  natsStatus SubscribeCalls(const std::string& name) {
+    natsStatus ignored = NATS_OK;
+    jsErrCode ignoredErr = static_cast<jsErrCode>(0);
+    callStreamCreated = CallStreamCreated(&ignored, &ignoredErr);
+    jsSubOptions so;
+    jsSubOptions_Init(&so);
+    so.Stream = kStream;
+    so.Ordered = true;
+    so.Config.DeliverPolicy = js_DeliverAll;
+    jsErrCode jerr = static_cast<jsErrCode>(0);
+    std::string callSubject = "wgcall." + name + ".*";
+    return js_SubscribeSync(&callSub, js, callSubject.c_str(), nullptr, &so, &jerr);
+  }
+
+  // The calls stream can be deleted under a running match (an open server lets anyone do
+  // it): it is made again and the room's calls followed anew, so the calls kept for sending
+  // go out and nobody waits for calls that can no longer come. Numbers seen before are still
+  // dropped as repeats.
+  int64_t CallStreamCreated(natsStatus* status, jsErrCode* jerr) {
+    jsStreamInfo* si = nullptr;
+    *status = js_GetStreamInfo(&si, js, kStream, nullptr, jerr);
+    int64_t created = si ? si->Created : 0;
+    if (si) jsStreamInfo_Destroy(si);
+    return created;
+  }
+  void CheckCallStream() {
+    jsErrCode jerr = static_cast<jsErrCode>(0);
+    natsStatus s = NATS_OK;
+    int64_t created = CallStreamCreated(&s, &jerr);
+    if (s == NATS_OK && created == callStreamCreated) return;
+    if (s != NATS_OK) {
+      if (s != NATS_NOT_FOUND && jerr != JSStreamNotFoundErr) return;  // the server is busy: later
+      Log::Warning("realtime: the calls stream is gone; making it again");
+      if (EnsureCallStream(&jerr) != NATS_OK) return;
+      created = CallStreamCreated(&s, &jerr);
+      if (s != NATS_OK) return;
+    }
+    // Made again (by this client or another): the old subscription follows nothing.
+    callStreamCreated = created;
+    if (callSub) {
+      natsSubscription_Unsubscribe(callSub);
+      natsSubscription_Destroy(callSub);
+      callSub = nullptr;
+    }
+    if (SubscribeCalls(wRoom) != NATS_OK) Log::Warning("realtime: cannot follow the calls of room " + wRoom + " again");
   }
 
   void DropSubscriptions() {
@@ -720,6 +766,10 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       PublishHeartbeat(HeartbeatText());
     }
     CheckPresence(now);
+    if (now >= nextStreamCheck) {
+      nextStreamCheck = now + std::chrono::seconds(2);
+      CheckCallStream();
+    }
     if (seeking && !wRoom.empty() && now >= nextSeek) {
       // Not in step with the other waiting players: each looks at its own moments.
       std::uniform_int_distribution<int> jitter(0, static_cast<int>(settings.seekSeconds * 500));

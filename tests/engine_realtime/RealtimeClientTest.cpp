@@ -407,4 +407,24 @@ TEST_F(NatsRealtimeTest, ARewrittenOrDeletedRoomRecordTakesNobodyOutOfAFullRoom)
   EXPECT_EQ(a->PlayerCount(), 1);
 }
 
+// An open server lets anyone delete the calls stream under a running match: the clients make
+// it again and the calls go on both ways, those sent meanwhile included.
+TEST_F(NatsRealtimeTest, ADeletedCallsStreamIsMadeAgainAndTheCallsGoOn) {
+  Recorder ra, rb;
+  auto a = Client(ra);
+  auto b = Client(rb);
+  Meet(*a, ra, *b, rb);
+  b->SendToOthers("UpdateGameStatus", "before");
+  ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 1; }));
+  RawNats vandal(server.url());
+  ASSERT_TRUE(vandal.connected());
+  ASSERT_NE(vandal.Api("$JS.API.STREAM.DELETE.WG_CALLS").find("\"success\":true"), std::string::npos);
+  b->SendToOthers("UpdateGameStatus", "after");
+  a->SendToOthers("ChangeTurn", "back");
+  ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 2 && rb.calls.size() == 1; }, 20));
+  EXPECT_EQ(ra.calls.back(), "UpdateGameStatus:after");
+  EXPECT_EQ(rb.calls.back(), "ChangeTurn:back");
+  EXPECT_EQ(ra.others + rb.others, 0);
+}
+
 }  // namespace
