@@ -86,21 +86,25 @@ std::uint16_t Crc16(const std::string& bytes) {
   return crc;
 }
 
-std::string Base32(const std::string& bytes) {
+// Packs bytes into letters of 2^bits: base32 (5 bits) and base64 (6), without padding.
+static std::string PackBits(const std::string& bytes, int bits, const char* alphabet) {
   std::string out;
-  int bits = 0;
+  int have = 0;
   unsigned value = 0;
+  const unsigned mask = (1u << bits) - 1;
   for (unsigned char b : bytes) {
     value = (value << 8) | b;
-    bits += 8;
-    while (bits >= 5) {
-      bits -= 5;
-      out += kAlphabet[(value >> bits) & 31];
+    have += 8;
+    while (have >= bits) {
+      have -= bits;
+      out += alphabet[(value >> have) & mask];
     }
   }
-  if (bits > 0) out += kAlphabet[(value << (5 - bits)) & 31];
+  if (have > 0) out += alphabet[(value << (bits - have)) & mask];
   return out;
 }
+
+std::string Base32(const std::string& bytes) { return PackBits(bytes, 5, kAlphabet); }
 
 bool FromBase32(const std::string& text, std::string* bytes) {
   bytes->clear();
@@ -122,20 +126,7 @@ bool FromBase32(const std::string& text, std::string* bytes) {
 }
 
 std::string Base64Url(const std::string& bytes) {
-  static const char* a = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  int bits = 0;
-  unsigned value = 0;
-  for (unsigned char b : bytes) {
-    value = (value << 8) | b;
-    bits += 8;
-    while (bits >= 6) {
-      bits -= 6;
-      out += a[(value >> bits) & 63];
-    }
-  }
-  if (bits > 0) out += a[(value << (6 - bits)) & 63];
-  return out;
+  return PackBits(bytes, 6, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_");
 }
 
 KeyPair Generate(Kind kind) {

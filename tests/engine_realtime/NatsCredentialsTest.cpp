@@ -10,6 +10,7 @@
 
 #include "NatsServer.h"
 #include "RawNats.h"
+#include "RealtimeTestSupport.h"
 #include "TempDir.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/realtime/NKeys.h"
@@ -21,31 +22,8 @@ namespace nk = engine::realtime::nkeys;
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, double seconds = 15) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (std::chrono::steady_clock::now() < end) {
-    engine::MainThreadQueue::Drain();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  engine::MainThreadQueue::Drain();
-  return done();
-}
-
-struct Recorder : Listener {
-  std::vector<std::string> calls;
-  int connected = 0, joined = 0, joinFailed = 0, disconnected = 0, entered = 0, others = 0, left = 0;
-  void OnConnectedToMaster() override { ++connected; }
-  void OnJoinRandomFailed(const std::string&) override { ++joinFailed; }
-  void OnJoinedRoom() override { ++joined; }
-  void OnLeftRoom() override { ++left; }
-  void OnDisconnected(const std::string&) override { ++disconnected; }
-  void OnPlayerEnteredRoom(const Player&) override { ++entered; }
-  void OnPlayerLeftRoom(const Player&) override { ++others; }
-  void OnRemoteCall(const std::string&, const std::string& name, const std::string& arg) override {
-    calls.push_back(name + ":" + arg);
-  }
-};
+using realtime_test::PumpUntil;
+using realtime_test::Recorder;
 
 const Properties kLobby = {{"game_mode", "turn_base"}, {"level_mode", "GoldRoom"}, {"gameVersion", "1.0.0.1"}};
 const std::vector<std::string> kLobbyNames = {"game_mode", "level_mode", "gameVersion"};

@@ -13,6 +13,7 @@
 
 #include "NatsServer.h"
 #include "RawNats.h"
+#include "RealtimeTestSupport.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/realtime/InProcessRealtime.h"
 #include "engine/realtime/NatsRealtime.h"
@@ -21,33 +22,8 @@ using namespace engine::realtime;
 
 namespace {
 
-struct Recorder : Listener {
-  std::vector<std::string> events;
-  std::vector<std::string> calls;  // "name:argument"
-  int connected = 0, joined = 0, joinFailed = 0, left = 0, disconnected = 0, entered = 0, others = 0;
-  void OnConnectedToMaster() override { ++connected; }
-  void OnJoinRandomFailed(const std::string&) override { ++joinFailed; }
-  void OnJoinedRoom() override { ++joined; }
-  void OnLeftRoom() override { ++left; }
-  void OnDisconnected(const std::string&) override { ++disconnected; }
-  void OnPlayerEnteredRoom(const Player&) override { ++entered; }
-  void OnPlayerLeftRoom(const Player&) override { ++others; }
-  void OnRemoteCall(const std::string&, const std::string& name, const std::string& arg) override {
-    calls.push_back(name + ":" + arg);
-  }
-};
-
-// Runs the main-thread queue until `done` holds (real time, at most `seconds`).
-bool PumpUntil(const std::function<bool()>& done, double seconds = 15) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (std::chrono::steady_clock::now() < end) {
-    engine::MainThreadQueue::Drain();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  engine::MainThreadQueue::Drain();
-  return done();
-}
+using realtime_test::PumpUntil;
+using realtime_test::Recorder;
 
 const Properties kLobby = {{"game_mode", "real_time"}, {"level_mode", "GoldRoom"}, {"gameVersion", "1.0.0.1"}};
 const std::vector<std::string> kLobbyNames = {"game_mode", "level_mode", "gameVersion"};
