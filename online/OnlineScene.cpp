@@ -111,6 +111,7 @@ class OnlineMatchLink : public puzzle::OnlineMatch {
   bool isMasterClient() const override { return client() && client()->IsMasterClient(); }
   int turnTime() const override { return c_->gameModeInfo.turnTime; }
   void TurnPass() override { c_->TurnPass(); }
+  void OpponentTurnOverdue() override { c_->OpponentTurnOverdue(); }
   void SendChanges(const std::string& boardword) override { c_->SendChanges(boardword); }
   void UpdataProgress(bool mine) override {
     if (c_->ui_onlineGame) c_->ui_onlineGame->UpdataProgress(mine);

@@ -110,6 +110,11 @@ class OnlineWordPuzzleManager : public engine::Component {
   void PlayerReady();
   void UpdateGameStatus(const std::string& jBoardWord);
   void ChangeTurn();
+  // The opponent's clock ran out here: its ChangeTurn is awaited `turnGraceSeconds`, then the
+  // duel ends on this board's scores, so a silent or stuck opponent cannot hold it for ever.
+  void OpponentTurnOverdue();
+  float turnGraceSeconds = 10;
+  engine::RoutineId turnOverdue = 0;
   void EndGame();
   void OpenWinPanel();
   void OpenLosePanel();

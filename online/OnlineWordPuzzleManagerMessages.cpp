@@ -298,7 +298,24 @@ engine::Routine OnlineWordPuzzleManager::TurnOnBoardWord(puzzle::BoardWordPtr wo
   wpm->ingameBackEnable = true;
 }
 
+void OnlineWordPuzzleManager::OpponentTurnOverdue() {
+  StopRoutine(turnOverdue);
+  turnOverdue = StartRoutine([](OnlineWordPuzzleManager* self) -> engine::Routine {
+    const int serial = self->wpm ? self->wpm->puzzleSerial : 0;
+    co_await engine::RealSeconds(self->turnGraceSeconds);
+    self->turnOverdue = 0;
+    auto* w = self->wpm;
+    if (!w || w->puzzleSerial != serial || w->gameTyp != GameTyp::turnBase || w->myTurn || self->vorlenLuncher->endGame)
+      co_return;
+    Log::Warning("online: the opponent's turn ran out " + std::to_string(static_cast<int>(self->turnGraceSeconds)) +
+                 " s ago and its turn never came back; the duel ends on the scores here");
+    self->EndGame();
+  }(this));
+}
+
 void OnlineWordPuzzleManager::ChangeTurn() {
+  StopRoutine(turnOverdue);
+  turnOverdue = 0;
   if (!wpm || wpm->gameTyp != GameTyp::turnBase || vorlenLuncher->endGame) return;
   // The opponent's words after this one are out of its turn, even while this side is still
   // lighting the last of them.

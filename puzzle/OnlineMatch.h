@@ -30,6 +30,8 @@ class OnlineMatch {
   // ---- what the controller tells ----
   // The opponent's turn begins on this device: send "ChangeTurn" to the other player.
   virtual void TurnPass() {}
+  // A human opponent's clock ran out here; its device should pass the turn now.
+  virtual void OpponentTurnOverdue() {}
   // A word of the local player was lit: its "boardword" payload for the other player.
   virtual void SendChanges(const std::string& boardword) {}
   // The real-time race: recount a player's progress (true: the local player's).

@@ -121,7 +121,8 @@ engine::Routine WordPuzzleManager::TurnTime(engine::ui::Sprite* playerTimer, int
   turnTime = 0;
   if (isMyTurn) SetTurn(false);
   else if (onlineMatch && onlineMatch->ai_Player()) SetTurn(true);
-  // A human opponent's device passes the turn itself.
+  // A human opponent's device passes the turn itself; the match waits for it only so long.
+  else if (onlineMatch) onlineMatch->OpponentTurnOverdue();
 }
 
 engine::Routine WordPuzzleManager::InitTurnBaseMode(std::shared_ptr<Level>) {

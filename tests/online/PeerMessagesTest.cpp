@@ -458,6 +458,23 @@ TEST_F(PeerMatchTest, ADuelScoresEachWordAndAVerdictBeforeTheEndIsRefused) {
   EXPECT_TRUE(InMatch());
 }
 
+// A peer that never hands the turn back (gone silent, stuck, or its calls lost) cannot hold
+// the duel: once its clock has run out here and a grace has passed, the duel ends on this
+// board's scores and the verdict is sent.
+TEST_F(PeerMatchTest, APeerThatNeverHandsTheTurnBackLosesTheDuelToTheScoresHere) {
+  ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
+  ASSERT_EQ(Enter({puzzle::Harf::Beh, puzzle::Harf::Alef, puzzle::Harf::Reh}), puzzle::WordType::Correct);
+  ASSERT_TRUE(PumpUntil([&] { return online::UI_OnlineGame::p1_score() > 0 && !wpm().myTurn; }, std::chrono::seconds(10)));
+  // The peer's clock runs out here; its ChangeTurn is still awaited for the grace.
+  engine::App::Advance(c().gameModeInfo.turnTime + 1.0);
+  EXPECT_TRUE(c().lastResult.empty());
+  EXPECT_TRUE(InMatch());
+  engine::App::Advance(c().turnGraceSeconds);
+  ASSERT_TRUE(PumpUntil([&] { return !c().lastResult.empty(); }));
+  EXPECT_EQ(c().lastResult, "win");
+  EXPECT_TRUE(PumpUntil([&] { return ears.Count("OpenLosePanel") == 1; }));
+}
+
 TEST_F(PeerMatchTest, AClockRunningOutDuringTheLastWordHandsTheTurnOverOnceAfterThatWord) {
   ASSERT_NO_FATAL_FAILURE(StartDuelOnOurTurn());
   const int passes = ears.Count("ChangeTurn");
