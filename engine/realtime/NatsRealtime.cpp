@@ -865,7 +865,11 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       std::string subject = natsMsg_GetSubject(msg);
       std::string text(natsMsg_GetData(msg), natsMsg_GetDataLength(msg));
       natsMsg_Destroy(msg);
-      std::string sender = subject.substr(subject.rfind('.') + 1);
+      // Only a message published on the heartbeat subject itself counts: a consumer made to
+      // deliver onto it brings another subject along (that of its stream's message).
+      const std::string prefix = "wghb." + wRoom + ".";
+      if (subject.rfind(prefix, 0) != 0 || subject.find('.', prefix.size()) != std::string::npos) continue;
+      std::string sender = subject.substr(prefix.size());
       if (sender == id || !IsMember(sender)) continue;
       lastHeard[sender] = Clock::now();
       if (!sealed) continue;

@@ -154,4 +154,30 @@ TEST_F(NatsCredentialsTest, TwoGamesMeetAndTalkAndAForgerWithItsOwnTokenCannotSp
   EXPECT_NE(reader.Api("$JS.API.STREAM.INFO.WG_CALLS").find("\"config\""), std::string::npos);
 }
 
+// The server lets a player make a consumer of the room records that delivers onto another
+// player's heartbeat subject, carrying the forger's text: the game takes only what was
+// published on that subject itself, so the forged goodbye takes nobody out.
+TEST_F(NatsCredentialsTest, AForgerCannotSayGoodbyeForAPlayerThroughAConsumerOfItsOwn) {
+  ASSERT_TRUE(server.running());
+  Recorder ra, rb;
+  auto a = Client(ra);
+  auto b = Client(rb);
+  a->CreateRoom(2, kLobby, kLobbyNames);
+  ASSERT_TRUE(PumpUntil([&] { return ra.joined == 1; }));
+  b->JoinRandomRoom(kLobby, 2);
+  ASSERT_TRUE(PumpUntil([&] { return rb.joined == 1 && ra.entered == 1; }));
+  auto key = nk::Generate(nk::Kind::User);
+  RawNats forger(server.url(), keys.UserJwt(key.publicKey, "forger"), key.seed, SignNonce);
+  ASSERT_TRUE(forger.connected());
+  const std::string room = a->roomName();
+  ASSERT_TRUE(forger.JsPublish("$KV.wg_rooms.x." + b->localId(), "bye"));
+  std::string reply = forger.Api("$JS.API.CONSUMER.CREATE.KV_wg_rooms",
+                                 R"({"stream_name":"KV_wg_rooms","config":{"deliver_subject":"wghb.)" + room + "." +
+                                     b->localId() + R"(","filter_subject":"$KV.wg_rooms.x.>","deliver_policy":"all","ack_policy":"none"}})");
+  EXPECT_NE(reply.find("wghb."), std::string::npos) << "the server takes such a consumer: " << reply;
+  PumpUntil([] { return false; }, 2.0);
+  EXPECT_EQ(ra.others, 0);
+  EXPECT_EQ(a->PlayerCount(), 2);
+}
+
 }  // namespace
