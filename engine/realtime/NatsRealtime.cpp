@@ -234,6 +234,11 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   };
   std::map<std::string, SeenNumbers> seenSeqFrom;
   std::set<std::string> refusedSenders;  // logged once each
+  struct PendingCall {
+    std::string sender, data;
+    Clock::time_point at;
+  };
+  std::deque<PendingCall> pendingCalls;
   std::map<std::string, Clock::time_point> lastHeard;
   int seenReconnects = 0;  // the connection's reconnect count Poll last saw
   Clock::time_point nextHeartbeat{}, nextTouch{}, nextCount{}, nextSeek{}, nextStreamCheck{};
@@ -618,6 +623,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     wRecord = Effective(r);
     seenSeqFrom.clear();
     refusedSenders.clear();
+    pendingCalls.clear();
     lastHeard.clear();
     for (const auto& p : r.players) lastHeard[p.id] = Clock::now();
     nextHeartbeat = Clock::now();
@@ -832,18 +838,43 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       natsMsg_Destroy(msg);
       std::string sender = subject.substr(subject.rfind('.') + 1);
       if (sender == id) continue;
-      // Only a member of the room speaks in it: anyone else on the server is ignored.
+      // Only a member of the room speaks in it: anyone else on the server is ignored. A call
+      // of a player who joined a moment ago can come before the record that shows it in: it
+      // waits for that record a while.
       if (!IsMember(sender)) {
-        if (refusedSenders.insert(sender).second)
-          Log::Warning("realtime: calls from " + sender + ", who is not in room " + wRoom + ", are ignored");
+        if (!sealed && pendingCalls.size() < 64) pendingCalls.push_back({sender, data, Clock::now()});
+        else RefuseSender(sender);
         continue;
       }
+      DispatchCall(sender, data);
+    }
+  }
+
+  void RefuseSender(const std::string& sender) {
+    if (refusedSenders.insert(sender).second)
+      Log::Warning("realtime: calls from " + sender + ", who is not in room " + wRoom + ", are ignored");
+  }
+
+  // The calls that waited for their sender to show in the room's record.
+  void DrainPendingCalls() {
+    auto now = Clock::now();
+    std::deque<PendingCall> keep;
+    for (auto& p : pendingCalls) {
+      if (IsMember(p.sender)) DispatchCall(p.sender, p.data);
+      else if (sealed || now - p.at > std::chrono::seconds(10)) RefuseSender(p.sender);
+      else keep.push_back(std::move(p));
+    }
+    pendingCalls.swap(keep);
+  }
+
+  void DispatchCall(const std::string& sender, const std::string& data) {
+    {
       try {
         json j = json::parse(data);
         uint64_t seq = j.at("q").get<uint64_t>();
         // A call seen before (sent again after a lost acknowledgement) is dropped. Each number
         // counts once on its own: a stray number far ahead never hides the calls before it.
-        if (!seenSeqFrom[sender].Insert(seq)) continue;
+        if (!seenSeqFrom[sender].Insert(seq)) return;
         lastHeard[sender] = Clock::now();
         std::string name = j.at("n").get<std::string>();
         std::string arg = j.at("a").get<std::string>();
@@ -980,6 +1011,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
         if (!lastHeard.count(p.id)) lastHeard[p.id] = Clock::now();
       wRecord = Effective(r);
       ToMain([r = wRecord](Impl& self) { self.ApplyRecord(r); });
+      DrainPendingCalls();
     }
   }
 

@@ -383,6 +383,29 @@ TEST_F(NatsRealtimeTest, ARewrittenOrDeletedRoomRecordTakesNobodyOutOfAFullRoom)
   EXPECT_EQ(a->PlayerCount(), 1);
 }
 
+// A joiner announces itself at once: its first calls can reach the room's creator before the
+// record that shows the joiner in, and they still count (they wait for that record).
+TEST_F(NatsRealtimeTest, AJoinersFirstCallsSentAtOnceAreNotLost) {
+  for (int round = 0; round < 3; ++round) {
+    Recorder ra, rb;
+    auto a = Client(ra);
+    auto b = Client(rb);
+    a->CreateRoom(2, kLobby, kLobbyNames);
+    ASSERT_TRUE(PumpUntil([&] { return ra.joined == 1; }));
+    b->JoinRandomRoom(kLobby, 2);
+    // The join and the calls leave in one go: nothing reaches the main thread between them.
+    while (!b->InRoom()) {
+      engine::MainThreadQueue::Drain();
+      if (b->InRoom()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    b->SendToOthers("PlayerReady", "");
+    b->SendToOthers("UpdateGameStatus", "1");
+    ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() == 2; })) << "round " << round;
+    EXPECT_EQ(ra.calls, (std::vector<std::string>{"PlayerReady:", "UpdateGameStatus:1"}));
+  }
+}
+
 // An open server lets anyone delete the calls stream under a running match: the clients make
 // it again and the calls go on both ways, those sent meanwhile included.
 TEST_F(NatsRealtimeTest, ADeletedCallsStreamIsMadeAgainAndTheCallsGoOn) {
