@@ -657,8 +657,12 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   // go out and nobody waits for calls that can no longer come. Numbers seen before are still
   // dropped as repeats.
   int64_t CallStreamCreated(natsStatus* status, jsErrCode* jerr) {
+    // A short wait: this look must never hold up the heartbeats and calls of the room.
+    jsOptions quick;
+    jsOptions_Init(&quick);
+    quick.Wait = 250;
     jsStreamInfo* si = nullptr;
-    *status = js_GetStreamInfo(&si, js, kStream, nullptr, jerr);
+    *status = js_GetStreamInfo(&si, js, kStream, &quick, jerr);
     int64_t created = si ? si->Created : 0;
     if (si) jsStreamInfo_Destroy(si);
     return created;
@@ -773,7 +777,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     }
     CheckPresence(now);
     if (now >= nextStreamCheck) {
-      nextStreamCheck = now + std::chrono::seconds(2);
+      nextStreamCheck = now + std::chrono::seconds(5);
       CheckCallStream();
     }
     if (seeking && !wRoom.empty() && now >= nextSeek) {
