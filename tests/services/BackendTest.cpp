@@ -470,7 +470,7 @@ TEST_F(BackendExecutableTest, EveryOperatorCommandOfTheReadmeRunsAndALoadIsIdemp
     for (std::string w; words >> w && w != "#";) args.push_back(w == "DIR" ? data : w);
     commands.push_back(args);
   }
-  ASSERT_EQ(commands.size(), 4u) << "the README's operator commands changed: this test runs each";
+  ASSERT_EQ(commands.size(), 5u) << "the README's operator commands changed: this test runs each";
   // The seed first, to have a player to ban.
   std::stable_partition(commands.begin(), commands.end(),
                         [](const auto& a) { return std::find(a.begin(), a.end(), "--load") != a.end(); });
@@ -503,6 +503,11 @@ TEST_F(BackendExecutableTest, EveryOperatorCommandOfTheReadmeRunsAndALoadIsIdemp
       const Json config = Json::parse(store.Config("data").value_or("{}"));
       EXPECT_EQ(config["online_fee"], 300);
       EXPECT_EQ(config["dc_onoff"], 1);
+    } else if (args[2] == "--nats-auth") {
+      // The realtime server's keys are made once, readable by the owner only.
+      const auto keys = std::filesystem::path(data) / "realtime-keys.json";
+      ASSERT_TRUE(std::filesystem::exists(keys));
+      EXPECT_EQ(std::filesystem::status(keys).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     } else if (args[2] == "--ban" || args[2] == "--unban") {
       EXPECT_EQ(store.PlayerById(clientId)->banned, args[2] == "--ban");
     } else {
