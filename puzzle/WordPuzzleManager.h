@@ -298,7 +298,9 @@ class WordPuzzleManager : public engine::Component {
   std::vector<engine::GameObject*> motherHintEnableObjs, motherHintDisableObjs;
   std::vector<engine::GameObject*> babyHintEnableObjs, babyHintDisableObjs;
   float birdTutorialDelay = 0.6f;
-  engine::Routine OpenBirdPopupSoon(int popupKind);
+  // The bird's card in its teaching look, opened a moment later.
+  engine::Routine BirdTutorialCard(std::vector<engine::GameObject*> shown, std::vector<engine::GameObject*> hidden,
+                                   int popupKind);
 
   // ---- hint-help reminder ----
   void CreateHintHelp();

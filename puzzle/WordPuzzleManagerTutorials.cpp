@@ -59,13 +59,6 @@ int WordPuzzleManager::motherHintTutorial() { return engine::Prefs::GetInt("moth
 void WordPuzzleManager::setMotherHintTutorial(int v) { engine::Prefs::SetInt("motherHintTutorial", v); }
 void WordPuzzleManager::setBabyHintTutrial(int v) { engine::Prefs::SetInt(kBabyHintTutrial, v); }
 
-namespace {
-void ShowAll(const std::vector<engine::GameObject*>& objects, bool shown) {
-  for (engine::GameObject* o : objects)
-    if (o) o->SetActive(shown);
-}
-}  // namespace
-
 void WordPuzzleManager::ScoreTutorial() {
   if (!TutorialManager::enabled || !host || host->TutorialDone("scoreOnlineTutorialDone")) return;
   if (GameManager::score_online != 0) return;
@@ -74,21 +67,22 @@ void WordPuzzleManager::ScoreTutorial() {
 
 void WordPuzzleManager::MotherHintTutorial() {
   if (motherHintTutorial() == 1) return;
-  ShowAll(motherHintEnableObjs, true);
-  ShowAll(motherHintDisableObjs, false);
   setMotherHintTutorial(1);
-  StartRoutine(OpenBirdPopupSoon(PuzzlePopup::motherHint));
+  StartRoutine(BirdTutorialCard(motherHintEnableObjs, motherHintDisableObjs, PuzzlePopup::motherHint));
 }
 
 void WordPuzzleManager::BabyHintTutorial() {
   if (babyHintTutrial() == 1) return;
-  ShowAll(babyHintEnableObjs, true);
-  ShowAll(babyHintDisableObjs, false);
   setBabyHintTutrial(1);
-  StartRoutine(OpenBirdPopupSoon(PuzzlePopup::babyHint));
+  StartRoutine(BirdTutorialCard(babyHintEnableObjs, babyHintDisableObjs, PuzzlePopup::babyHint));
 }
 
-engine::Routine WordPuzzleManager::OpenBirdPopupSoon(int popupKind) {
+engine::Routine WordPuzzleManager::BirdTutorialCard(std::vector<engine::GameObject*> shown,
+                                                    std::vector<engine::GameObject*> hidden, int popupKind) {
+  for (engine::GameObject* o : shown)
+    if (o) o->SetActive(true);
+  for (engine::GameObject* o : hidden)
+    if (o) o->SetActive(false);
   const int serial = puzzleSerial;
   co_await engine::Seconds(birdTutorialDelay);
   // The level was left meanwhile: the card waits for no one.
