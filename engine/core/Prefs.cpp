@@ -54,8 +54,13 @@ Store& St() {
   return true;
 }
 
-// Opens and checks the database; on any failure closes it and returns null.
-sqlite3* OpenChecked(const std::string& path, std::string& problem) {
+// Only what SQLite itself calls damage; a locked, busy or failing file is not.
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+// Opens and checks the database; on any failure closes it and returns null, and tells
+// whether the failure was damage to the file.
+sqlite3* OpenChecked(const std::string& path, std::string& problem, bool& damaged) {
+  damaged = false;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -73,6 +78,7 @@ sqlite3* OpenChecked(const std::string& path, std::string& problem) {
   char* err = nullptr;
   rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
+    damaged = IsDamage(sqlite3_extended_errcode(db));
     problem = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
     sqlite3_close(db);
@@ -80,11 +86,16 @@ sqlite3* OpenChecked(const std::string& path, std::string& problem) {
   }
   sqlite3_stmt* st = nullptr;
   std::string check;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr) == SQLITE_OK) {
-    if (sqlite3_step(st) == SQLITE_ROW) check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  int checkRc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr);
+  if (checkRc == SQLITE_OK) {
+    checkRc = sqlite3_step(st);
+    if (checkRc == SQLITE_ROW) check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
   }
+  if (checkRc != SQLITE_ROW) checkRc = sqlite3_extended_errcode(db);
   sqlite3_finalize(st);
   if (check != "ok") {
+    // A check that ran and found faults is damage; one that could not run says nothing.
+    damaged = checkRc == SQLITE_ROW || IsDamage(checkRc);
     problem = "integrity check failed: " + (check.empty() ? std::string(sqlite3_errmsg(db)) : check);
     sqlite3_close(db);
     return nullptr;
@@ -93,16 +104,19 @@ sqlite3* OpenChecked(const std::string& path, std::string& problem) {
 }
 
 // Reads a store this session may not write: nothing in it is changed, not even its journal.
-sqlite3* OpenForReading(const std::string& path, std::string& problem) {
+// A store another copy holds is read only through its locks: ignoring them could read a
+// half-written state.
+sqlite3* OpenForReading(const std::string& path, std::string& problem, bool heldByAnother = false) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, heldByAnother ? 500 : 2000);
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs;", -1, &st, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(st) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
     sqlite3_finalize(st);
   }
-  if (rc != SQLITE_OK) {
+  if (rc != SQLITE_OK && !heldByAnother) {
     // A journal in WAL mode needs its shared-memory file; an unwritable folder cannot make one.
     sqlite3_close(db);
     db = nullptr;
@@ -117,9 +131,11 @@ sqlite3* OpenForReading(const std::string& path, std::string& problem) {
   return db;
 }
 
-bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out, std::string& problem) {
+bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out, std::string& problem,
+             bool* damaged = nullptr) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs;", -1, &st, nullptr) != SQLITE_OK) {
+    if (damaged) *damaged = IsDamage(sqlite3_extended_errcode(db));
     problem = sqlite3_errmsg(db);
     return false;
   }
@@ -144,6 +160,7 @@ bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out, std::s
     }
     out[key] = std::move(v);
   }
+  if (rc != SQLITE_DONE && damaged) *damaged = IsDamage(sqlite3_extended_errcode(db));
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) {
     problem = sqlite3_errmsg(db);
@@ -235,10 +252,26 @@ bool Prefs::Open(const std::string& path) {
                "; this session plays in memory and saves nothing");
     return false;
   }
-  sqlite3* db = OpenChecked(path, problem);
-  if (db && !LoadAll(db, loaded, problem)) {
+  bool damaged = false;
+  sqlite3* db = OpenChecked(path, problem, damaged);
+  if (db && !LoadAll(db, loaded, problem, &damaged)) {
     sqlite3_close(db);
     db = nullptr;
+  }
+  if (!db && !damaged && fs::exists(path, ec) && fs::file_size(path, ec) > 0) {
+    // Locked by another copy of the game, or a passing I/O fault: the file is sound, so it
+    // stays where it is. Play from what can be read, keep this session's changes in memory.
+    s.readOnly = true;
+    loaded.clear();
+    sqlite3* reader = OpenForReading(path, problem, true);
+    const bool read = reader && LoadAll(reader, loaded, problem);
+    if (!read) loaded.clear();
+    sqlite3_close(reader);
+    s.values = std::move(loaded);
+    s.open = true;
+    Log::Error("prefs: the store " + path + " cannot be written now (" + problem + ")" +
+               (read ? "" : " nor read") + "; this session plays in memory and saves nothing");
+    return false;
   }
   if (!db && fs::exists(path, ec) && fs::file_size(path, ec) > 0) {
     // Unreadable: keep the damaged file for inspection, never delete it.
@@ -246,7 +279,7 @@ bool Prefs::Open(const std::string& path) {
     Log::Error("prefs: the store " + path + " is damaged (" + problem + "); set aside as " +
                (s.setAside.empty() ? std::string("(could not rename)") : s.setAside) + ", starting a fresh store");
     loaded.clear();
-    if (!s.setAside.empty()) db = OpenChecked(path, problem);
+    if (!s.setAside.empty()) db = OpenChecked(path, problem, damaged);
   }
   s.values = std::move(loaded);
   s.db = db;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 
 #include <fstream>
@@ -207,6 +209,45 @@ TEST_F(StoreTest, AnUnwritableStoreIsReadAndLeftAlone) {
       Prefs::Close();
     });
   }
+}
+
+// Another copy of the game holding the store is no damage either: the open waits a while,
+// then the session plays in memory, and the file stays where it is with all it held.
+TEST_F(StoreTest, AStoreHeldByAnotherCopyIsLeftWhereItIs) {
+  const std::string path = dir.file("prefs.db");
+  ASSERT_TRUE(Prefs::Open(path));
+  Prefs::SetInt("coin", 9000);
+  Prefs::SetInt("lastLevel", 40);
+  Prefs::Close();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  // In exclusive locking mode a write keeps the file locked until the connection closes.
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                         " INSERT OR REPLACE INTO prefs(key, kind, ival) VALUES('held', 1, 1); COMMIT;",
+                         nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Prefs::Open(path));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(Prefs::SavesNothing());
+    EXPECT_TRUE(Prefs::SetAsidePath().empty());
+    EXPECT_FALSE(log.Contains("damaged", LogLevel::Info));
+    Prefs::SetInt("coin", 100);  // this session's change stays in memory
+    EXPECT_EQ(Prefs::GetInt("coin", 300), 100);
+    Prefs::Close();
+  }
+  sqlite3_close(other);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(Prefs::Open(path));
+  EXPECT_FALSE(Prefs::SavesNothing());
+  EXPECT_EQ(Prefs::GetInt("coin", 300), 9000);
+  EXPECT_EQ(Prefs::GetInt("lastLevel", 0), 40);
+  EXPECT_EQ(Prefs::GetInt("held", 0), 1);
+  Prefs::Close();
 }
 
 TEST_F(StoreTest, SecureStoreFilesAreOwnerOnly) {
