@@ -88,7 +88,7 @@ void DailyCrossword::StartDailyCrossword() {
       ShowBanBox();
       return;
     }
-    if (GameManager::lastLevel.get() == enableLevelIndex) L::Call(L::Get().OffTutorial);
+    if (GameManager::lastLevel.get() == enableLevelIndex && shell::UIManager::instance) shell::UIManager::instance->OffTutorial();
     if (StoredName().empty()) {
       if (core::Utils::IsConnected()) SwitchToLeaderboardPage();
       else NoConnectionNotice();

@@ -16,14 +16,13 @@
 #include "services/NuvekServices.h"
 #include "services/Social.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/UIManager.h"
 
 namespace competitions {
 
 using core::GameManager;
 using shell::PopupType;
-using L = shell::ShellLinks;
 
 int DailyCrossword::backupCount() const { return dailyCrosswordPanel ? dailyCrosswordPanel->backupCount : 2; }
 
@@ -197,8 +196,8 @@ engine::Routine DailyCrosswordProgress::CollectScore() {
     leaderBoardNewIcon->SetActive(true);
     if (leaderBoardNewIcon2) leaderBoardNewIcon2->SetActive(true);
   }
-  if (!L::Ask<bool>(L::Get().tutorialDone, true, std::string("leaderBoardTutorialDone")))
-    L::Call(L::Get().ShowTutorial, 11);
+  if (auto* ui = shell::UIManager::instance; ui && ui->tutorialManager && !puzzle::TutorialManager::Done("leaderBoardTutorialDone"))
+    ui->ShowTutorial(puzzle::TutorialType::leaderBoard);
   ScaleIn(scoreBoardScale, false);
   co_await engine::Seconds(ScaleTime(scoreBoardScale) * 0.5f);
   if (shell::UIManager::instance) shell::UIManager::instance->InitUI();

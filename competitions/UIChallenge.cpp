@@ -17,6 +17,9 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TweenGroup.h"
 #include "puzzle/GameplayHost.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/MotherTuti.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
@@ -54,8 +57,12 @@ bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool
     L::Call(links.ResourceSourceEvent, std::string("Magic"), n, source, source);
     return false;
   }
-  if (item == "b_hint") L::Call(links.AddBabyHint, n);
-  else if (item == "m_hint") L::Call(links.AddMotherHint, n);
+  puzzle::WordPuzzleManager* wpm = gm ? gm->wordPuzzleManager : nullptr;
+  if (item == "b_hint") {
+    if (wpm && wpm->babyTuti) wpm->babyTuti->AddBabyHint(n);
+  } else if (item == "m_hint") {
+    if (wpm && wpm->motherTuti) wpm->motherTuti->AddMotherHint(n);
+  }
   else if (item == "hint_discount") L::Call(links.InitHintDiscount, 4, n, 50);
   else if (item == "spin") economy::EconomyLinks::AddSpins(n);
   else if (item == "point") {

@@ -11,12 +11,10 @@
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
-using L = shell::ShellLinks;
 
 CharacterManager* CharacterManager::instance = nullptr;
 
@@ -69,14 +67,14 @@ engine::GameObject* CharacterManager::FindRoot() const {
   auto* ui = shell::UIManager::instance;
   if (!ui) return nullptr;
   auto* gm = core::GameManager::instance;
-  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : L::Ask<int>(L::Get().lastActiveSeason, 0);
+  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : 0;
   if (ui->currentState == shell::UIState::InGame) {
     auto* wpm = gm ? gm->wordPuzzleManager : nullptr;
     bool ended = wpm && wpm->endLevel;
     bool lost = wpm && wpm->loseGame;
-    int typ = L::Ask<int>(L::Get().gameTyp, 0);
+    const puzzle::GameTyp typ = ui->gameTyp();
     if (ended && !lost) return winPanelChrPos;
-    if (typ != 3 && typ != 4 && !lost) return ingameChrPos;
+    if (!puzzle::IsOnline(typ) && !lost) return ingameChrPos;
     return nullptr;
   }
   if (ui->inShop) {

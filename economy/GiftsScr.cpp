@@ -13,6 +13,10 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenScale.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/MotherTuti.h"
+#include "puzzle/TutorialManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
@@ -146,8 +150,8 @@ int Threshold(int shell::UIManager::*field, int fallback) {
 }
 
 bool HintTutorialDone() {
-  auto& l = L::Get();
-  if (l.tutorialDone) return l.tutorialDone("hintTutorialIsDon");
+  auto* ui = shell::UIManager::instance;
+  if (ui && ui->tutorialManager) return puzzle::TutorialManager::Done("hintTutorialIsDon");
   return engine::Prefs::GetInt("hintTutorialIsDon", 0) != 0;
 }
 
@@ -238,8 +242,9 @@ void GiftsScr::InitDiscount(GiftType kind, int time, int discount) {
 void GiftsScr::RefreshHintButtons() {
   GameManager* gm = GameManager::instance;
   float fraction = gm ? gm->hintDiscountAmount : 0;
-  L::Call(L::Get().SetHintPriceLabel,
-          GameManager::HintPriceText(GameManager::hintPrice, GameManager::hasHintDisCount.get(), fraction));
+  if (gm && gm->wordPuzzleManager)
+    gm->wordPuzzleManager->SetHintPriceLabel(
+        GameManager::HintPriceText(GameManager::hintPrice, GameManager::hasHintDisCount.get(), fraction));
   if (auto* ui = shell::UIManager::instance) ui->UpdateHintButtonIcon();
 }
 
@@ -357,10 +362,14 @@ void GiftsScr::GetUpdateGift() {
 // ---- granting what a card showed ----
 
 void GiftsScr::AddBirdHints(bool mother, int amount) {
-  auto& l = L::Get();
-  const auto& slot = mother ? l.AddMotherHint : l.AddBabyHint;
-  if (slot) {
-    slot(amount);
+  GameManager* gm = GameManager::instance;
+  puzzle::WordPuzzleManager* wpm = gm ? gm->wordPuzzleManager : nullptr;
+  if (mother && wpm && wpm->motherTuti) {
+    wpm->motherTuti->AddMotherHint(amount);
+    return;
+  }
+  if (!mother && wpm && wpm->babyTuti) {
+    wpm->babyTuti->AddBabyHint(amount);
     return;
   }
   const char* key = mother ? "motherHintCount" : "babyHintCount";

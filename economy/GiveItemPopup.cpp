@@ -14,7 +14,7 @@
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenScale.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
+#include "puzzle/StoryManager.h"
 #include "shell/UIManager.h"
 
 namespace economy {
@@ -175,7 +175,8 @@ void GiveItemPopup::ShowGift(shell::PopupType type, const Gift& gift) {
   ResetGiftUI();
   auto* gm = core::GameManager::instance;
   if (gm && gm->audioManager) gm->audioManager->PlayLootBoxSound();
-  if (type == shell::PopupType::seasonLootbox && shell::ShellLinks::Ask<int>(shell::ShellLinks::Get().lastActiveSeason, 0) > 1)
+  if (type == shell::PopupType::seasonLootbox && core::GameManager::instance && core::GameManager::instance->storyManager &&
+      core::GameManager::instance->storyManager->lastActiveSeason > 1)
     InableInviteBtn();
   if (giftCards.empty()) {
     engine::Log::Error("GiveItemPopup: no cards to show the gift on");

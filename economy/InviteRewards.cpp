@@ -51,7 +51,7 @@ void PayInvited() {
   else GameManager::goldCoin += amount;
   GameManager::source_invited_coin += amount;
   EconomyLinks::Resource(true, "Coin", amount, "Gift", "Invited");
-  L::Call(L::Get().StartLastLevel);
+  if (auto* ui = shell::UIManager::instance) ui->StartLastLevel();
   shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
 }
 
@@ -60,11 +60,13 @@ void PayInvited() {
 engine::Routine InviteRewards::ShowInvitePopup() {
   const std::string id = engine::Prefs::GetString("client_id", "");
   co_await engine::Seconds(Wait() + 1);
-  co_await engine::Until([] { return !L::Ask<bool>(L::Get().tutorialShowing, false); });
+  co_await engine::Until([] { return !shell::UIManager::instance || !shell::UIManager::instance->TutorialShowing(); });
   if (!core::Utils::IsConnected() || id.empty() || id == "guest") {
     if (GameManager::lastLevel.get() == 0) {
-      if (auto* ui = shell::UIManager::instance) ui->FadePageController();
-      L::Call(L::Get().StartLastLevel);
+      if (auto* ui = shell::UIManager::instance) {
+        ui->FadePageController();
+        ui->StartLastLevel();
+      }
     }
     co_return;
   }

@@ -10,12 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
-using L = shell::ShellLinks;
 
 namespace {
 std::mt19937& Rng() {
@@ -81,7 +79,7 @@ engine::Routine Offer::PopupRoutine() {
     auto* ui = shell::UIManager::instance;
     if (popupAbandoned_ || !ui || !ui->popupManager) return true;
     return ui->currentState == shell::UIState::MainMenu && ui->popupManager->count() == 0 &&
-           !L::Ask<bool>(L::Get().tutorialShowing, false);
+           !ui->TutorialShowing();
   });
   popupWaiting_ = false;
   if (popupAbandoned_) co_return;

@@ -27,6 +27,9 @@
 #include "services/Social.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/MotherTuti.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
@@ -287,7 +290,7 @@ void ShopManager::OfferInitialize() {
   auto& shelf = Catalogue();
   for (size_t i = 0; i < uIOfferPack.size() && i < shelf.size(); ++i) shelf[i].packActive = false;
   auto* gm = core::GameManager::instance;
-  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : L::Ask<int>(L::Get().lastActiveSeason, 0);
+  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : 0;
   if (!engine::Prefs::GetString("showNewFeaturePopup", "").empty() && season >= 1 && offer) offer->Show();
 }
 
@@ -468,7 +471,7 @@ void ShopManager::GetBoughtItem(const ShopPack& pack, const std::string& purchas
 
 void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) {
   auto* gm = core::GameManager::instance;
-  auto& links = L::Get();
+  puzzle::WordPuzzleManager* wpm = gm ? gm->wordPuzzleManager : nullptr;
   GiftsScr* gifts = GiftsScr::instance;
   {
     // The goods and the owed mark change together: a run that ends in between keeps the
@@ -487,8 +490,12 @@ void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) 
           core::GameManager::source_shop_coin += n;
           break;
         }
-        case GiftType::MotherHint: L::Call(links.AddMotherHint, pack.M_HintAmount); break;
-        case GiftType::BabyHint: L::Call(links.AddBabyHint, pack.B_HintAmount); break;
+        case GiftType::MotherHint:
+          if (puzzle::MotherTuti* bird = wpm ? wpm->motherTuti : nullptr) bird->AddMotherHint(pack.M_HintAmount);
+          break;
+        case GiftType::BabyHint:
+          if (puzzle::BabyTuti* bird = wpm ? wpm->babyTuti : nullptr) bird->AddBabyHint(pack.B_HintAmount);
+          break;
         case GiftType::HintDiscount:
           if (gifts) gifts->Init_HintDiscount(pack.HintDiscount_Timer, pack.HintDiscount);
           break;
@@ -501,7 +508,7 @@ void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) 
         case GiftType::bookPart:
           if (gm && gm->storyManager) gm->storyManager->BuyBookPart(pack.bookPartAmount);
           if (auto* ui = Ui()) ui->UpdateBookProgress();
-          if (State() == UIState::levelPage) L::Call(links.ShowActiveSeasonStory);
+          if (State() == UIState::levelPage && gm && gm->storyManager) gm->storyManager->ShowActiveSeasonStory();
           else if (State() == UIState::MainMenu) bookShop = true;
           break;
         case GiftType::magic:

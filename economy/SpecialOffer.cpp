@@ -16,12 +16,10 @@
 #include "engine/ui/Label.h"
 #include "puzzle/StoryManager.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
-using L = shell::ShellLinks;
 
 namespace {
 void Show(engine::GameObject* o, bool on) {
@@ -59,7 +57,7 @@ int SpecialOffer::DiscountPercent(int cost, int price) {
 void SpecialOffer::Init() {
   Show(specialOfferBtn, false);
   auto* gm = core::GameManager::instance;
-  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : L::Ask<int>(L::Get().lastActiveSeason, 0);
+  int season = gm && gm->storyManager ? gm->storyManager->lastActiveSeason : 0;
   if (!core::Utils::IsConnected() || season <= 0) return;
   try {
     engine::Json data = engine::Json::parse(gm ? gm->appConfig.data : std::string("{}"));

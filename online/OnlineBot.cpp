@@ -21,7 +21,7 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "services/Post.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/UIManager.h"
 
 namespace online {
@@ -82,14 +82,13 @@ engine::Routine OnlineBotPlayer::EnterWord(bool& entered) {
 
 engine::Routine OnlineBotPlayer::Play() {
   auto* ui = controller->ui;
-  auto& links = shell::ShellLinks::Get();
   for (int played = 0; played < settings.matches; ++played) {
     co_await engine::Until([ui] { return ui->currentState == shell::UIState::MainMenu && ui->alreadyMainMenu; });
     co_await engine::Seconds(1);
     // The start-up's requests answered first (the remote tuning decides who may be an opponent).
     const double settled = engine::Time::time() + 20;
     co_await engine::Until([settled] { return services::Post::InFlight() == 0 || engine::Time::time() > settled; });
-    if (links.setTutorialDone) links.setTutorialDone("onlineGame");
+    puzzle::TutorialManager::SetDone("onlineGame");
     if (ui->popupManager) ui->popupManager->CloseAll();
     co_await engine::Seconds(0.5f);
     if (!ui->onlineBtnButton || !ui->onlineBtnButton->gameObject().activeInHierarchy()) {

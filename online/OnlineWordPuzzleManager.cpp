@@ -20,6 +20,7 @@
 #include "puzzle/LevelJson.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
@@ -112,9 +113,8 @@ void OnlineWordPuzzleManager::InitOnlineGame() {
     }
   }
   if (!feeRead) onlineCoinFee = 200;
-  auto& links = shell::ShellLinks::Get();
-  if (links.tutorialDone && !links.tutorialDone("onlineGame")) {
-    shell::ShellLinks::Call(links.ShowTutorial, 12);
+  if (auto* ui = shell::UIManager::instance; ui && ui->tutorialManager && !puzzle::TutorialManager::Done("onlineGame")) {
+    ui->ShowTutorial(puzzle::TutorialType::onlineGame);
     return;
   }
   ShowWaiting(*this, texts::kPleaseWait);

@@ -35,7 +35,8 @@ class BabyTuti : public engine::Component {
   static bool Unlocked(int unlockLevel);
 
   void EnableBabyHint();
-  void AddBabyHint(int amount);
+  // Virtual so that a grant can be followed (the shop's tests stop a purchase half granted).
+  virtual void AddBabyHint(int amount);
   void InitHintUI();
   void InitOnlineHintUI();
   void ActiveDeactiveBabyHint();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "puzzle/TutorialType.h"
 
 namespace puzzle {
 
@@ -118,7 +119,7 @@ class GameplayHost {
   virtual void OpenPopupKind(int popupKind) {}
   // The tutorials by kind and done flag ("hintTutorialIsDon", ...); without a tutorial
   // system nothing shows and no flag is done.
-  virtual void ShowTutorial(int kind) {}
+  virtual void ShowTutorial(TutorialType kind) {}
   virtual void OffTutorial() {}
   virtual bool TutorialDone(const std::string& flag) { return false; }
   virtual void SetTutorialDone(const std::string& flag) {}

@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "puzzle/BoardLayout.h"
+#include "puzzle/GameTyp.h"
 #include "puzzle/Harf.h"
 #include "puzzle/Level.h"
 #include "puzzle/SeededRandom.h"
@@ -29,7 +30,6 @@
 namespace puzzle {
 
 // The level controller's game types: designed 0, daily 1, challenge 2, realTime 3, turnBase 4.
-enum class GameTyp : int;
 
 class LevelCreator : public engine::Component {
  public:

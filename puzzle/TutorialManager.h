@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "puzzle/TutorialType.h"
 
 namespace engine::ui {
 class Collider;
@@ -23,13 +24,6 @@ class TweenColor;
 namespace puzzle {
 
 class GameplayHost;
-
-enum class TutorialType : int {
-  None = 0, Book = 1, HiddenWordLootBox = 2, CreateWord = 3, Hint = 4, HiddenWordButton = 5, Meaning = 6,
-  DailyCrossword = 7, StartGame = 8, playGame = 9, scoreOnline = 10, leaderBoard = 11, onlineGame = 12, shop = 13,
-  timeObjective = 14, itemObjective = 15, encourage = 16
-};
-constexpr int kTutorialKinds = 17;
 
 class TutorialManager : public engine::Component {
  public:

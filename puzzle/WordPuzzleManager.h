@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Template.h"
 #include "puzzle/BoardWord.h"
+#include "puzzle/GameTyp.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/Harf.h"
 #include "puzzle/Level.h"
@@ -49,8 +50,6 @@ class WordButton;
 class WordMap;
 class BabyTuti;
 class MotherTuti;
-
-enum class GameTyp : int { designed = 0, daily = 1, challenge = 2, realTime = 3, turnBase = 4 };
 
 // The verdict on the entered word; None also gates word entry.
 enum class WordType : int { None = 0, Correct = 1, Wrong = 2, Repeat = 3, Unvalid = 4 };
@@ -259,6 +258,8 @@ class WordPuzzleManager : public engine::Component {
   bool HintCanReveal() const;
   // The price a label shows: whole without a discount, the discounted decimal with one.
   static std::string PriceText(int price, bool discounted, float discount);
+  // A discount started or ended: the hint's price as given, the birds' prices with theirs.
+  void SetHintPriceLabel(const std::string& shapedText);
 
   // ---- hidden words and meanings ----
   void ShakeHidenWordIcon();

@@ -16,6 +16,7 @@
 #include "puzzle/BabyTuti.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardTile.h"
+#include "puzzle/MotherTuti.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/WordPuzzleManager.h"
 
@@ -209,6 +210,12 @@ void WordPuzzleManager::HintAndHiddenWordButton() {
   if (motherHintPriceCost)
     motherHintPriceCost->setText(PriceText(GameManager::m_HintPrice, GameManager::has_M_HintDisCount, motherOff));
   if (host) host->UpdateHintButtonIcon();
+}
+
+void WordPuzzleManager::SetHintPriceLabel(const std::string& shapedText) {
+  if (hintPriceCost) hintPriceCost->setText(shapedText);
+  if (motherTuti) motherTuti->InitHintUI();
+  if (babyTuti) babyTuti->InitHintUI();
 }
 
 engine::Routine WordPuzzleManager::I_HelpHint() {

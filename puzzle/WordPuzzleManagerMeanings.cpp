@@ -20,8 +20,6 @@ namespace puzzle {
 using core::GameManager;
 
 namespace {
-constexpr int kTutorialHiddenWordButton = 5;
-constexpr int kTutorialMeaning = 6;
 constexpr const char* kHiddenWordButtonDone = "hiddenWordButtonTutorialIsDone";
 constexpr const char* kMeaningDone = "meaningTutorialIsDon";
 }  // namespace
@@ -79,7 +77,7 @@ engine::Routine WordPuzzleManager::HiddenStar(engine::GameObject* star) {
 void WordPuzzleManager::HiddenWordTutorial() {
   if (host && host->TutorialDone(kHiddenWordButtonDone)) return;
   hiddenWordTutorial = true;
-  if (host) host->ShowTutorial(kTutorialHiddenWordButton);
+  if (host) host->ShowTutorial(TutorialType::HiddenWordButton);
 }
 
 void WordPuzzleManager::ShakeHidenWordIcon() {
@@ -161,7 +159,7 @@ engine::Routine WordPuzzleManager::ShowBoardWordsMeaning(std::vector<BoardWordPt
 }
 
 void WordPuzzleManager::ShowMeaningTutorial() {
-  if (host) host->ShowTutorial(kTutorialMeaning);
+  if (host) host->ShowTutorial(TutorialType::Meaning);
 }
 
 engine::Routine WordPuzzleManager::ShowMeaningPanelPanel() {

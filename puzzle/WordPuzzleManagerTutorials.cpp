@@ -17,13 +17,6 @@ namespace puzzle {
 
 using core::GameManager;
 
-namespace {
-constexpr int kTutorialCreateWord = 3;
-constexpr int kTutorialHint = 4;
-constexpr int kTutorialScoreOnline = 10;
-constexpr int kTutorialEncourage = 16;
-}  // namespace
-
 bool WordPuzzleManager::IsNextCampaignLevel() const {
   return currentLevel && gameTyp == GameTyp::designed && currentLevel->levelNumber == GameManager::lastLevel + 1;
 }
@@ -52,7 +45,7 @@ void WordPuzzleManager::TutorialInit() {
   ShowCreatWordTutorial();
   if (motherTuti && level == motherTuti->unlockLevel) MotherHintTutorial();
   if (babyTuti && level == babyTuti->unlockLevel) BabyHintTutorial();
-  if (level == 2) host->ShowTutorial(kTutorialEncourage);
+  if (level == 2) host->ShowTutorial(TutorialType::encourage);
 }
 
 int WordPuzzleManager::motherHintTutorial() { return engine::Prefs::GetInt("motherHintTutorial", 0); }
@@ -62,7 +55,7 @@ void WordPuzzleManager::setBabyHintTutrial(int v) { engine::Prefs::SetInt(kBabyH
 void WordPuzzleManager::ScoreTutorial() {
   if (!TutorialManager::enabled || !host || host->TutorialDone("scoreOnlineTutorialDone")) return;
   if (GameManager::score_online != 0) return;
-  host->ShowTutorial(kTutorialScoreOnline);
+  host->ShowTutorial(TutorialType::scoreOnline);
 }
 
 void WordPuzzleManager::MotherHintTutorial() {
@@ -114,7 +107,7 @@ void WordPuzzleManager::ShowCreatWordTutorial() {
     SetHoroofInOrder();
     createWordTutorial = true;
     creatWordTutorial = true;
-    host->ShowTutorial(kTutorialCreateWord);
+    host->ShowTutorial(TutorialType::CreateWord);
   } else {
     createWordTutorial = false;
   }
@@ -137,7 +130,7 @@ void WordPuzzleManager::ShowHintTutorial() {
   if (GameManager::instance) GameManager::instance->hintDiscountAmount = 1.0f;
   if (hintPriceCost) hintPriceCost->setText(PriceText(GameManager::hintPrice, true, 1.0f));
   if (hintParent) hintParent->SetActive(true);
-  host->ShowTutorial(kTutorialHint);
+  host->ShowTutorial(TutorialType::Hint);
 }
 
 }  // namespace puzzle

@@ -21,6 +21,13 @@
 #include "engine/text/Shaper.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/Board.h"
+#include "puzzle/Dictionary.h"
+#include "puzzle/MotherTuti.h"
+#include "puzzle/ObjectiveController.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/TutorialManager.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "services/AndroidServices.h"
 #include "services/AppIdentity.h"
@@ -73,6 +80,15 @@ services::AndroidServices* Android() {
 
 void Resource(const std::string& currency, int amount, const std::string& type, const std::string& id) {
   L::Call(L::Get().ResourceSourceEvent, currency, amount, type, id);
+}
+
+// The level controller's word map is the dictionary of the scene.
+void HandDictionary(puzzle::WordPuzzleManager* wpm) {
+  if (wpm) wpm->dictionary = &puzzle::Dictionary::dictionary();
+}
+
+void OffTutorial(puzzle::TutorialManager* tm) {
+  if (tm) tm->OffTutorial();
 }
 
 std::string LocalDateText() {
@@ -133,7 +149,7 @@ void GameManager::NameFixture() {
 void GameManager::SetInstance() {
   instance = this;
   appConfig = AppConfig::Stored();
-  L::Call(L::Get().HandDictionary);
+  HandDictionary(wordPuzzleManager);
 }
 
 std::string GameManager::FeatureKey() const { return services::AppIdentity::version() + "_" + std::to_string(bundle); }
@@ -147,8 +163,8 @@ bool GameManager::IsFeatureKey() const { return engine::Prefs::GetInt(FeatureKey
 void GameManager::Init() {
   appConfig = AppConfig::Stored();
   instance = this;
-  L::Call(L::Get().HandDictionary);
-  L::Call(L::Get().InitDAI);
+  HandDictionary(wordPuzzleManager);
+  if (puzzle::ObjectiveController::instance) puzzle::ObjectiveController::instance->InitDAI();
   if (services::TestManager::instance) services::TestManager::instance->GetTestKeys();
   SetFeatureKey();
   shell::UIManager::instance = uIManager;
@@ -158,7 +174,7 @@ void GameManager::Init() {
 void GameManager::ManagersInit() {
   auto& links = L::Get();
   L::Call(links.AdsInit);
-  L::Call(links.StoryInit);
+  if (storyManager) storyManager->Init();
   L::Call(links.ShopInit);
   L::Call(links.GiftsUI_Init);
   if (uIManager) uIManager->UIStart();
@@ -166,8 +182,8 @@ void GameManager::ManagersInit() {
   if (timeManager) timeManager->InitTimerManager();
   if (audioManager) audioManager->Init();
   if (uIManager) uIManager->SetAdsTimerLbl();
-  LoadLevel([] {
-    L::Call(L::Get().BoardInit);
+  LoadLevel([wpm = wordPuzzleManager] {
+    if (wpm && wpm->board) wpm->board->Init(wpm);
     L::Call(L::Get().CreatCrosswords);
   });
 }
@@ -186,11 +202,11 @@ void GameManager::HubPause(bool pause) {
   if (pause) {
     L::Call(links.DailyCrosswordLastHourNotif);
     L::Call(links.CosmeticSave);
-    L::Call(links.CreateHintHelp);
+    if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
     Save(lastLevel.get());
     if (L::Ask<bool>(links.realtimeConnected, false)) L::Call(links.Disconnect);
-  } else {
-    L::Call(links.RemoveHintHelp);
+  } else if (wordPuzzleManager) {
+    wordPuzzleManager->RemoveHintHelp();
   }
   if (auto* a = Android()) a->SetGameRunning(!pause);
 }
@@ -199,8 +215,8 @@ void GameManager::HubQuit() {
   auto& links = L::Get();
   L::Call(links.DailyCrosswordLastHourNotif);
   L::Call(links.CosmeticSave);
-  L::Call(links.CreateHintHelp);
-  L::Call(links.ResetStory);
+  if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
+  if (storyManager) storyManager->ResetStory();
   Save(lastLevel.get());
   if (timeManager && timeManager->persistence == TimeManager::Persistence::Store) timeManager->SaveTimers();
   if (auto* a = Android()) a->SetGameRunning(false);
@@ -321,7 +337,7 @@ void GameManager::ValidateInviteToken() {
           source_invited_coin += amount;
           Resource("Coin", amount, "Gift", "Invited");
           L::Call(L::Get().DesignEvent, std::string("Code_Invite"));
-          L::Call(L::Get().StartLastLevel);
+          if (uIManager) uIManager->StartLastLevel();
           shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
         },
         [this, alive, ref](const services::Post::Respond&) {
@@ -336,7 +352,7 @@ void GameManager::ValidateInviteToken() {
 void GameManager::NoInvitation() {
   shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
-  L::Call(L::Get().StartLastLevel);
+  if (uIManager) uIManager->StartLastLevel();
 }
 
 void GameManager::GiveInvitedreward() {
@@ -414,7 +430,7 @@ void GameManager::OpenHidenWordLootBox() {
   auto& links = L::Get();
   auto* ui = shell::UIManager::instance;
   if (ui && ui->hiddenLootBoxTutorial) {
-    L::Call(links.OffTutorial);
+    OffTutorial(tutorialManager);
     ui->hiddenLootBoxTutorial = false;
   }
   ShellLinks::Gift gift = links.GetGift ? links.GetGift() : ShellLinks::Gift{"coin", 1, 10, 0, 100};
@@ -431,8 +447,12 @@ void GameManager::OpenHidenWordLootBox() {
         source_hidden_words_coin += gift.amount;
         Resource("Coin", gift.amount, "Gift", "HiddenWords");
         break;
-      case 2: L::Call(l.AddMotherHint, gift.amount); break;
-      case 3: L::Call(l.AddBabyHint, gift.amount); break;
+      case 2:
+        if (wordPuzzleManager && wordPuzzleManager->motherTuti) wordPuzzleManager->motherTuti->AddMotherHint(gift.amount);
+        break;
+      case 3:
+        if (wordPuzzleManager && wordPuzzleManager->babyTuti) wordPuzzleManager->babyTuti->AddBabyHint(gift.amount);
+        break;
       case 4:
       case 5:
       case 6: L::Call(l.InitHintDiscount, gift.giftType, gift.timer, gift.amount); break;
@@ -461,21 +481,20 @@ void GameManager::UpdateSeasonBook() {
 }
 
 void GameManager::OpenActiveSeasonBook() {
-  auto& links = L::Get();
   auto* ui = shell::UIManager::instance;
-  if (L::Ask<bool>(links.tutorialDone, false, std::string("levelLootBoxTutorialIsDon"))) {
+  if (puzzle::TutorialManager::Done("levelLootBoxTutorialIsDon")) {
     if (ui && ui->levelLootBoxTutorial) {
       ui->levelLootBoxTutorial = false;
-      L::Call(links.OffTutorial);
+      OffTutorial(tutorialManager);
     }
-    L::Call(links.ShowActiveSeasonStory);
+    if (storyManager) storyManager->ShowActiveSeasonStory();
     readStoryParts = storyEnableParts.get();
     UpdateSeasonBook();
     return;
   }
   if (ui) ui->levelLootBoxTutorial = true;
-  L::Call(links.ShowTutorial, 1);
-  L::Call(links.setTutorialDone, std::string("levelLootBoxTutorialIsDon"));
+  if (tutorialManager) tutorialManager->Request(puzzle::TutorialType::Book);
+  puzzle::TutorialManager::SetDone("levelLootBoxTutorialIsDon");
 }
 
 void GameManager::CheckStorySatus() {
@@ -501,14 +520,14 @@ std::string GameManager::HintPriceText(int price, bool discounted, float amount)
 void GameManager::SetHintDiscount(int price, bool discounted, float amount) {
   hasHintDisCount = discounted;
   hintDiscountAmount = amount;
-  L::Call(L::Get().SetHintPriceLabel, HintPriceText(price, discounted, amount));
+  if (wordPuzzleManager) wordPuzzleManager->SetHintPriceLabel(HintPriceText(price, discounted, amount));
 }
 
 void GameManager::ResetGame() {
   engine::Prefs::DeleteAll();
   engine::SecureStore::Delete(PlayerData::kTokenKey);
   L::Call(L::Get().ResetDailyCrosswords);
-  L::Call(L::Get().ResetStory);
+  if (storyManager) storyManager->ResetStory();
   GameData::DeleteLevelSAves();
 }
 
@@ -525,7 +544,7 @@ void GameManager::GoToLevel() {
 
 void GameManager::GoToLevel(int level) {
   lastLevel = level - 1;
-  L::Call(L::Get().StartLevel, lastLevel.get() + 1);
+  if (storyManager) storyManager->StartLevel(lastLevel.get() + 1);
 }
 
 }  // namespace core

@@ -12,7 +12,6 @@
 #include "shell/MessageButton.h"
 #include "shell/PopupManager.h"
 #include "shell/RotationHandle.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace shell {
@@ -117,43 +116,6 @@ void WireGameplayHints(puzzle::GameplayScreen& s, UIManager* ui) {
     if (baby) baby->unlockLevel = ui->babyHintLevel;
     if (mother) mother->unlockLevel = ui->motherHintLevel;
   }
-
-  auto& l = ShellLinks::Get();
-  if (baby) {
-    const auto b = baby->lifetime();
-    l.babyHintActive = [baby, b] { return !b.expired() && baby->active; };
-    l.ActiveDeactiveBabyHint = [baby, b] {
-      if (!b.expired()) baby->ActiveDeactiveBabyHint();
-    };
-    l.EnableBabyHint = [baby, b] {
-      if (!b.expired()) baby->EnableBabyHint();
-    };
-    l.AddBabyHint = [baby, b](int amount) {
-      if (!b.expired()) baby->AddBabyHint(amount);
-    };
-  }
-  if (mother) {
-    const auto m = mother->lifetime();
-    l.EnableMotherHint = [mother, m] {
-      if (!m.expired()) mother->EnableMotherHint();
-    };
-    l.AddMotherHint = [mother, m](int amount) {
-      if (!m.expired()) mother->AddMotherHint(amount);
-    };
-  }
-  l.CreateHintHelp = [wpm, alive] {
-    if (!alive.expired()) wpm->CreateHintHelp();
-  };
-  l.RemoveHintHelp = [wpm, alive] {
-    if (!alive.expired()) wpm->RemoveHintHelp();
-  };
-  // A discount started or ended: the hint's price as given, the birds' prices with theirs.
-  l.SetHintPriceLabel = [wpm, alive](const std::string& text) {
-    if (alive.expired()) return;
-    if (wpm->hintPriceCost) wpm->hintPriceCost->setText(text);
-    if (wpm->motherTuti) wpm->motherTuti->InitHintUI();
-    if (wpm->babyTuti) wpm->babyTuti->InitHintUI();
-  };
 }
 
 }  // namespace shell

@@ -412,7 +412,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   // The play button with its level, markers and particle.
   Button* play = MakeButton(home, "PlayButton", "button_play", {320, 130}, {0, -260}, "", 4, Color{0.35f, 0.8f, 0.35f, 1});
   ui->playButton = &play->gameObject();
-  play->onClick.Add([] { ShellLinks::Call(ShellLinks::Get().StartLastLevel); });
+  play->onClick.Add([ui] { ui->StartLastLevel(); });
   auto* playAnim = ui->playButton->AddComponent<Animator>();
   playAnim->AddState("Idle", 1, true);
   playAnim->AddState("Next", 0.4f);
@@ -570,7 +570,7 @@ void BuildLevelPage(GameObject* uiRoot, UIManager* ui, puzzle::StoryManager* sto
   back->onClick.Add([ui] { ui->Back(); });
   Button* play = MakeButton(ui->storyPagePanel, "Play", "button_play", {300, 120}, {0, -540},
                             engine::text::Shape(texts::kPlay), 30, Color{0.35f, 0.8f, 0.35f, 1});
-  play->onClick.Add([] { ShellLinks::Call(ShellLinks::Get().StartLastLevel); });
+  play->onClick.Add([ui] { ui->StartLastLevel(); });
   ui->levelpageColl = back->gameObject().GetComponent<Collider>();
   ui->levelpageFooterColl = play->gameObject().GetComponent<Collider>();
 }
@@ -826,77 +826,19 @@ void BuildHiddenWordBar(GameObject* gameScreen, UIManager* ui, core::GameManager
   ui->hiddenWordBtnParticle->SetActive(false);
 }
 
-void FillLinks(puzzle::GameplayScreen& s, UIManager* ui) {
+void FillLinks() {
   auto& l = ShellLinks::Get();
-  puzzle::WordPuzzleManager* wpm = s.wordPuzzleManager;
-  puzzle::StoryManager* story = s.storyManager;
-  if (wpm) {
-    auto w = wpm->lifetime();
-    l.ingameBackEnable = [wpm, w] { return w.expired() || wpm->ingameBackEnable; };
-    l.gameTyp = [wpm, w] { return w.expired() ? 0 : static_cast<int>(wpm->gameTyp); };
-    l.levelAutoGenerate = [wpm, w] { return !w.expired() && wpm->levelObjective.autoGenerate; };
-    l.ClearBoard = [wpm]() { return wpm->ClearBoard(); };
-    l.HideEndPanels = [wpm, w] {
-      if (w.expired()) return;
-      for (GameObject* p : {wpm->ChangeSeasonPanel, wpm->EndGamePanels, wpm->winPanel})
-        if (p) p->SetActive(false);
-    };
-    l.HandDictionary = [wpm, w] {
-      if (!w.expired()) wpm->dictionary = &puzzle::Dictionary::dictionary();
-    };
-    l.StopLevelTimer = [wpm, w] {
-      if (!w.expired()) wpm->StopLevelTimer();
-    };
-    l.BoardInit = [wpm, w] {
-      if (!w.expired() && wpm->board) wpm->board->Init(wpm);
-    };
-  }
-  if (story) {
-    auto st = story->lifetime();
-    l.StoryInit = [story, st] {
-      if (!st.expired()) story->Init();
-    };
-    l.StartLastLevel = [story, st, ui] {
-      if (st.expired()) return;
-      if (ui->popupManager) ui->popupManager->CloseAll();
-      story->StartLastLevel();
-    };
-    l.StartLevel = [story, st](int level) {
-      if (!st.expired()) story->StartLevel(level);
-    };
-    l.ResetStory = [story, st] {
-      if (!st.expired()) story->ResetStory();
-    };
-    l.ShowActiveSeasonStory = [story, st] {
-      if (!st.expired()) story->ShowActiveSeasonStory();
-    };
-    l.lastActiveSeason = [story, st] { return st.expired() ? 0 : story->lastActiveSeason; };
-    l.levelWithCoin = [story, st](int season) {
-      if (st.expired() || season < 0 || season >= static_cast<int>(story->seasonsData.size())) return std::vector<int>{};
-      return story->seasonsData[static_cast<size_t>(season)].levelWithCoin;
-    };
-    l.levelWithStory = [story, st](int season) {
-      if (st.expired() || season < 0 || season >= static_cast<int>(story->seasonsData.size())) return std::vector<int>{};
-      return story->seasonsData[static_cast<size_t>(season)].levelWithStory;
-    };
-    l.lastLevelInSeason = [story, st](int season) {
-      if (st.expired() || season < 0 || season >= static_cast<int>(story->lastLevelInSeason.size())) return -1;
-      return story->lastLevelInSeason[static_cast<size_t>(season)];
-    };
-  }
   // The platform's analytics stand-in keeps the events in the data folder's log.
   l.DesignEvent = [](const std::string& name) { engine::platform::AnalyticsLog::Design(name); };
   l.ResourceSourceEvent = [](const std::string& currency, int amount, const std::string& itemType,
                              const std::string& itemId) {
     engine::platform::AnalyticsLog::Resource(true, currency, amount, itemType, itemId);
   };
-  l.InitDAI = [] {
-    if (puzzle::ObjectiveController::instance) puzzle::ObjectiveController::instance->InitDAI();
-  };
 }
 
-void FillTutorialLinks(puzzle::TutorialManager* tm, core::GameManager* gm, UIManager* ui) {
+void WireTutorials(puzzle::TutorialManager* tm, core::GameManager* gm, UIManager* ui) {
   gm->tutorialManager = tm;
+  if (ui) ui->tutorialManager = tm;
   if (ui && ui->dailyCrosswordBtn) {
     tm->dailyCrosswordButton = ui->dailyCrosswordBtn;
     tm->dailyCrosswordOrginalParent = ui->dailyCrosswordBtn->parent();
@@ -925,18 +867,6 @@ void FillTutorialLinks(puzzle::TutorialManager* tm, core::GameManager* gm, UIMan
     lit->SetParent(tm->tutorialPanel, true);
     tm->activeLootBox = lit;
   }
-  auto& l = ShellLinks::Get();
-  auto alive = tm->lifetime();
-  l.tutorialShowing = [tm, alive] { return !alive.expired() && tm->showing(); };
-  l.tutorialBackgroundActive = [tm, alive] { return !alive.expired() && tm->backgroundOn(); };
-  l.OffTutorial = [tm, alive] {
-    if (!alive.expired()) tm->OffTutorial();
-  };
-  l.ShowTutorial = [tm, alive](int kind) {
-    if (!alive.expired()) tm->Request(static_cast<puzzle::TutorialType>(kind));
-  };
-  l.tutorialDone = [](const std::string& flag) { return puzzle::TutorialManager::Done(flag); };
-  l.setTutorialDone = [](const std::string& flag) { puzzle::TutorialManager::SetDone(flag); };
 }
 
 }  // namespace
@@ -1029,6 +959,8 @@ void BuildGameScene(engine::Scene&) {
   services->host->adRunner = screen.storyManager;
   gm->wordPuzzleManager = screen.wordPuzzleManager;
   gm->storyManager = screen.storyManager;
+  ui->wordPuzzleManager = screen.wordPuzzleManager;
+  ui->storyManager = screen.storyManager;
   if (screen.managers) tm->AddListener(screen.managers);
   if (screen.wordPuzzleManager) {
     services->levelStates = std::make_unique<puzzle::PuzzleLevelStates>(screen.wordPuzzleManager);
@@ -1056,9 +988,9 @@ void BuildGameScene(engine::Scene&) {
   gate->box = ui->popup;
   gate->content = ui->popup->gameObject().child(0);
   BuildOverlays(uiRoot, ui);
-  FillLinks(screen, ui);
+  FillLinks();
   WireGameplayHints(screen, ui);
-  FillTutorialLinks(puzzle::BuildTutorials(uiRoot, screen, services->host.get(),
+  WireTutorials(puzzle::BuildTutorials(uiRoot, screen, services->host.get(),
                                            ui->levelPageButtonCollider ? &ui->levelPageButtonCollider->gameObject() : nullptr,
                                            ui->playButton),
                     gm, ui);

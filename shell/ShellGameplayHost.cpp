@@ -6,6 +6,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
@@ -184,17 +185,17 @@ void ShellGameplayHost::OpenPopupKind(int popupKind) {
   if (ui && ui->popupManager) ui->popupManager->OpenPopup(static_cast<PopupType>(popupKind));
 }
 
-void ShellGameplayHost::ShowTutorial(int kind) { ShellLinks::Call(ShellLinks::Get().ShowTutorial, kind); }
-
-void ShellGameplayHost::OffTutorial() { ShellLinks::Call(ShellLinks::Get().OffTutorial); }
-
-bool ShellGameplayHost::TutorialDone(const std::string& flag) {
-  return ShellLinks::Ask<bool>(ShellLinks::Get().tutorialDone, false, flag);
+void ShellGameplayHost::ShowTutorial(puzzle::TutorialType kind) {
+  if (ui) ui->ShowTutorial(kind);
 }
 
-void ShellGameplayHost::SetTutorialDone(const std::string& flag) {
-  ShellLinks::Call(ShellLinks::Get().setTutorialDone, flag);
+void ShellGameplayHost::OffTutorial() {
+  if (ui) ui->OffTutorial();
 }
+
+bool ShellGameplayHost::TutorialDone(const std::string& flag) { return puzzle::TutorialManager::Done(flag); }
+
+void ShellGameplayHost::SetTutorialDone(const std::string& flag) { puzzle::TutorialManager::SetDone(flag); }
 
 void ShellGameplayHost::CheckChallengeWinConditions(const std::string& action, int amount) {
   ShellLinks::Call(ShellLinks::Get().CheckChallengeWinConditions, action, amount);

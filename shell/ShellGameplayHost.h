@@ -53,7 +53,7 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void SetStatisticsData(const std::string& key, const std::string& value) override {
     if (core::GameManager::instance) core::GameManager::instance->SetStatisticsData(key, value);
   }
-  void ShowTutorial(int kind) override;
+  void ShowTutorial(puzzle::TutorialType kind) override;
   void OffTutorial() override;
   bool TutorialDone(const std::string& flag) override;
   void SetTutorialDone(const std::string& flag) override;

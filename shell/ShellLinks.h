@@ -1,7 +1,7 @@
-// What the shell and the hub call in the subsystems built after them (level play, economy,
-// competitions, online). Each subsystem fills its slots when its objects are created; an empty
-// slot does what a game without that subsystem would do (nothing, or the neutral answer), so
-// the shell starts and runs before the others land. Main thread only.
+// What the shell and the hub call in the subsystems built after them (economy, competitions,
+// online, analytics; level play they call directly). Each subsystem fills its slots when its
+// objects are created; an empty slot does what a game without that subsystem would do
+// (nothing, or the neutral answer). Main thread only.
 #pragma once
 #include <functional>
 #include <string>
@@ -18,45 +18,6 @@ namespace shell {
 struct ShellLinks {
   static ShellLinks& Get();
   static void Reset();  // tests
-
-  // ---- tutorials (kinds as their integer values) ----
-  std::function<bool()> tutorialShowing;            // the tutorial panel is active
-  std::function<bool()> tutorialBackgroundActive;   // its background button is enabled
-  std::function<void()> OffTutorial;
-  std::function<void(int kind)> ShowTutorial;
-  std::function<bool(const std::string& flag)> tutorialDone;  // "shop_tutorial", "startGameDone", ...
-  std::function<void(const std::string& flag)> setTutorialDone;
-
-  // ---- the level controller ----
-  std::function<bool()> ingameBackEnable;
-  std::function<int()> gameTyp;             // designed 0, daily 1, challenge 2, realTime 3, turnBase 4
-  std::function<bool()> levelAutoGenerate;  // the level's objective row is generated
-  std::function<engine::Routine()> ClearBoard;
-  std::function<void()> StopLevelTimer;
-  std::function<void()> HideEndPanels;      // ChangeSeasonPanel, EndGamePanels, winPanel
-  std::function<bool()> babyHintActive;
-  std::function<void()> ActiveDeactiveBabyHint;
-  std::function<void()> EnableBabyHint;
-  std::function<void()> EnableMotherHint;
-  std::function<void()> CreateHintHelp;
-  std::function<void()> RemoveHintHelp;
-  std::function<void()> BoardInit;
-  std::function<void(const std::string& shapedText)> SetHintPriceLabel;
-  std::function<void(int amount)> AddMotherHint;
-  std::function<void(int amount)> AddBabyHint;
-  std::function<void()> InitDAI;            // level-objective tuning
-  std::function<void()> HandDictionary;     // the word map to the level controller
-
-  // ---- campaign ----
-  std::function<void()> StoryInit;
-  std::function<void()> StartLastLevel;
-  std::function<void(int level)> StartLevel;
-  std::function<void()> ShowActiveSeasonStory;
-  std::function<void()> ResetStory;
-  std::function<int()> lastActiveSeason;
-  std::function<std::vector<int>(int season)> levelWithCoin;
-  std::function<std::vector<int>(int season)> levelWithStory;
-  std::function<int(int season)> lastLevelInSeason;  // -1 when unknown
 
   // ---- economy ----
   std::function<void()> AdsInit;

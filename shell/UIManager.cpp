@@ -25,6 +25,11 @@
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
 #include "shell/ShellLinks.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/MotherTuti.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/TutorialManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/ShellTexts.h"
 #include "shell/UIPopup.h"
 #include "shell/UISetting.h"
@@ -136,8 +141,8 @@ void UIManager::InitUI() {
   SetActive(plusCoinBtn, level >= shopEnableLevel);
   SetEnabled(coinColl, level >= shopEnableLevel);
   ShowText(shopLockLbl, std::string(texts::kShopLockStart) + std::to_string(shopEnableLevel - 1) + texts::kShopLockEnd);
-  if (level == shopEnableLevel && !L::Ask<bool>(L::Get().tutorialDone, false, std::string("shop_tutorial")))
-    L::Call(L::Get().ShowTutorial, 13);
+  if (level == shopEnableLevel && !puzzle::TutorialManager::Done("shop_tutorial"))
+    ShowTutorial(puzzle::TutorialType::shop);
   SetActive(dailyCrosswordBtn, level >= dailyCrosswordBtnEnableLevel);
   SetActive(freeCoinBtn, level >= freeCoinBtnEnableLevel);
   SetActive(leaderboardBtn, level >= leaderboardBtnEnableLevel);
@@ -145,9 +150,9 @@ void UIManager::InitUI() {
   SetEnabled(levelpageFooterColl, level >= levelPageEnableLevel);
   SetEnabled(levelpageColl, level >= levelPageEnableLevel);
   SetActive(babyTutiObg, level >= newHintObgEnable);
-  L::Call(L::Get().EnableBabyHint);
+  if (wordPuzzleManager && wordPuzzleManager->babyTuti) wordPuzzleManager->babyTuti->EnableBabyHint();
   SetActive(motherTutiObg, level >= newHintObgEnable);
-  L::Call(L::Get().EnableMotherHint);
+  if (wordPuzzleManager && wordPuzzleManager->motherTuti) wordPuzzleManager->motherTuti->EnableMotherHint();
   L::Call(L::Get().UpdateCrosswordButtonUI, false);
   L::Call(L::Get().SetAdButtonsActive, level >= adsEnable);
   SetOnlineBtn(level);
@@ -215,11 +220,11 @@ void UIManager::Switch(UIState state) {
       SetActive(magicHeader, false);
       SetActive(playButtonParticle, false);
       FadePageController();
-      if (GameManager::lastLevel.get() == 1) L::Call(L::Get().OffTutorial);
+      if (GameManager::lastLevel.get() == 1) OffTutorial();
       SetActive(storyPagePanel, true);
       SetActive(mainMenuPanel, false);
       SetActive(gamePagePanel, false);
-      L::Call(L::Get().StopLevelTimer);
+      if (wordPuzzleManager) wordPuzzleManager->StopLevelTimer();
       break;
     case UIState::MainMenu:
       SetActive(coinHeader, true);
@@ -229,9 +234,9 @@ void UIManager::Switch(UIState state) {
       SetActive(storyPagePanel, false);
       SetActive(gamePagePanel, false);
       Relayout(rightPanel);
-      if (lastUiLevel_ == 2 && !L::Ask<bool>(L::Get().tutorialDone, false, std::string("startGameDone")))
-        L::Call(L::Get().ShowTutorial, 9);
-      L::Call(L::Get().StopLevelTimer);
+      if (lastUiLevel_ == 2 && !puzzle::TutorialManager::Done("startGameDone"))
+        ShowTutorial(puzzle::TutorialType::playGame);
+      if (wordPuzzleManager) wordPuzzleManager->StopLevelTimer();
       L::Call(L::Get().GetLeaderboardDailyDeposit);
       break;
     case UIState::None:
@@ -240,8 +245,39 @@ void UIManager::Switch(UIState state) {
 }
 
 void UIManager::SetStoryBack() {
-  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
+  int season = lastActiveSeason();
   for (size_t i = 0; i < storiesBack.size(); ++i) SetActive(storiesBack[i], static_cast<int>(i) == season);
+}
+
+// ---- the level-play side ----
+
+bool UIManager::TutorialShowing() const { return tutorialManager && tutorialManager->showing(); }
+
+void UIManager::OffTutorial() {
+  if (tutorialManager) tutorialManager->OffTutorial();
+}
+
+void UIManager::ShowTutorial(puzzle::TutorialType kind) {
+  if (tutorialManager) tutorialManager->Request(kind);
+}
+
+puzzle::GameTyp UIManager::gameTyp() const {
+  return wordPuzzleManager ? wordPuzzleManager->gameTyp : puzzle::GameTyp::designed;
+}
+
+int UIManager::lastActiveSeason() const { return storyManager ? storyManager->lastActiveSeason : 0; }
+
+void UIManager::StartLastLevel() {
+  if (!storyManager) return;
+  if (popupManager) popupManager->CloseAll();
+  storyManager->StartLastLevel();
+}
+
+void UIManager::HideEndPanels() {
+  if (!wordPuzzleManager) return;
+  for (engine::GameObject* p :
+       {wordPuzzleManager->ChangeSeasonPanel, wordPuzzleManager->EndGamePanels, wordPuzzleManager->winPanel})
+    if (p) p->SetActive(false);
 }
 
 // ---- the back key ----
@@ -253,8 +289,8 @@ void UIManager::Update() {
 void UIManager::Back() {
   auto& links = L::Get();
   // 1. A tutorial shows.
-  if (L::Ask<bool>(links.tutorialShowing, false)) {
-    if (L::Ask<bool>(links.tutorialBackgroundActive, false)) L::Call(links.OffTutorial);
+  if (TutorialShowing()) {
+    if (tutorialManager->backgroundOn()) OffTutorial();
     return;
   }
   // 2. A popup is open.
@@ -278,16 +314,18 @@ void UIManager::Back() {
     return;
   }
   // 3. No popup: the screen decides, unless a narration runs or the level refuses.
-  if (StoryNarration || !L::Ask<bool>(links.ingameBackEnable, true)) return;
+  if (StoryNarration || (wordPuzzleManager && !wordPuzzleManager->ingameBackEnable)) return;
   switch (currentState) {
     case UIState::InGame: {
-      if (L::Ask<bool>(links.babyHintActive, false)) {
-        L::Call(links.ActiveDeactiveBabyHint);
+      puzzle::BabyTuti* baby = wordPuzzleManager ? wordPuzzleManager->babyTuti : nullptr;
+      if (baby && baby->active) {
+        baby->ActiveDeactiveBabyHint();
         return;
       }
-      int type = L::Ask<int>(links.gameTyp, 0);
-      bool online = (type == 3 || type == 4) && L::Ask<bool>(links.onlineConnected, false);
-      bool generated = type == 0 && L::Ask<bool>(links.levelAutoGenerate, false);
+      const puzzle::GameTyp type = gameTyp();
+      bool online = puzzle::IsOnline(type) && L::Ask<bool>(links.onlineConnected, false);
+      bool generated =
+          type == puzzle::GameTyp::designed && wordPuzzleManager && wordPuzzleManager->levelObjective.autoGenerate;
       if (online || generated) {
         if (popupManager) popupManager->OpenPopup(PopupType::exitOnline);
       } else {
@@ -313,24 +351,22 @@ void UIManager::Back() {
 
 engine::Routine UIManager::GoFromIngameToMainMenu() {
   auto& links = L::Get();
-  if (links.ClearBoard) co_await links.ClearBoard();
-  L::Call(links.HideEndPanels);
+  if (wordPuzzleManager) co_await wordPuzzleManager->ClearBoard();
+  HideEndPanels();
   PlayClose();
-  int type = L::Ask<int>(links.gameTyp, 0);
-  if (type == 3 || type == 4) L::Call(links.LeaveRoom);
+  if (puzzle::IsOnline(gameTyp())) L::Call(links.LeaveRoom);
   Switch(UIState::MainMenu);
 }
 
 engine::Routine UIManager::I_IngameToLevelPage() {
-  auto& links = L::Get();
-  if (links.ClearBoard) co_await links.ClearBoard();
-  L::Call(links.HideEndPanels);
+  if (wordPuzzleManager) co_await wordPuzzleManager->ClearBoard();
+  HideEndPanels();
   PlayClose();
   Switch(UIState::levelPage);
 }
 
 void UIManager::IngameToLevelPage() {
-  if (L::Ask<bool>(L::Get().ingameBackEnable, true)) StartRoutine(I_IngameToLevelPage());
+  if (!wordPuzzleManager || wordPuzzleManager->ingameBackEnable) StartRoutine(I_IngameToLevelPage());
 }
 
 void UIManager::LeaveOnlineGame() {
@@ -354,7 +390,7 @@ void UIManager::FromShopAndLeaderBoardToLevelPage() {
 
 engine::Routine UIManager::StartGameTutorial() {
   co_await engine::Seconds(waitTilLoadinPanelOpen);
-  L::Call(L::Get().ShowTutorial, 8);
+  ShowTutorial(puzzle::TutorialType::StartGame);
 }
 
 engine::Routine UIManager::ShowNewFeature() {

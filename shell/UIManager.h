@@ -16,9 +16,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Template.h"
+#include "puzzle/GameTyp.h"
+#include "puzzle/TutorialType.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/UIState.h"
 
+namespace puzzle {
+class StoryManager;
+class TutorialManager;
+class WordPuzzleManager;
+}  // namespace puzzle
 namespace engine::ui {
 class Animator;
 class Button;
@@ -80,6 +87,24 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   int depthOffset = 10;
   engine::ui::Panel* magicHeaderPanel = nullptr;
   engine::ui::Panel* blackBgPanel = nullptr;
+
+  // ---- the level-play side: the level controller, the campaign and the tutorials ----
+  // Set with the game scene, whose objects they are; a screen controller built alone has none
+  // and every call below gives the answer of a game without them.
+  puzzle::WordPuzzleManager* wordPuzzleManager = nullptr;
+  puzzle::StoryManager* storyManager = nullptr;
+  puzzle::TutorialManager* tutorialManager = nullptr;
+  bool TutorialShowing() const;
+  void OffTutorial();
+  void ShowTutorial(puzzle::TutorialType kind);
+  // The kind of puzzle in play; designed when there is no level controller.
+  puzzle::GameTyp gameTyp() const;
+  // The player's season; 0 without a campaign.
+  int lastActiveSeason() const;
+  // The play button's step: every popup closes, then the player's next level starts.
+  void StartLastLevel();
+  // The level's end cards (season change, end of game, win) go away.
+  void HideEndPanels();
 
   // ---- main-menu buttons and level gates ----
   engine::GameObject* storiesBtn = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
+#include "puzzle/TutorialManager.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/BlackBG.h"
 #include "shell/PopupManager.h"
@@ -290,14 +291,12 @@ void UIManager::UpdateProgressbar(int findHiddenWord) {
     if (giveLootBoxText) giveLootBoxText->SetActive(true);
     return;
   }
-  if (!L::Ask<bool>(L::Get().tutorialDone, false, std::string("hiddenActiveLootBoxTutorialIsDon")) &&
-      GameManager::source_hidden_count.get() == 0) {
+  if (!puzzle::TutorialManager::Done("hiddenActiveLootBoxTutorialIsDon") && GameManager::source_hidden_count.get() == 0) {
     // The tutorial closes when the player opens the loot box or the hidden-words panel: both
     // must know it shows, or its card stays up over a wheel that takes no word.
     hiddenLootBoxTutorial = true;
-    if (GameManager::instance && GameManager::instance->wordPuzzleManager)
-      GameManager::instance->wordPuzzleManager->activeHiddenWordTutorial = true;
-    L::Call(L::Get().ShowTutorial, 2);
+    if (wordPuzzleManager) wordPuzzleManager->activeHiddenWordTutorial = true;
+    ShowTutorial(puzzle::TutorialType::HiddenWordLootBox);
   }
   if (giveLootBoxBtn) giveLootBoxBtn->SetActive(true);
   if (hiddenWordBtnParticle) hiddenWordBtnParticle->SetActive(true);

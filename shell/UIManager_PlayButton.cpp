@@ -10,6 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/BlackBG.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
@@ -23,6 +25,11 @@ using L = ShellLinks;
 namespace {
 core::AudioManager* Audio() { return GameManager::instance ? GameManager::instance->audioManager : nullptr; }
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+// A season's record from the campaign, or null when there is no such season.
+const puzzle::SeasonData* SeasonOf(const puzzle::StoryManager* story, int season) {
+  if (!story || season < 0 || season >= static_cast<int>(story->seasonsData.size())) return nullptr;
+  return &story->seasonsData[static_cast<size_t>(season)];
+}
 }  // namespace
 
 engine::Routine UIManager::LevelUiUpdate(bool activAnimation) {
@@ -49,21 +56,20 @@ engine::Routine UIManager::LevelUiUpdate(bool activAnimation) {
 
 engine::Routine UIManager::CheckTutorial() {
   auto& links = L::Get();
-  if (lastUiLevel_ == 2 && !L::Ask<bool>(links.tutorialDone, false, std::string("startGameDone"))) {
+  if (lastUiLevel_ == 2 && !puzzle::TutorialManager::Done("startGameDone")) {
     if (gameLevel) gameLevel->setText(std::to_string(lastUiLevel_));
     while (add3D_Coin != 0) co_await engine::NextFrame();
-    L::Call(links.ShowTutorial, 9);
+    ShowTutorial(puzzle::TutorialType::playGame);
   }
   int dailyIndex = L::Ask<int>(links.dailyEnableLevelIndex, -100);
   if (dailyIndex != -100 && lastUiLevel_ == dailyIndex + 1 &&
-      !L::Ask<bool>(links.tutorialDone, false, std::string("dailyCrosswordTutorialIsDon")))
-    L::Call(links.ShowTutorial, 7);
+      !puzzle::TutorialManager::Done("dailyCrosswordTutorialIsDon"))
+    ShowTutorial(puzzle::TutorialType::DailyCrossword);
 }
 
 engine::Routine UIManager::CheckCoinLevels(bool enable) {
-  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
-  auto levels = L::Ask<std::vector<int>>(L::Get().levelWithCoin, {}, season);
-  if (!Contains(levels, GameManager::lastLevel.get())) {
+  const puzzle::SeasonData* season = SeasonOf(storyManager, lastActiveSeason());
+  if (!season || !Contains(season->levelWithCoin, GameManager::lastLevel.get())) {
     if (playButtonCoin) playButtonCoin->SetActive(false);
     co_return;
   }
@@ -73,9 +79,8 @@ engine::Routine UIManager::CheckCoinLevels(bool enable) {
 }
 
 engine::Routine UIManager::CheckBookLevels(bool enable) {
-  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
-  auto levels = L::Ask<std::vector<int>>(L::Get().levelWithStory, {}, season);
-  if (!Contains(levels, GameManager::lastLevel.get())) {
+  const puzzle::SeasonData* season = SeasonOf(storyManager, lastActiveSeason());
+  if (!season || !Contains(season->levelWithStory, GameManager::lastLevel.get())) {
     if (playButtonBook) playButtonBook->SetActive(false);
     co_return;
   }
@@ -85,9 +90,11 @@ engine::Routine UIManager::CheckBookLevels(bool enable) {
 }
 
 void UIManager::ShowRateUsPopup() {
-  int season = L::Ask<int>(L::Get().lastActiveSeason, 0);
+  int season = lastActiveSeason();
   if (GameManager::rateUsCheck.get() != 0 || season == 0 || season == 1) return;
-  int last = L::Ask<int>(L::Get().lastLevelInSeason, -1, season - 1);
+  int last = storyManager && season - 1 < static_cast<int>(storyManager->lastLevelInSeason.size())
+                 ? storyManager->lastLevelInSeason[static_cast<size_t>(season - 1)]
+                 : -1;
   if (last >= 0 && lastUiLevel_ == last + 2 && popupManager) popupManager->OpenPopup(PopupType::rateUs);
 }
 

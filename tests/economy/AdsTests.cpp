@@ -10,7 +10,7 @@
 #include "engine/ui/TweenScale.h"
 #include "online/GameModeInfo.h"
 #include "online/OnlineWordPuzzleManager.h"
-#include "shell/ShellLinks.h"
+#include "puzzle/TutorialManager.h"
 #include "SceneDriver.h"
 #include "puzzle/Board.h"
 
@@ -271,7 +271,7 @@ TEST_F(AdsTest, TheOnlineChoiceScreenShowsTheBannerAndAMatchHidesIt) {
   auto& c = *online::OnlineWordPuzzleManager::instance;
   c.min_findPlayerTimeOut = 1;
   c.max_findPlayerTimeOut = 2;
-  if (auto& done = shell::ShellLinks::Get().setTutorialDone) done("onlineGame");
+  puzzle::TutorialManager::SetDone("onlineGame");
   EXPECT_FALSE(sdk->bannerVisible);
   engine::ui::Button* onlineButton = shell::UIManager::instance->onlineBtnButton;
   ASSERT_NE(onlineButton, nullptr);

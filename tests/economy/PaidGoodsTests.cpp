@@ -20,6 +20,8 @@
 #include "economy/UIShopCostumer.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/UI.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
@@ -209,12 +211,22 @@ TEST_P(PaidGoodsTable, GrantedOnceAlsoAfterARestart) {
         if (!imageTaken) TakeKillImage();
       };
     } else {
-      auto& slot = shell::ShellLinks::Get().AddBabyHint;
-      auto real = slot;
-      slot = [this, real](int n) {
-        real(n);
+      // The level's baby bird, followed: the image is taken right after its hints went in.
+      struct FollowedBaby : puzzle::BabyTuti {
+        std::function<void()> after;
+        void AddBabyHint(int n) override {
+          BabyTuti::AddBabyHint(n);
+          after();
+        }
+      };
+      puzzle::WordPuzzleManager* wpm = core::GameManager::instance->wordPuzzleManager;
+      ASSERT_TRUE(wpm && wpm->babyTuti);
+      auto* followed = engine::GameObject::Create("FollowedBaby")->AddComponent<FollowedBaby>();
+      followed->unlockLevel = wpm->babyTuti->unlockLevel;
+      followed->after = [this] {
         if (!imageTaken) TakeKillImage();
       };
+      wpm->babyTuti = followed;
     }
   }
   Buy(pack);

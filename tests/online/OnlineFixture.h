@@ -20,6 +20,7 @@
 #include "online/UI_OnlineCrosswordPanel.h"
 #include "online/UI_OnlineGame.h"
 #include "puzzle/LevelJson.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
 #include "shell/UIManager.h"
 
@@ -61,8 +62,7 @@ class OnlineFixture : public GameSceneFixture {
     auto& ai = *c().AI_Player;
     ai.E_realtimeTimeMaxRange = ai.M_realtimeTimeMaxRange = ai.H_realtimeTimeMaxRange = 1;
     ai.E_aiDelay = ai.M_aiDelay = ai.H_aiDelay = 0.6f;
-    auto& links = shell::ShellLinks::Get();
-    if (links.setTutorialDone) links.setTutorialDone("onlineGame");
+    puzzle::TutorialManager::SetDone("onlineGame");
   }
   // Main menu, then the online button: the lobby opens.
   void ToLobby(bool withPeer = false) {

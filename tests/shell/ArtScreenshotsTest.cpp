@@ -42,7 +42,7 @@ class ArtScreenshots : public GameTest {
   // The level after `level`, on screen for `seconds`.
   void PlayLevelAfter(int level, double seconds) {
     StartAt(level);
-    shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
+    shell::UIManager::instance->StartLastLevel();
     ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
     engine::App::Advance(seconds);
   }

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/UI.h"
+#include "puzzle/BabyTuti.h"
+#include "puzzle/TutorialManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/ScrollMenu.h"
 
 using shell::PopupType;
@@ -12,40 +16,73 @@ using shell::UIState;
 
 namespace {
 
+class BackTable;
+
 // One rung of the back key: the situation, and what must happen.
 struct BackCase {
   const char* name;
-  std::function<void(ShellTest&, std::vector<std::string>&)> arrange;
+  std::function<void(BackTable&)> arrange;
   UIState screen;
-  std::vector<std::string> calls;  // what the links heard
+  std::vector<std::string> calls;  // what was done: a tutorial closed, the baby bird let go, ...
   std::vector<int> stack;          // the popup stack afterwards
   UIState after;
 };
 
-class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCase> {};
+// The screen controller with the real level-play objects it asks: a tutorial panel, the level
+// controller and its baby bird, all bare.
+class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCase> {
+ public:
+  puzzle::TutorialManager* tutorials = nullptr;
+  engine::GameObject* tutorialPanel = nullptr;
+  engine::ui::Collider* tutorialBackground = nullptr;
+  puzzle::WordPuzzleManager* level = nullptr;
+  puzzle::BabyTuti* baby = nullptr;
+  std::vector<std::string> calls;
 
-void Record(std::vector<std::string>& calls) {
-  auto& l = ShellLinks::Get();
-  l.OffTutorial = [&calls] { calls.push_back("OffTutorial"); };
-  l.CloseVIP = [&calls] { calls.push_back("CloseVIP"); };
-  l.ActiveDeactiveBabyHint = [&calls] { calls.push_back("BabyOff"); };
-  l.LeaveRoom = [&calls] { calls.push_back("LeaveRoom"); };
-  l.ReplaceCharacter = [] {};
-}
+  void BuildLevelSide() {
+    auto* go = engine::GameObject::Create("LevelSide");
+    tutorials = go->AddComponent<puzzle::TutorialManager>();
+    tutorialPanel = engine::GameObject::Create("TutorialPanel", go);
+    tutorialPanel->SetActive(false);
+    tutorials->tutorialPanel = tutorialPanel;
+    tutorialBackground = tutorialPanel->AddComponent<engine::ui::Collider>();
+    tutorialBackground->setEnabled(false);
+    tutorials->backgroundActive = tutorialBackground;
+    level = go->AddComponent<puzzle::WordPuzzleManager>();
+    baby = engine::GameObject::Create("Baby", go)->AddComponent<puzzle::BabyTuti>();
+    baby->babyHintEnable = 1;
+    baby->babyHintCount = 1;
+    level->babyTuti = baby;
+    ui->tutorialManager = tutorials;
+    ui->wordPuzzleManager = level;
+    auto& l = ShellLinks::Get();
+    l.CloseVIP = [this] { calls.push_back("CloseVIP"); };
+    l.LeaveRoom = [this] { calls.push_back("LeaveRoom"); };
+    l.ReplaceCharacter = [] {};
+  }
+  void ShowTutorial(bool closesOnTap) {
+    tutorials->currentTutorial = puzzle::TutorialType::shop;
+    tutorialPanel->SetActive(true);
+    tutorialBackground->setEnabled(closesOnTap);
+  }
+};
 
 }  // namespace
 
 TEST_P(BackTable, TakesTheFirstRungThatApplies) {
   const BackCase& c = GetParam();
   BuildStack({PopupType::exit, PopupType::exitOnline, PopupType::shop, PopupType::lootBox});
-  std::vector<std::string> calls;
-  Record(calls);
+  BuildLevelSide();
   ui->Switch(c.screen);
-  c.arrange(*this, calls);
+  c.arrange(*this);
+  const bool tutorialShown = tutorialPanel->activeSelf();
+  const bool babyOn = baby->active;
   engine::ui::UI::InjectBack();
   engine::App::Step();
   engine::App::Step();
   engine::App::Advance(0.1);
+  if (tutorialShown && !tutorialPanel->activeSelf()) calls.insert(calls.begin(), "OffTutorial");
+  if (babyOn && !baby->active) calls.push_back("BabyOff");
   EXPECT_EQ(calls, c.calls) << c.name;
   EXPECT_EQ(Stack(), c.stack) << c.name;
   EXPECT_EQ(ui->currentState, c.after) << c.name;
@@ -54,57 +91,51 @@ TEST_P(BackTable, TakesTheFirstRungThatApplies) {
 INSTANTIATE_TEST_SUITE_P(
     Shell, BackTable,
     ::testing::Values(
-        BackCase{"a tutorial whose background closes it",
-                 [](ShellTest&, auto&) {
-                   ShellLinks::Get().tutorialShowing = [] { return true; };
-                   ShellLinks::Get().tutorialBackgroundActive = [] { return true; };
-                 },
+        BackCase{"a tutorial whose background closes it", [](BackTable& t) { t.ShowTutorial(true); },
                  UIState::MainMenu, {"OffTutorial"}, {}, UIState::MainMenu},
         BackCase{"a tutorial that does not let go",
-                 [](ShellTest& t, auto&) {
-                   ShellLinks::Get().tutorialShowing = [] { return true; };
+                 [](BackTable& t) {
+                   t.ShowTutorial(false);
                    t.popups->OpenPopup(PopupType::shop);
                  },
                  UIState::MainMenu, {}, {16}, UIState::MainMenu},
-        BackCase{"the top popup closes", [](ShellTest& t, auto&) { t.popups->OpenPopup(PopupType::shop); },
+        BackCase{"the top popup closes", [](BackTable& t) { t.popups->OpenPopup(PopupType::shop); },
                  UIState::MainMenu, {}, {}, UIState::MainMenu},
         BackCase{"a popup the back key may not close",
-                 [](ShellTest& t, auto&) {
+                 [](BackTable& t) {
                    t.popups->Entry(PopupType::lootBox)->popupProperties.manualClose = false;
                    t.popups->OpenPopup(PopupType::lootBox);
                  },
                  UIState::MainMenu, {}, {3}, UIState::MainMenu},
         BackCase{"the VIP panel closes first",
-                 [](ShellTest& t, auto&) {
+                 [](BackTable& t) {
                    ShellLinks::Get().vipPanelOpen = [] { return true; };
                    t.popups->OpenPopup(PopupType::shop);
                  },
                  UIState::MainMenu, {"CloseVIP"}, {16}, UIState::MainMenu},
-        BackCase{"a story narration", [](ShellTest& t, auto&) { t.ui->StoryNarration = true; }, UIState::levelPage, {},
+        BackCase{"a story narration", [](BackTable& t) { t.ui->StoryNarration = true; }, UIState::levelPage, {},
                  {}, UIState::levelPage},
-        BackCase{"the level refuses the back step",
-                 [](ShellTest&, auto&) { ShellLinks::Get().ingameBackEnable = [] { return false; }; },
+        BackCase{"the level refuses the back step", [](BackTable& t) { t.level->ingameBackEnable = false; },
                  UIState::MainMenu, {}, {}, UIState::MainMenu},
-        BackCase{"the baby bird waits for a tile",
-                 [](ShellTest&, auto&) { ShellLinks::Get().babyHintActive = [] { return true; }; }, UIState::InGame,
+        BackCase{"the baby bird waits for a tile", [](BackTable& t) { t.baby->active = true; }, UIState::InGame,
                  {"BabyOff"}, {}, UIState::InGame},
         BackCase{"a connected online match asks first",
-                 [](ShellTest&, auto&) {
-                   ShellLinks::Get().gameTyp = [] { return 3; };
+                 [](BackTable& t) {
+                   t.level->gameTyp = puzzle::GameTyp::realTime;
                    ShellLinks::Get().onlineConnected = [] { return true; };
                  },
                  UIState::InGame, {}, {44}, UIState::InGame},
         BackCase{"a lost online match leaves the room",
-                 [](ShellTest&, auto&) { ShellLinks::Get().gameTyp = [] { return 4; }; }, UIState::InGame,
-                 {"LeaveRoom"}, {}, UIState::MainMenu},
+                 [](BackTable& t) { t.level->gameTyp = puzzle::GameTyp::turnBase; }, UIState::InGame, {"LeaveRoom"},
+                 {}, UIState::MainMenu},
         BackCase{"a generated campaign level asks first",
-                 [](ShellTest&, auto&) { ShellLinks::Get().levelAutoGenerate = [] { return true; }; },
-                 UIState::InGame, {}, {44}, UIState::InGame},
-        BackCase{"a level from a file goes back to the menu", [](ShellTest&, auto&) {}, UIState::InGame, {}, {},
+                 [](BackTable& t) { t.level->levelObjective.autoGenerate = true; }, UIState::InGame, {}, {44},
+                 UIState::InGame},
+        BackCase{"a level from a file goes back to the menu", [](BackTable&) {}, UIState::InGame, {}, {},
                  UIState::MainMenu},
-        BackCase{"the level page goes back to the menu", [](ShellTest&, auto&) {}, UIState::levelPage, {}, {},
+        BackCase{"the level page goes back to the menu", [](BackTable&) {}, UIState::levelPage, {}, {},
                  UIState::MainMenu},
-        BackCase{"the home page asks before quitting", [](ShellTest&, auto&) {}, UIState::MainMenu, {}, {0},
+        BackCase{"the home page asks before quitting", [](BackTable&) {}, UIState::MainMenu, {}, {0},
                  UIState::MainMenu}),
     [](const ::testing::TestParamInfo<BackCase>& i) { return "rung" + std::to_string(i.index); });
 

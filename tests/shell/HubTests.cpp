@@ -4,6 +4,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "puzzle/ShowStory.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellTexts.h"
 
@@ -76,19 +79,23 @@ TEST_F(HubTest, TheHiddenWordBarFillsByTheCountAndOffersTheBoxWhenFull) {
 
 TEST_F(HubTest, TheSeasonBookShowsItsTutorialFirstAndOpensOnTheSecondPress) {
   Boot();
-  std::vector<std::string> calls;
-  std::map<std::string, bool> done;
-  auto& l = ShellLinks::Get();
-  l.tutorialDone = [&](const std::string& f) { return done[f]; };
-  l.setTutorialDone = [&](const std::string& f) { done[f] = true; };
-  l.ShowTutorial = [&](int kind) { calls.push_back("tutorial " + std::to_string(kind)); };
-  l.ShowActiveSeasonStory = [&] { calls.push_back("story"); };
+  puzzle::TutorialManager::enabled = true;
+  puzzle::TutorialManager* tutorials = gm->tutorialManager;
+  puzzle::ShowStory* book = gm->storyManager->showStory;
+  ASSERT_NE(book, nullptr);
+  book->pageObjects.clear();  // the book's pages are laid out when it opens
+  ASSERT_FALSE(puzzle::TutorialManager::Done("levelLootBoxTutorialIsDon"));
   GameManager::storyEnableParts = 3;
   gm->OpenActiveSeasonBook();
-  EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 1"}));
+  engine::App::Advance(0.5);
+  EXPECT_EQ(tutorials->currentTutorial, puzzle::TutorialType::Book);
+  EXPECT_TRUE(puzzle::TutorialManager::Done("levelLootBoxTutorialIsDon"));
   EXPECT_TRUE(ui->levelLootBoxTutorial);
+  EXPECT_TRUE(book->pageObjects.empty());
   gm->OpenActiveSeasonBook();
-  EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 1", "story"}));
+  engine::App::Advance(0.5);
+  EXPECT_EQ(tutorials->currentTutorial, puzzle::TutorialType::None);
+  EXPECT_FALSE(book->pageObjects.empty());
   EXPECT_EQ(GameManager::readStoryParts.get(), 3);
 }
 

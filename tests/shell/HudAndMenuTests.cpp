@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenHeight.h"
 #include "engine/ui/TweenPosition.h"
+#include "puzzle/TutorialManager.h"
 #include "shell/InitialScripts.h"
 #include "shell/ShellGameplayHost.h"
 #include "shell/PopupManager.h"
@@ -138,11 +139,12 @@ TEST_F(MenuTest, TheShopLockNamesTheLevelBeforeTheGate) {
   EXPECT_TRUE(ui->shopLock->activeSelf());
   EXPECT_NE(ui->shopLockLbl->text().find("9"), std::string::npos);
   GameManager::lastLevel = 9;
-  std::vector<int> tutorials;
-  ShellLinks::Get().ShowTutorial = [&](int k) { tutorials.push_back(k); };
+  ASSERT_NE(ui->tutorialManager, nullptr);
+  puzzle::TutorialManager::enabled = true;
   ui->InitUI();
+  engine::App::Advance(0.5);
   EXPECT_FALSE(ui->shopLock->activeSelf());
-  EXPECT_EQ(tutorials, (std::vector<int>{13}));
+  EXPECT_EQ(ui->tutorialManager->currentTutorial, puzzle::TutorialType::shop);
 }
 
 TEST_F(MenuTest, OnlineSwitchedOffRemotelyShowsTheLockedFaceAndTheRepairNotice) {

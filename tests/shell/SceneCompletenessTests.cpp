@@ -28,39 +28,6 @@ const std::map<std::string, std::string> kWaiting = {
 // ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
 
 #define SHELL_LINK_SLOTS(X) \
-  X(tutorialShowing) \
-  X(tutorialBackgroundActive) \
-  X(OffTutorial) \
-  X(ShowTutorial) \
-  X(tutorialDone) \
-  X(setTutorialDone) \
-  X(ingameBackEnable) \
-  X(gameTyp) \
-  X(levelAutoGenerate) \
-  X(ClearBoard) \
-  X(StopLevelTimer) \
-  X(HideEndPanels) \
-  X(babyHintActive) \
-  X(ActiveDeactiveBabyHint) \
-  X(EnableBabyHint) \
-  X(EnableMotherHint) \
-  X(CreateHintHelp) \
-  X(RemoveHintHelp) \
-  X(BoardInit) \
-  X(SetHintPriceLabel) \
-  X(AddMotherHint) \
-  X(AddBabyHint) \
-  X(InitDAI) \
-  X(HandDictionary) \
-  X(StoryInit) \
-  X(StartLastLevel) \
-  X(StartLevel) \
-  X(ShowActiveSeasonStory) \
-  X(ResetStory) \
-  X(lastActiveSeason) \
-  X(levelWithCoin) \
-  X(levelWithStory) \
-  X(lastLevelInSeason) \
   X(AdsInit) \
   X(ShopInit) \
   X(GiftsUI_Init) \
@@ -213,7 +180,10 @@ const std::map<std::string, std::string> kWaiting = {
   X(scrollTweenPos) \
   X(tweenScrollOffset) \
   X(shopPanel) \
-  X(screenshotLogoSpr)
+  X(screenshotLogoSpr) \
+  X(wordPuzzleManager) \
+  X(storyManager) \
+  X(tutorialManager)
 
 #define GM_REFS(X) \
   X(hud) \

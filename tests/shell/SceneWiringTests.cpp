@@ -176,7 +176,7 @@ TEST_F(WiringTest, TheLevelControllerHasTheWordMapAndTheObjectiveTableItCanPlay)
   // The start-up's tuning call reaches the table's controller.
   engine::Prefs::SetString("appConfig",
                            R"({"data":"{\"dai_online\":1,\"dai_coin\":300,\"dai_level\":40,\"dai_level_offset\":3}"})");
-  shell::ShellLinks::Get().InitDAI();
+  gm->Init();
   EXPECT_EQ(objectives->DAI_Level, 40);
   EXPECT_EQ(static_cast<int>(objectives->DAI_Coin), 300);
   EXPECT_TRUE(objectives->GetObjective(2).autoGenerate);
@@ -187,8 +187,7 @@ TEST_F(WiringTest, TheLevelControllerHasTheWordMapAndTheObjectiveTableItCanPlay)
   EXPECT_EQ((*four.objectives)[0].objectiveType, puzzle::ObjectiveType::Time);
 
   // Level 2 has no file: the generator makes it.
-  GameManager::lastLevel = 1;
-  shell::ShellLinks::Get().StartLevel(2);
+  gm->GoToLevel(2);
   ASSERT_TRUE(PumpUntil([&] { return ui->currentState == UIState::InGame && wpm->currentLevel; },
                         std::chrono::milliseconds(30000)));
   EXPECT_TRUE(wpm->levelObjective.autoGenerate);

@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 #include "core/TimeManager.h"
+#include "puzzle/StoryManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "shell/Console.h"
@@ -66,9 +68,9 @@ class PlayButtonTest : public GameTest {
 
 TEST_F(PlayButtonTest, RateUsOpensEarlyInTheThirdSeasonAfterAWin) {
   Boot();
-  auto& l = ShellLinks::Get();
-  l.lastActiveSeason = [] { return 2; };
-  l.lastLevelInSeason = [](int s) { return s == 1 ? 40 : 100; };
+  ASSERT_NE(ui->storyManager, nullptr);
+  ui->storyManager->lastActiveSeason = 2;
+  ui->storyManager->lastLevelInSeason = {20, 40, 100};
   GameManager::lastLevel = 41;
   ui->StartRoutine(ui->LevelUiUpdate(true));
   engine::App::Advance(1);
@@ -83,8 +85,9 @@ TEST_F(PlayButtonTest, RateUsOpensEarlyInTheThirdSeasonAfterAWin) {
 
 TEST_F(PlayButtonTest, TheCoinMarkerShowsOnLevelsThatPayCoins) {
   Boot();
-  auto& l = ShellLinks::Get();
-  l.levelWithCoin = [](int) { return std::vector<int>{3}; };
+  ASSERT_NE(ui->storyManager, nullptr);
+  ui->storyManager->lastActiveSeason = 0;
+  ui->storyManager->seasonsData.at(0).levelWithCoin = {3};
   GameManager::lastLevel = 3;
   ui->StartRoutine(ui->LevelUiUpdate(false));
   engine::App::Advance(0.5);
@@ -130,13 +133,18 @@ TEST_F(PlayButtonTest, APauseSavesAndTellsThePlugInAndAResumeTakesTheReminderOff
   Boot();
   std::vector<std::string> calls;
   auto& l = ShellLinks::Get();
-  l.CreateHintHelp = [&] { calls.push_back("hint help"); };
-  l.RemoveHintHelp = [&] { calls.push_back("no hint help"); };
   l.CosmeticSave = [&] { calls.push_back("cosmetics"); };
   l.Disconnect = [&] { calls.push_back("disconnect"); };
+  // The hint-help reminder: the pause asks the level controller to arm it (it notes the
+  // reminder's length), the resume takes it off.
+  gm->storyManager->lastActiveSeason = 1;
+  engine::Prefs::DeleteKey(puzzle::WordPuzzleManager::kHelpTimerDuration);
+  gm->timeManager->AddTimer(core::Timer("HintHelp", 600, 600, "", "", false, std::nullopt));
   told.clear();
   engine::App::Pause(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"cosmetics", "hint help", "no hint help"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"cosmetics"}));
+  EXPECT_TRUE(engine::Prefs::HasKey(puzzle::WordPuzzleManager::kHelpTimerDuration));
+  EXPECT_EQ(gm->timeManager->FindTimerWithName("HintHelp"), -1);
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
   EXPECT_FALSE(engine::Prefs::GetString("gameData", "").empty());
   EXPECT_FALSE(engine::Prefs::GetString("iosTimers", "").empty());

@@ -67,7 +67,7 @@ TEST_F(GameTest, PauseQuitAndRestartFindTheLevelTheTimersAndTheBalances) {
   gm->AddGoldCoin(50);
   gm->AddMagic(-30);
   gm->timeManager->AddTimer(core::Timer("GiftLater", 600, 600, "t", "m", false, std::string("def")));
-  shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
+  shell::UIManager::instance->StartLastLevel();
   ASSERT_TRUE(PumpUntil([] { return UIManager::instance->currentState == shell::UIState::InGame; }));
   auto level = gm->wordPuzzleManager->designedLevel;
   ASSERT_TRUE(level);

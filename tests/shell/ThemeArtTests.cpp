@@ -169,7 +169,7 @@ TEST_F(GameTest, EverySpriteNameOfTheScreensHasAThemeEntry) {
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   std::set<std::string> names;
   Collect(names);
-  shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
+  shell::UIManager::instance->StartLastLevel();
   ASSERT_TRUE(PumpUntil([] { return shell::UIManager::instance->currentState == shell::UIState::InGame; }));
   engine::App::Advance(2);
   Collect(names);

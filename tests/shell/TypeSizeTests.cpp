@@ -74,7 +74,7 @@ TEST_F(TypeSizeTest, CaptionsOfTheMenusPopupsAndTheGameScreenAreAtLeastSixteenPi
     ui->popupManager->CloseAll();
     engine::App::Advance(1);
   }
-  shell::ShellLinks::Call(shell::ShellLinks::Get().StartLastLevel);
+  shell::UIManager::instance->StartLastLevel();
   ASSERT_TRUE(PumpUntil([ui] { return ui->currentState == shell::UIState::InGame; }));
   engine::App::Advance(3);
   engine::GameObject* screen = testing_frames::FindActive("InGameScreen");
