@@ -327,7 +327,7 @@ void ShopManager::OpenGoldShop() {
       if (auto* pager = ui->mainMenu->GetComponentInChildren<shell::ScrollMenu>(true)) pager->SwitchToPage({-1, -1});
     if (coinShop) coinShop->SetActive(true);
     if (cosmeticShop) cosmeticShop->SetActive(false);
-    L::Call(L::Get().LeaveRoom);
+    ui->ports.online().LeaveRoom();
   } else {
     EconomyLinks::Design("IngameShop_Enter");
     if (ui && ui->popupManager) ui->popupManager->OpenPopup(PopupType::ingameShop);

@@ -25,6 +25,7 @@
 #include "online/OnlineAvatar.h"
 #include "online/OnlineBot.h"
 #include "online/OnlineNotices.h"
+#include "online/OnlineShellPort.h"
 #include "online/OnlineVorlenLuncher.h"
 #include "online/OnlineWordPuzzleManager.h"
 #include "online/UIEmoji.h"
@@ -556,17 +557,7 @@ void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
     ctx.ui->onlineBtnButton->onClick.Add([c] { c->InitOnlineGame(); });
   }
 
-  auto& links = shell::ShellLinks::Get();
-  links.onlineConnected = [c] { return c->conected; };
-  links.LeaveRoom = [vl] { vl->LeaveRoom(); };
-  links.realtimeConnected = [vl] { return vl->client && vl->client->IsConnected(); };
-  links.playersInRooms = [vl] { return vl->client ? std::max(0, vl->client->PlayersInRooms()) : 0; };
-  links.Disconnect = [vl] {
-    if (vl->client) vl->client->Disconnect();
-  };
-  links.ClearCollectedMagicLabel = [panel] {
-    if (panel->colectMagicsLbl) panel->colectMagicsLbl->setText("0");
-  };
+  if (ctx.ui) ctx.ui->ports.Register(std::make_unique<OnlineShellPort>(c, vl, panel));
 }
 
 }  // namespace online

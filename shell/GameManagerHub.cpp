@@ -82,6 +82,9 @@ void Resource(const std::string& currency, int amount, const std::string& type, 
   L::Call(L::Get().ResourceSourceEvent, currency, amount, type, id);
 }
 
+// The scene's ports, or the neutral ones when the hub runs without a screen controller.
+shell::GamePorts& Ports(shell::UIManager* ui) { return ui ? ui->ports : shell::GamePorts::Neutral(); }
+
 // The level controller's word map is the dictionary of the scene.
 void HandDictionary(puzzle::WordPuzzleManager* wpm) {
   if (wpm) wpm->dictionary = &puzzle::Dictionary::dictionary();
@@ -204,7 +207,7 @@ void GameManager::HubPause(bool pause) {
     L::Call(links.CosmeticSave);
     if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
     Save(lastLevel.get());
-    if (L::Ask<bool>(links.realtimeConnected, false)) L::Call(links.Disconnect);
+    if (Ports(uIManager).online().realtimeConnected()) Ports(uIManager).online().Disconnect();
   } else if (wordPuzzleManager) {
     wordPuzzleManager->RemoveHintHelp();
   }
@@ -220,7 +223,7 @@ void GameManager::HubQuit() {
   Save(lastLevel.get());
   if (timeManager && timeManager->persistence == TimeManager::Persistence::Store) timeManager->SaveTimers();
   if (auto* a = Android()) a->SetGameRunning(false);
-  if (L::Ask<bool>(links.realtimeConnected, false)) L::Call(links.Disconnect);
+  if (Ports(uIManager).online().realtimeConnected()) Ports(uIManager).online().Disconnect();
 }
 
 void GameManager::IsConnect(bool connected) { Report(isConnected, connected); }

@@ -85,14 +85,6 @@ struct ShellLinks {
   std::function<void()> ResetDailyCrosswords;
   std::function<void()> RefreshLeaderboard;  // the leaderboard's unlock step, after a won level
 
-  // ---- online ----
-  std::function<bool()> onlineConnected;     // a match is connected
-  std::function<void()> LeaveRoom;
-  std::function<bool()> realtimeConnected;   // the realtime client
-  std::function<int()> playersInRooms;
-  std::function<void()> Disconnect;
-  std::function<void()> ClearCollectedMagicLabel;
-
   // ---- analytics ----
   std::function<void(const std::string& name)> DesignEvent;
   std::function<void(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId)>

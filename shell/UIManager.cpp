@@ -323,7 +323,7 @@ void UIManager::Back() {
         return;
       }
       const puzzle::GameTyp type = gameTyp();
-      bool online = puzzle::IsOnline(type) && L::Ask<bool>(links.onlineConnected, false);
+      bool online = puzzle::IsOnline(type) && ports.online().onlineConnected();
       bool generated =
           type == puzzle::GameTyp::designed && wordPuzzleManager && wordPuzzleManager->levelObjective.autoGenerate;
       if (online || generated) {
@@ -350,11 +350,10 @@ void UIManager::Back() {
 }
 
 engine::Routine UIManager::GoFromIngameToMainMenu() {
-  auto& links = L::Get();
   if (wordPuzzleManager) co_await wordPuzzleManager->ClearBoard();
   HideEndPanels();
   PlayClose();
-  if (puzzle::IsOnline(gameTyp())) L::Call(links.LeaveRoom);
+  if (puzzle::IsOnline(gameTyp())) ports.online().LeaveRoom();
   Switch(UIState::MainMenu);
 }
 
@@ -421,9 +420,9 @@ engine::Routine UIManager::TellAboutTheStore() {
 engine::Routine UIManager::GetOnlinePlayer() {
   while (true) {
     co_await engine::Until([this] { return currentState == UIState::MainMenu; });
-    if (L::Ask<bool>(L::Get().realtimeConnected, false)) {
+    if (ports.online().realtimeConnected()) {
       std::uniform_int_distribution<int> extra(5, 9);
-      int n = L::Ask<int>(L::Get().playersInRooms, 0) + extra(random_);
+      int n = ports.online().playersInRooms() + extra(random_);
       if (onlinePlayer) onlinePlayer->setText(std::to_string(n));
     } else if (onlinActive == 1) {
       if (nextLevel() < onlineGameEnable) ShowText(onlinePlayerLbl, texts::kOpensLater);

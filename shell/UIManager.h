@@ -18,6 +18,7 @@
 #include "engine/ui/Template.h"
 #include "puzzle/GameTyp.h"
 #include "puzzle/TutorialType.h"
+#include "shell/GamePorts.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/UIState.h"
 
@@ -105,6 +106,9 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   void StartLastLevel();
   // The level's end cards (season change, end of game, win) go away.
   void HideEndPanels();
+
+  // The ports of the subsystems built after the shell, registered by their scene parts.
+  GamePorts ports;
 
   // ---- main-menu buttons and level gates ----
   engine::GameObject* storiesBtn = nullptr;

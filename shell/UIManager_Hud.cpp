@@ -215,7 +215,7 @@ engine::Routine UIManager::Gain(bool coins, int amount) {
   shown = core::SaturatedAdd(shown, excess);  // a huge gift must not wrap the count
   if (shown > balance) shown = balance;
   Show(coins ? coinLbl : magicLbl, shown);
-  if (!coins) L::Call(L::Get().ClearCollectedMagicLabel);
+  if (!coins) ports.online().ClearCollectedMagicLabel();
   // The badge goes once its items have landed.
   if (coinAtention) coinAtention->SetActive(false);
   if (magicAtention) magicAtention->SetActive(false);
@@ -352,7 +352,7 @@ void UIManager::InitOfferUI(bool enableOfferUI) {
 
 void UIManager::ExtraMagic() {
   if (popupManager) popupManager->CloseAll();
-  L::Call(L::Get().LeaveRoom);
+  ports.online().LeaveRoom();
   L::Call(L::Get().StartAd, 2);
 }
 

@@ -18,6 +18,14 @@ namespace {
 
 class BackTable;
 
+// The online mode's answers: a match connected or not; leaving the room is recorded.
+struct RecordingOnline : shell::OnlinePort {
+  std::vector<std::string>* calls = nullptr;
+  bool connected = false;
+  bool onlineConnected() const override { return connected; }
+  void LeaveRoom() override { calls->push_back("LeaveRoom"); }
+};
+
 // One rung of the back key: the situation, and what must happen.
 struct BackCase {
   const char* name;
@@ -38,6 +46,7 @@ class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCas
   puzzle::WordPuzzleManager* level = nullptr;
   puzzle::BabyTuti* baby = nullptr;
   std::vector<std::string> calls;
+  RecordingOnline* online = nullptr;
 
   void BuildLevelSide() {
     auto* go = engine::GameObject::Create("LevelSide");
@@ -57,8 +66,11 @@ class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCas
     ui->wordPuzzleManager = level;
     auto& l = ShellLinks::Get();
     l.CloseVIP = [this] { calls.push_back("CloseVIP"); };
-    l.LeaveRoom = [this] { calls.push_back("LeaveRoom"); };
     l.ReplaceCharacter = [] {};
+    auto port = std::make_unique<RecordingOnline>();
+    port->calls = &calls;
+    online = port.get();
+    ui->ports.Register(std::move(port));
   }
   void ShowTutorial(bool closesOnTap) {
     tutorials->currentTutorial = puzzle::TutorialType::shop;
@@ -122,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"a connected online match asks first",
                  [](BackTable& t) {
                    t.level->gameTyp = puzzle::GameTyp::realTime;
-                   ShellLinks::Get().onlineConnected = [] { return true; };
+                   t.online->connected = true;
                  },
                  UIState::InGame, {}, {44}, UIState::InGame},
         BackCase{"a lost online match leaves the room",

@@ -79,12 +79,6 @@ const std::map<std::string, std::string> kWaiting = {
   X(HideLeaderboardNewIcons) \
   X(ResetDailyCrosswords) \
   X(RefreshLeaderboard) \
-  X(onlineConnected) \
-  X(LeaveRoom) \
-  X(realtimeConnected) \
-  X(playersInRooms) \
-  X(Disconnect) \
-  X(ClearCollectedMagicLabel) \
   X(DesignEvent) \
   X(ResourceSourceEvent)
 
@@ -306,6 +300,8 @@ std::vector<Seen> LookAtTheScene() {
   if (!ui || !gm) return seen;
 #define SEE_UI(n) seen.push_back({"UIManager." #n, ui->n != nullptr});
   UI_REFS(SEE_UI)
+  // Every port of a later subsystem has that subsystem's implementation registered.
+  for (const auto& answer : ui->ports.Answers()) seen.push_back({"Port." + answer.port, answer.answered});
 #define SEE_GM(n) seen.push_back({"GameManager." #n, gm->n != nullptr});
   GM_REFS(SEE_GM)
   if (auto* wpm = gm->wordPuzzleManager) {

@@ -134,7 +134,13 @@ TEST_F(PlayButtonTest, APauseSavesAndTellsThePlugInAndAResumeTakesTheReminderOff
   std::vector<std::string> calls;
   auto& l = ShellLinks::Get();
   l.CosmeticSave = [&] { calls.push_back("cosmetics"); };
-  l.Disconnect = [&] { calls.push_back("disconnect"); };
+  // Not connected to the realtime service: nothing to disconnect.
+  struct Online : shell::OnlinePort {
+    std::vector<std::string>* calls;
+    explicit Online(std::vector<std::string>* c) : calls(c) {}
+    void Disconnect() override { calls->push_back("disconnect"); }
+  };
+  ui->ports.Register(std::make_unique<Online>(&calls));
   // The hint-help reminder: the pause asks the level controller to arm it (it notes the
   // reminder's length), the resume takes it off.
   gm->storyManager->lastActiveSeason = 1;

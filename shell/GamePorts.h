@@ -1,0 +1,35 @@
+// The game scene's ports: what the shell and the hub call in the subsystems built after them.
+// Each subsystem implements its port once and registers it from its scene part; a port with
+// no implementation gives its own neutral answers (a game without that subsystem). The screen
+// controller owns this, so every implementation lives exactly as long as the scene whose
+// objects it calls. Main thread only.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/OnlinePort.h"
+
+namespace shell {
+
+class GamePorts {
+ public:
+  OnlinePort& online() { return online_ ? *online_ : neutralOnline_; }
+  void Register(std::unique_ptr<OnlinePort> port) { online_ = std::move(port); }
+
+  // Each port by name and whether its subsystem answers it (the scene-completeness test).
+  struct Answer {
+    std::string port;
+    bool answered;
+  };
+  std::vector<Answer> Answers() const { return {{"online", online_ != nullptr}}; }
+
+  // The ports of a game without any later subsystem, for callers with no screen controller.
+  static GamePorts& Neutral();
+
+ private:
+  std::unique_ptr<OnlinePort> online_;
+  OnlinePort neutralOnline_;
+};
+
+}  // namespace shell
