@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "economy/EconomyLinks.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -47,14 +48,14 @@ bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool
   if (item == "coin") {
     if (gm) gm->AddGoldCoin(n);
     core::GameManager::source_challenge_coin += n;
-    L::Call(links.ResourceSourceEvent, std::string("Coin"), n, source, source);
+    engine::platform::AnalyticsLog::Resource(true, "Coin", n, source, source);
     return false;
   }
   if (item == "magic") {
     if (gm) gm->AddMagic(n);
     if (giftHall) core::GameManager::source_gift_hall_magic += n;
     else core::GameManager::source_challenge_magic += n;
-    L::Call(links.ResourceSourceEvent, std::string("Magic"), n, source, source);
+    engine::platform::AnalyticsLog::Resource(true, "Magic", n, source, source);
     return false;
   }
   puzzle::WordPuzzleManager* wpm = gm ? gm->wordPuzzleManager : nullptr;

@@ -95,9 +95,6 @@ void BuildGiftsPart(shell::GameSceneContext& ctx) {
   // Analytics events of every part of the game go to the stand-in's log in the data folder.
   engine::platform::AnalyticsLog::Open();
   auto& links = L::Get();
-  links.DesignEvent = [](const std::string& id) { EconomyLinks::Design(id); };
-  links.ResourceSourceEvent = [](const std::string& currency, int amount, const std::string& type,
-                                 const std::string& id) { EconomyLinks::Resource(true, currency, amount, type, id); };
 
   GameObject* holder = Node(ctx.hub, "Gifts");
   auto* gifts = holder->AddComponent<GiftsScr>();

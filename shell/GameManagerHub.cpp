@@ -12,6 +12,7 @@
 #include "core/SaveLoadManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/core/App.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -79,7 +80,7 @@ services::AndroidServices* Android() {
 }
 
 void Resource(const std::string& currency, int amount, const std::string& type, const std::string& id) {
-  L::Call(L::Get().ResourceSourceEvent, currency, amount, type, id);
+  engine::platform::AnalyticsLog::Resource(true, currency, amount, type, id);
 }
 
 // The scene's ports, or the neutral ones when the hub runs without a screen controller.
@@ -339,7 +340,7 @@ void GameManager::ValidateInviteToken() {
           AddGoldCoin(amount);
           source_invited_coin += amount;
           Resource("Coin", amount, "Gift", "Invited");
-          L::Call(L::Get().DesignEvent, std::string("Code_Invite"));
+          engine::platform::AnalyticsLog::Design("Code_Invite");
           if (uIManager) uIManager->StartLastLevel();
           shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
         },

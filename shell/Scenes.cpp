@@ -826,16 +826,6 @@ void BuildHiddenWordBar(GameObject* gameScreen, UIManager* ui, core::GameManager
   ui->hiddenWordBtnParticle->SetActive(false);
 }
 
-void FillLinks() {
-  auto& l = ShellLinks::Get();
-  // The platform's analytics stand-in keeps the events in the data folder's log.
-  l.DesignEvent = [](const std::string& name) { engine::platform::AnalyticsLog::Design(name); };
-  l.ResourceSourceEvent = [](const std::string& currency, int amount, const std::string& itemType,
-                             const std::string& itemId) {
-    engine::platform::AnalyticsLog::Resource(true, currency, amount, itemType, itemId);
-  };
-}
-
 void WireTutorials(puzzle::TutorialManager* tm, core::GameManager* gm, UIManager* ui) {
   gm->tutorialManager = tm;
   if (ui) ui->tutorialManager = tm;
@@ -988,7 +978,6 @@ void BuildGameScene(engine::Scene&) {
   gate->box = ui->popup;
   gate->content = ui->popup->gameObject().child(0);
   BuildOverlays(uiRoot, ui);
-  FillLinks();
   WireGameplayHints(screen, ui);
   WireTutorials(puzzle::BuildTutorials(uiRoot, screen, services->host.get(),
                                            ui->levelPageButtonCollider ? &ui->levelPageButtonCollider->gameObject() : nullptr,

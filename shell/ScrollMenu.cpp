@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -162,7 +163,7 @@ void ScrollMenu::FooterSwitch() {
     markerTween_->PlayForward();
   };
   if (currentPageIndex == shopPageNo) {
-    if (!ui->inShop) L::Call(L::Get().DesignEvent, std::string("MainMenuShop_Enter"));
+    if (!ui->inShop) engine::platform::AnalyticsLog::Design("MainMenuShop_Enter");
     ui->inShop = true;
     ui->inLeaderboard = false;
     if (shopTween) shopTween->PlayForward();

@@ -85,11 +85,6 @@ struct ShellLinks {
   std::function<void()> ResetDailyCrosswords;
   std::function<void()> RefreshLeaderboard;  // the leaderboard's unlock step, after a won level
 
-  // ---- analytics ----
-  std::function<void(const std::string& name)> DesignEvent;
-  std::function<void(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId)>
-      ResourceSourceEvent;
-
   // Helpers: call a slot when it is filled.
   template <typename F, typename... A> static void Call(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);

@@ -78,9 +78,7 @@ const std::map<std::string, std::string> kWaiting = {
   X(ResetDailyScoreHolder) \
   X(HideLeaderboardNewIcons) \
   X(ResetDailyCrosswords) \
-  X(RefreshLeaderboard) \
-  X(DesignEvent) \
-  X(ResourceSourceEvent)
+  X(RefreshLeaderboard)
 
 #define UI_REFS(X) \
   X(mainMenuPanel) \
