@@ -215,6 +215,9 @@ void BuildHintWidgets(GameplayScreen& s, GameplayHost* host) {
   baby->disableBabyHint->SetActive(false);
   baby->hintPrice1 = PriceLabel(babyButton, {0, -34}, 16);
   wpm->babyHintPriceCost = baby->hintPrice1;
+  // The locked look carries its own price, at the same place, so the price stays when the lock shows.
+  baby->hintPrice2 = PriceLabel(baby->look.disabledObj, {0, -40}, 19);
+  wpm->babyHintPriceCost1 = baby->hintPrice2;
   Badge babyBadge = MakeBadge(babyButton, {36, 36}, 19);
   baby->activeB_hintCount = babyBadge.label;
   baby->activeTweenPlay = babyBadge.play;

@@ -123,6 +123,17 @@ TEST_F(HintsAndBirdsTest, APaidHintRevealsTheFirstUnlitLetterAndChargesWhatTheBu
   GameManager::instance->hintDiscountAmount = 0.33f;
   wpm().HintAndHiddenWordButton();
   EXPECT_EQ(wpm().hintPriceCost->text(), "26.8");
+  // The baby bird's two price labels (open and locked looks) both show b_HintPrice with its discount.
+  GameManager::has_B_HintDisCount = true;
+  GameManager::instance->B_hintDiscountAmount = 0.25f;
+  wpm().HintAndHiddenWordButton();
+  for (engine::ui::Label* price : {wpm().babyHintPriceCost, wpm().babyHintPriceCost1}) {
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text(), "75");
+  }
+  GameManager::has_B_HintDisCount = false;
+  GameManager::instance->B_hintDiscountAmount = 0;
+  wpm().HintAndHiddenWordButton();
   Press("HintButton");
   EXPECT_EQ(GameManager::goldCoin, coins - 56);
   EXPECT_EQ(GameManager::sink_hint_coin, 56);
