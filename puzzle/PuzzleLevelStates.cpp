@@ -45,7 +45,9 @@ void PuzzleLevelStates::RestoreCampaignLevel(const engine::Json& saved) {
   level->isDone = data.isDone;
   level->Horoof = data.horoof;
   level->boardWords = data.boardWord;
-  level->hidenWords = data.hidenWord;
+  // The hidden words stay the level's own (the file's, filled in when it starts), never the copy's.
+  if (manager_->designedLevel && manager_->designedLevel->levelNumber == level->levelNumber)
+    level->hidenWords = manager_->designedLevel->hidenWords;
   level->findHidenWords = data.foundHidenWord;
   level->modified = data.modified;
   level->bundleVersion = data.version;

@@ -155,9 +155,16 @@ TEST_F(CampaignRoadTest, AnUnfinishedLevelSurvivesARestartThroughTheSavedLevelSt
   Build();
   auto saved = engine::ParseJson(engine::Prefs::GetString("gameDataTest"));
   ASSERT_TRUE(saved);
+  // The hidden words are the level's own, never the copy's: a copy that lists others keeps none of them,
+  // not even when the game quits again before the level is played.
+  const std::vector<std::string> ownHidden = (*saved)["hidenWord"].get<std::vector<std::string>>();
+  (*saved)["hidenWord"] = std::vector<std::string>{"XYZ"};
   puzzle::PuzzleLevelStates(&wpm()).RestoreCampaignLevel(*saved);
+  EXPECT_EQ(puzzle::PuzzleLevelStates(&wpm()).CampaignLevel("1")["hidenWord"].dump().find("XYZ"), std::string::npos);
   screen.storyManager->StartLastLevel();
   engine::App::Step();
+  EXPECT_EQ(wpm().currentLevel->hidenWords, ownHidden);
+  EXPECT_EQ(wpm().designedLevel->hidenWords, ownHidden);
   EXPECT_TRUE(Lit(4, 1));
   EXPECT_TRUE(Lit(2, 1));
   EXPECT_FALSE(Lit(4, 3));
