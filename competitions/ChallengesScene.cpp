@@ -2,6 +2,7 @@
 // badge of the win panel, wired to the shell through its links.
 #include <memory>
 
+#include "competitions/SavedCrosswords.h"
 #include "competitions/ChallengeManager.h"
 #include "competitions/CompetitionsScene.h"
 #include "competitions/DailyCrossword.h"
@@ -415,8 +416,7 @@ void BuildChallengesAndGiftHall(shell::GameSceneContext& ctx) {
   // The saved level state keeps the challenge crossword in play.
   if (ctx.gm && ctx.gm->gameData)
     if (auto* states = dynamic_cast<puzzle::PuzzleLevelStates*>(ctx.gm->gameData->puzzles)) {
-      states->challengeCrossword = [cm](const std::string& bundle) { return cm->SavedCrossword(bundle); };
-      states->restoreChallengeCrossword = [cm](const engine::Json& saved) { cm->RestoreCrossword(saved); };
+      states->challengeCrossword = std::make_unique<ChallengeSavedCrossword>(cm);
     }
   puzzle::WordPuzzleManager* wpm = cm->wordPuzzleManager;
   if (wpm) {

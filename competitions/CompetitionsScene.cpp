@@ -1,5 +1,7 @@
 #include "competitions/CompetitionsScene.h"
 
+#include "competitions/SavedCrosswords.h"
+
 #include "competitions/CompetitionTexts.h"
 #include "competitions/DailyCrossword.h"
 #include "competitions/DailyCrosswordProgress.h"
@@ -394,8 +396,7 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   // The saved level state keeps the ready crossword.
   if (ctx.gm && ctx.gm->gameData)
     if (auto* states = dynamic_cast<puzzle::PuzzleLevelStates*>(ctx.gm->gameData->puzzles)) {
-      states->dailyCrossword = [daily](const std::string& bundle) { return daily->SavedCrossword(bundle); };
-      states->restoreDailyCrossword = [daily](const engine::Json& saved) { daily->RestoreCrossword(saved); };
+      states->dailyCrossword = std::make_unique<DailySavedCrossword>(daily);
     }
 
   // The daily button: its handler and two labels.

@@ -17,19 +17,19 @@ engine::Json PuzzleLevelStates::CampaignLevel(const std::string& bundleVersion) 
 }
 
 std::optional<engine::Json> PuzzleLevelStates::DailyCrossword(const std::string& bundleVersion) {
-  return dailyCrossword ? dailyCrossword(bundleVersion) : std::nullopt;
+  return dailyCrossword->Saved(bundleVersion);
 }
 
 std::optional<engine::Json> PuzzleLevelStates::ChallengeCrossword(const std::string& bundleVersion) {
-  return challengeCrossword ? challengeCrossword(bundleVersion) : std::nullopt;
+  return challengeCrossword->Saved(bundleVersion);
 }
 
 void PuzzleLevelStates::RestoreDailyCrossword(const engine::Json& saved) {
-  if (restoreDailyCrossword) restoreDailyCrossword(saved);
+  dailyCrossword->Restore(saved);
 }
 
 void PuzzleLevelStates::RestoreChallengeCrossword(const engine::Json& saved) {
-  if (restoreChallengeCrossword) restoreChallengeCrossword(saved);
+  challengeCrossword->Restore(saved);
 }
 
 void PuzzleLevelStates::RestoreCampaignLevel(const engine::Json& saved) {
