@@ -223,6 +223,10 @@ class GameManager : public engine::Component {
                          std::function<void()> onError = {});
   void GetStatisticsData(const std::string& key, std::function<void(int count, int like)> onResult);
   void OpenHidenWordLootBox();
+  // What a hidden-word loot box's card grants when it leaves the screen: the bar spent, the
+  // gift (by GiftType number), the level raised, the bar redrawn. Also for a box owed from a
+  // run that ended while its card showed.
+  void GrantHidenWordGift(int giftType, int amount, int timer);
   void UpdateSeasonBook();
   void OpenActiveSeasonBook();
   void CheckStorySatus();

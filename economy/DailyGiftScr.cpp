@@ -9,6 +9,7 @@
 #include "economy/EconomyLinks.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
+#include "economy/ShopManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Grid.h"
@@ -172,11 +173,19 @@ void DailyGiftScr::Spin(bool withAds) {
     auto alive = lifetime();
     if (AdsManager::instance)
       AdsManager::instance->StartAd(AdsManager::instance->zoneWithWheelReward, [this, alive] {
-        if (!alive.expired()) StartRoutine(SpinAfterVideo());
+        if (alive.expired()) return;
+        OwePrize(lastSlice);  // the video paid for it
+        StartRoutine(SpinAfterVideo());
       });
     return;
   }
-  GiftsScr::dailyGiftCount -= 1;
+  {
+    // The spin and its prize together: a run that ends while the wheel turns or the card shows
+    // shows the prize at the next start instead of losing the spin.
+    engine::Prefs::Transaction together;
+    GiftsScr::dailyGiftCount -= 1;
+    OwePrize(slice);
+  }
   Show(closeBtn, false);
   if (wheelRotation) {
     wheelRotation->ResetToBeginning();
@@ -217,6 +226,12 @@ void DailyGiftScr::EndOfSpin(bool withAds, int slice) {
   DailyGiftUpdateSatus(0);
 }
 
+void DailyGiftScr::OwePrize(int slice) {
+  prizeToken_.clear();
+  if (slice >= 0 && slice < static_cast<int>(wheelGifts.size()))
+    prizeToken_ = ShopManager::OweGift(ShopManager::kFromWheel, wheelGifts[static_cast<size_t>(slice)]);
+}
+
 void DailyGiftScr::OpenDailyGiftPopup(int giftIndex) {
   if (giftIndex < 0 || giftIndex >= static_cast<int>(wheelGifts.size())) {
     engine::Log::Error("OpenDailyGiftPopup: no slice " + std::to_string(giftIndex));
@@ -224,11 +239,31 @@ void DailyGiftScr::OpenDailyGiftPopup(int giftIndex) {
   }
   dailyGift = wheelGifts[static_cast<size_t>(giftIndex)];
   GameManager::source_wheel_count += 1;
-  const Gift gift = dailyGift;
-  if (gift.giftType == GiftType::spin) DailyGiftUpdateSatus(gift.amount);
+  std::string token = std::move(prizeToken_);
+  prizeToken_.clear();
+  if (token.empty()) token = ShopManager::OweGift(ShopManager::kFromWheel, dailyGift);  // shown without a spin
+  ShowPrize(dailyGift, token);
+}
+
+void DailyGiftScr::ShowPrize(const Gift& gift, const std::string& token) {
   GiftsScr* gifts = GiftsScr::instance;
   auto alive = lifetime();
-  auto grant = [this, alive, gift] {
+  auto after = [this, alive] {
+    if (alive.expired()) return;
+    if (Count() <= 0) CreateAndStartDailyGiftTimer();
+    DailyGiftUpdateSatus(0);
+    InitWheelOfFortune();
+  };
+  if (gift.giftType == GiftType::spin) {
+    {
+      engine::Prefs::Transaction together;  // paid at once
+      if (ShopManager::CrossOffOwed(token, false)) DailyGiftUpdateSatus(gift.amount);
+    }
+    if (gifts && gifts->lootBoxPopup) gifts->lootBoxPopup->InitPopup(shell::PopupType::lootBox, gift, after);
+    else after();
+    return;
+  }
+  auto grant = [gift] {
     GameManager* gm = GameManager::instance;
     GiftsScr* g = GiftsScr::instance;
     switch (gift.giftType) {
@@ -252,13 +287,16 @@ void DailyGiftScr::OpenDailyGiftPopup(int giftIndex) {
         break;
       default: break;
     }
-    if (alive.expired()) return;
-    if (Count() <= 0) CreateAndStartDailyGiftTimer();
-    DailyGiftUpdateSatus(0);
-    InitWheelOfFortune();
   };
-  if (gifts && gifts->lootBoxPopup) gifts->lootBoxPopup->InitPopup(shell::PopupType::lootBox, gift, grant);
-  else grant();
+  if (gifts) {
+    gifts->ShowOwed(gift, token, grant, after);
+    return;
+  }
+  {
+    engine::Prefs::Transaction together;
+    if (ShopManager::CrossOffOwed(token, false)) grant();
+  }
+  after();
 }
 
 void DailyGiftScr::WheelFixture() {

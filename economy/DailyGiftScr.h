@@ -62,6 +62,9 @@ class DailyGiftScr : public engine::Component {
   void ResetGiftUI();
   void InitWheelOfFortune();
   void OpenDailyGiftPopup(int giftIndex);
+  // Shows a prize written down as owed under `token` and grants it, once, when its card leaves
+  // (a spin prize at once). Also for a prize owed from a run that ended before its grant.
+  void ShowPrize(const Gift& gift, const std::string& token);
   int GetGiftIndex(bool noMagic, bool noPoint, bool noSpin);
   // The main menu's badge: adds `amount` spins (0 only refreshes).
   void DailyGiftUiUpdate(int amount);
@@ -70,6 +73,9 @@ class DailyGiftScr : public engine::Component {
 
  private:
   void EndOfSpin(bool withAds, int slice);
+  // Writes the slice's prize down as owed (the spin is paid for by now).
+  void OwePrize(int slice);
+  std::string prizeToken_;  // the owed prize of the spin under way
   engine::Routine SpinAfterVideo();
   static void Show(engine::GameObject* o, bool on);
 };

@@ -13,6 +13,7 @@
 #include "economy/FreeCoin.h"
 #include "economy/InviteRewards.h"
 #include "economy/GiftsScr.h"
+#include "economy/ShopManager.h"
 #include "economy/GiveItemPopup.h"
 #include "economy/PellmarPlusInit.h"
 #include "economy/UI_Ads.h"
@@ -134,7 +135,10 @@ void BuildGiftsPart(shell::GameSceneContext& ctx) {
       if (onClose) onClose();
       return;
     }
-    gifts->lootBoxPopup->InitPopup(shell::PopupType::lootBox, FromLinks(gift), std::move(onClose));
+    // Written down as owed while its card shows: a run that ends then shows it again at the
+    // next start, and its grant crosses it off in the same store transaction.
+    const Gift g = FromLinks(gift);
+    gifts->ShowOwed(g, ShopManager::OweGift(ShopManager::kFromHiddenWords, g), std::move(onClose));
   };
   links.ShowSeasonGift = [gifts, alive](const L::Gift& gift) {
     if (!alive.expired() && gifts->seasonChangeLootBoxPopup)

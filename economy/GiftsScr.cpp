@@ -8,6 +8,8 @@
 #include "core/TimeManager.h"
 #include "economy/EconomyLinks.h"
 #include "economy/FreeCoin.h"
+#include "economy/GiveItemPopup.h"
+#include "economy/ShopManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
@@ -388,6 +390,23 @@ void GiftsScr::GrantItem(const Gift& gift) {
     case GiftType::point: L::Call(L::Get().CheckGiftHallCondition, gift.amount); break;
     default: break;
   }
+}
+
+void GiftsScr::ShowOwed(const Gift& gift, const std::string& token, std::function<void()> grant,
+                        std::function<void()> after) {
+  auto give = [gift, token, grant = std::move(grant), after = std::move(after)] {
+    {
+      engine::Prefs::Transaction together;
+      if (ShopManager::CrossOffOwed(token, false)) {
+        if (grant) grant();
+      } else {
+        engine::Log::Error(std::string("Gifts: a ") + GiftTypeName(gift.giftType) + " prize is not owed (granted already)");
+      }
+    }
+    if (after) after();
+  };
+  if (lootBoxPopup) lootBoxPopup->InitPopup(shell::PopupType::lootBox, gift, std::move(give));
+  else give();
 }
 
 std::string GiftsScr::FormatClock(int seconds) { return core::TimeManager::FormatRemain(seconds); }

@@ -83,6 +83,12 @@ class GiftsScr : public engine::Component {
   // caller's, with its own counters): bird hints, discounts, book parts, spins, points.
   void GrantItem(const Gift& gift);
 
+  // A prize written down as owed under `token` (ShopManager::OweGift) on the loot-box card:
+  // when the card leaves, `grant` runs in one store transaction with the crossing off (not at
+  // all when it was crossed off already), then `after` (what need not last).
+  void ShowOwed(const Gift& gift, const std::string& token, std::function<void()> grant,
+                std::function<void()> after = {});
+
   // Whole numbers 0..max, both ends included; tests seed it.
   int Roll(int max);
   std::mt19937 random{std::random_device{}()};

@@ -1,7 +1,9 @@
 #include "economy/ShopManager.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <stdexcept>
 
 #include "core/AudioManager.h"
@@ -9,6 +11,7 @@
 #include "core/Utils.h"
 #include "economy/AdsManager.h"
 #include "economy/CosmeticManager.h"
+#include "economy/DailyGiftScr.h"
 #include "economy/EconomyLinks.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
@@ -549,21 +552,42 @@ engine::Json ShopManager::Owed() {
 }
 
 void ShopManager::AddOwed(const ShopPack& pack, const std::string& purchaseToken) {
-  engine::Json list = Owed();
   engine::Json entry = engine::Json::object();
   entry["token"] = purchaseToken;
   entry["pack"] = PackToJson(pack);
+  AppendOwed(entry);
+}
+
+void ShopManager::AppendOwed(const engine::Json& entry) {
+  engine::Json list = Owed();
   list.push_back(entry);
   engine::Prefs::SetString(kOwedKey, list.dump());
 }
 
-bool ShopManager::CrossOffOwed(const std::string& purchaseToken) {
+std::string ShopManager::OweGift(const std::string& from, const Gift& gift) {
+  // Unique across runs: a token left owed by a killed run must not meet its twin.
+  static std::mt19937_64 random{std::random_device{}()};
+  static unsigned count = 0;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::string token = "gift-" + from + "-" + std::to_string(ms) + "-" + std::to_string(++count) + "-" +
+                            std::to_string(random() % 1000000);
+  engine::Json entry = engine::Json::object();
+  entry["token"] = token;
+  entry["from"] = from;
+  entry["gift"] = gift.ToJson();
+  AppendOwed(entry);
+  return token;
+}
+
+bool ShopManager::CrossOffOwed(const std::string& purchaseToken, bool remember) {
   engine::Json list = Owed();
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (!it->is_object() || it->value("token", std::string()) != purchaseToken) continue;
     list.erase(it);
     if (list.empty()) engine::Prefs::DeleteKey(kOwedKey);
     else engine::Prefs::SetString(kOwedKey, list.dump());
+    if (!remember) return true;
     // Remembered, so that the store's second word on this purchase grants nothing.
     engine::Json granted = engine::Json::parse(engine::Prefs::GetString(kGrantedKey, "[]"), nullptr, false);
     if (!granted.is_array()) granted = engine::Json::array();
@@ -604,6 +628,10 @@ void ShopManager::GrantOwedFromLastRun() {
   }
   for (const auto& entry : Owed()) {
     try {
+      if (entry.is_object() && entry.contains("gift")) {
+        ShowOwedGift(entry);
+        continue;
+      }
       ShopPack pack = PackFromJson(entry.at("pack"));
       std::string token = entry.at("token").get<std::string>();
       engine::Log::Info("Shop: granting " + pack.ID + ", bought in the last run");
@@ -619,6 +647,24 @@ void ShopManager::GrantOwedFromLastRun() {
     if (alive.expired()) return;
     for (const auto& r : records) OnStoreAnswer(r);
   });
+}
+
+void ShopManager::ShowOwedGift(const engine::Json& entry) {
+  const std::string token = entry.at("token").get<std::string>();
+  const std::string from = entry.value("from", std::string());
+  const Gift gift = Gift::FromJson(entry.at("gift"));
+  engine::Log::Info("Shop: showing a " + from + " prize owed from the last run");
+  if (from == kFromWheel && DailyGiftScr::instance) {
+    DailyGiftScr::instance->ShowPrize(gift, token);
+  } else if (from == kFromHiddenWords && GiftsScr::instance) {
+    GiftsScr::instance->ShowOwed(gift, token, [gift] {
+      if (auto* gm = core::GameManager::instance)
+        gm->GrantHidenWordGift(static_cast<int>(gift.giftType), gift.amount, gift.timer);
+    });
+  } else {
+    // Kept for a version that knows where it came from.
+    engine::Log::Error("Shop: an owed prize from an unknown part, kept: " + entry.dump());
+  }
 }
 
 }  // namespace economy

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/Gift.h"
 #include "economy/LocalPref.h"
 #include "economy/Purchase.h"
 #include "economy/ShopPack.h"
@@ -72,6 +73,16 @@ class ShopManager : public engine::Component {
   static constexpr const char* kOwedKey = "packsOwed";
   // Tokens of the latest granted purchases: a store that reports one again grants nothing.
   static constexpr const char* kGrantedKey = "packsGranted";
+  // Single-card prizes share the owed list, as {"token": ..., "from": ..., "gift": {...}}: the
+  // wheel's (written down with the spin that won it) and the hidden-word loot box's (when its
+  // card shows). At the next start the part named in "from" shows and grants them again.
+  static constexpr const char* kFromWheel = "wheel";
+  static constexpr const char* kFromHiddenWords = "hiddenWords";
+  // Writes `gift` down as owed; returns its token. The caller's transaction holds whatever paid for it.
+  static std::string OweGift(const std::string& from, const Gift& gift);
+  // Crosses `token` off the owed list (false when it was not owed). A purchase's token is
+  // remembered as granted; a prize's (remember false) is not.
+  static bool CrossOffOwed(const std::string& token, bool remember = true);
 
   ShopManager();
   void Awake() override;
@@ -117,7 +128,8 @@ class ShopManager : public engine::Component {
   // The owed list: read, add one, cross one off (false when it was not owed).
   static engine::Json Owed();
   static void AddOwed(const ShopPack& pack, const std::string& purchaseToken);
-  static bool CrossOffOwed(const std::string& purchaseToken);
+  static void AppendOwed(const engine::Json& entry);
+  void ShowOwedGift(const engine::Json& entry);
   static bool WasGranted(const std::string& purchaseToken);
   static bool IsOwed(const std::string& purchaseToken);
   std::map<std::string, ShopPack> chosen_;

@@ -441,38 +441,41 @@ void GameManager::OpenHidenWordLootBox() {
   if (audioManager) audioManager->PlaySoundeffects(audioManager->buttonClicked);
   auto alive = lifetime();
   auto onClose = [this, alive, gift] {
-    if (alive.expired()) return;
-    findHidenWord = findHidenWord.get() - hidenWordsToGetRewarde();
-    source_hidden_count += 1;
-    auto& l = L::Get();
-    switch (gift.giftType) {
-      case 1:
-        AddGoldCoin(gift.amount);
-        source_hidden_words_coin += gift.amount;
-        Resource("Coin", gift.amount, "Gift", "HiddenWords");
-        break;
-      case 2:
-        if (wordPuzzleManager && wordPuzzleManager->motherTuti) wordPuzzleManager->motherTuti->AddMotherHint(gift.amount);
-        break;
-      case 3:
-        if (wordPuzzleManager && wordPuzzleManager->babyTuti) wordPuzzleManager->babyTuti->AddBabyHint(gift.amount);
-        break;
-      case 4:
-      case 5:
-      case 6: L::Call(l.InitHintDiscount, gift.giftType, gift.timer, gift.amount); break;
-      case 9:
-        AddMagic(gift.amount);
-        source_hidden_magic += gift.amount;
-        Resource("Magic", gift.amount, "Gift", "HiddenWords");
-        break;
-      case 12: L::Call(l.CheckGiftHallCondition, gift.amount); break;
-      default: break;
-    }
-    hidenWordLevel = hidenWordLevel.get() + 1;
-    if (shell::UIManager::instance) shell::UIManager::instance->UpdateProgressbar(findHidenWord.get());
+    if (!alive.expired()) GrantHidenWordGift(gift.giftType, gift.amount, gift.timer);
   };
   if (links.ShowLootBox) links.ShowLootBox(gift, onClose);
   else onClose();
+}
+
+void GameManager::GrantHidenWordGift(int giftType, int amount, int timer) {
+  findHidenWord = findHidenWord.get() - hidenWordsToGetRewarde();
+  source_hidden_count += 1;
+  auto& l = L::Get();
+  switch (giftType) {
+    case 1:
+      AddGoldCoin(amount);
+      source_hidden_words_coin += amount;
+      Resource("Coin", amount, "Gift", "HiddenWords");
+      break;
+    case 2:
+      if (wordPuzzleManager && wordPuzzleManager->motherTuti) wordPuzzleManager->motherTuti->AddMotherHint(amount);
+      break;
+    case 3:
+      if (wordPuzzleManager && wordPuzzleManager->babyTuti) wordPuzzleManager->babyTuti->AddBabyHint(amount);
+      break;
+    case 4:
+    case 5:
+    case 6: L::Call(l.InitHintDiscount, giftType, timer, amount); break;
+    case 9:
+      AddMagic(amount);
+      source_hidden_magic += amount;
+      Resource("Magic", amount, "Gift", "HiddenWords");
+      break;
+    case 12: L::Call(l.CheckGiftHallCondition, amount); break;
+    default: break;
+  }
+  hidenWordLevel = hidenWordLevel.get() + 1;
+  if (shell::UIManager::instance) shell::UIManager::instance->UpdateProgressbar(findHidenWord.get());
 }
 
 // ---- season book and win reward ----

@@ -1,6 +1,7 @@
-// Paid goods are never lost: every way a pack's reward cards leave the screen grants what they
-// show exactly once, also when the game dies while they show or in the middle of the grant, and
-// the goods are still there (and not given again) after the next start.
+// Paid goods are never lost: every way a pack's reward cards, a wheel prize's card or a hidden-word
+// loot box's card leave the screen grants what they show exactly once, also when the game dies
+// while they show or in the middle of the grant, and the goods are still there (and not given
+// again) after the next start.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -154,6 +155,24 @@ class PaidGoodsTest : public GameTest {
     ShopManager::instance->BuyShopPack(p, ShopManager::SetCost(std::to_string(p.packCost)));
     engine::App::Step();
   }
+  // The level's baby bird, followed: the kill image is taken right after its hints went in.
+  void FollowBabyBird() {
+    struct FollowedBaby : puzzle::BabyTuti {
+      std::function<void()> after;
+      void AddBabyHint(int n) override {
+        BabyTuti::AddBabyHint(n);
+        after();
+      }
+    };
+    puzzle::WordPuzzleManager* wpm = core::GameManager::instance->wordPuzzleManager;
+    ASSERT_TRUE(wpm && wpm->babyTuti);
+    auto* followed = engine::GameObject::Create("FollowedBaby")->AddComponent<FollowedBaby>();
+    followed->unlockLevel = wpm->babyTuti->unlockLevel;
+    followed->after = [this] {
+      if (!imageTaken) TakeKillImage();
+    };
+    wpm->babyTuti = followed;
+  }
   bool imageTaken = false;
 };
 
@@ -211,22 +230,7 @@ TEST_P(PaidGoodsTable, GrantedOnceAlsoAfterARestart) {
         if (!imageTaken) TakeKillImage();
       };
     } else {
-      // The level's baby bird, followed: the image is taken right after its hints went in.
-      struct FollowedBaby : puzzle::BabyTuti {
-        std::function<void()> after;
-        void AddBabyHint(int n) override {
-          BabyTuti::AddBabyHint(n);
-          after();
-        }
-      };
-      puzzle::WordPuzzleManager* wpm = core::GameManager::instance->wordPuzzleManager;
-      ASSERT_TRUE(wpm && wpm->babyTuti);
-      auto* followed = engine::GameObject::Create("FollowedBaby")->AddComponent<FollowedBaby>();
-      followed->unlockLevel = wpm->babyTuti->unlockLevel;
-      followed->after = [this] {
-        if (!imageTaken) TakeKillImage();
-      };
-      wpm->babyTuti = followed;
+      FollowBabyBird();
     }
   }
   Buy(pack);
@@ -289,6 +293,138 @@ std::string CaseName(const testing::TestParamInfo<PaidGoodsTable::ParamType>& in
 
 INSTANTIATE_TEST_SUITE_P(EveryCloseTimesEveryContent, PaidGoodsTable,
                          testing::Combine(testing::Range(0, 7), testing::ValuesIn(kLeaves)), CaseName);
+
+// ---- single-card prizes: the wheel's and the hidden-word loot box's ----
+
+enum class Prize { Wheel, HiddenWords };
+
+// What a player holds of every kind these prizes give or spend, read from the store.
+struct PrizeHoldings {
+  int coins, magic, mother, spins, bar, barLevel;
+  bool discount;
+  static PrizeHoldings Now() {
+    return {GameManager::goldCoin.get(),          GameManager::magic.get(),
+            engine::Prefs::GetInt("babyHintCount", 0), economy::GiftsScr::dailyGiftCount.get(),
+            GameManager::findHidenWord.get(),     GameManager::hidenWordLevel.get(),
+            GameManager::hasHintDisCount.get()};
+  }
+};
+
+void ExpectSame(const PrizeHoldings& got, const PrizeHoldings& want, const std::string& where) {
+  EXPECT_EQ(got.coins, want.coins) << where;
+  EXPECT_EQ(got.magic, want.magic) << where;
+  EXPECT_EQ(got.mother, want.mother) << where;
+  EXPECT_EQ(got.spins, want.spins) << where;
+  EXPECT_EQ(got.bar, want.bar) << where;
+  EXPECT_EQ(got.barLevel, want.barLevel) << where;
+  EXPECT_EQ(got.discount, want.discount) << where;
+}
+
+struct PrizeContent {
+  const char* name;
+  economy::Gift gift;
+  std::function<void(PrizeHoldings&)> adds;
+};
+
+const std::vector<PrizeContent>& PrizeContents() {
+  static const std::vector<PrizeContent> contents = {
+      {"coins", {"c", GiftType::GoldCoin, 30, 0, 100}, [](PrizeHoldings& h) { h.coins += 30; }},
+      {"magic", {"m", GiftType::magic, 25, 0, 100}, [](PrizeHoldings& h) { h.magic += 25; }},
+      {"discount", {"d", GiftType::HintDiscount, 30, 3600, 100}, [](PrizeHoldings& h) { h.discount = true; }},
+      {"birds", {"b", GiftType::BabyHint, 2, 0, 100}, [](PrizeHoldings& h) { h.mother += 2; }},
+  };
+  return contents;
+}
+
+struct PrizeCase {
+  Prize prize;
+  int content;
+  Leave leave;
+};
+
+class PrizeTable : public PaidGoodsTest, public testing::WithParamInterface<PrizeCase> {};
+
+TEST_P(PrizeTable, GrantedOnceAlsoAfterARestart) {
+  const PrizeCase c = GetParam();
+  const PrizeContent& content = PrizeContents()[static_cast<size_t>(c.content)];
+  const std::string where = std::string(c.prize == Prize::Wheel ? "wheel " : "loot box ") + content.name + " by " +
+                            Name(c.leave);
+  engine::Prefs::SetInt("hasDailyGift", c.prize == Prize::Wheel ? 1 : 0);
+  engine::Prefs::SetInt("babyHintCount", 1);  // stored, not the new player's default
+  StartGame();
+  GameManager::lastLevel = 200;  // every kind is open
+  PrizeHoldings want{};
+  if (c.prize == Prize::Wheel) {
+    auto* wheel = economy::DailyGiftScr::instance;
+    ASSERT_TRUE(testing_frames::RunUntil([&] { return Popups()->IsOpen(PopupType::WheelOfFortune); }, 5));
+    want = PrizeHoldings::Now();
+    want.spins -= 1;
+    wheel->wheelGifts = std::vector<economy::Gift>(8, content.gift);
+    testing_frames::Tap(wheel->spinBtn);
+    engine::App::Advance(4.5);
+  } else {
+    Popups()->CloseAll();
+    engine::App::Advance(0.5);
+    GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde() + 1;
+    want = PrizeHoldings::Now();
+    want.bar = 1;
+    want.barLevel += 1;
+    const economy::Gift gift = content.gift;
+    shell::ShellLinks::Get().GetGift = [gift] {
+      return shell::ShellLinks::Gift{gift.id, static_cast<int>(gift.giftType), gift.amount, gift.timer, 100};
+    };
+    GameManager::instance->OpenHidenWordLootBox();
+    engine::App::Advance(1);
+  }
+  content.adds(want);
+  ASSERT_TRUE(CardsShow()) << where;
+  if (c.leave == Leave::KillBetweenGoods) {
+    FollowBabyBird();  // the image of a process that dies right after the bird uses went in
+  }
+  engine::App::Advance(1.5);
+  switch (c.leave) {
+    case Leave::Collect: testing_frames::Tap(Card()->Find("Collect")); break;
+    case Leave::BackKey:
+      engine::ui::UI::InjectBack();
+      engine::App::Step();
+      break;
+    case Leave::KillWhileShowing: Restart(); break;
+    case Leave::KillBetweenGoods:
+      testing_frames::Tap(Card()->Find("Collect"));
+      engine::App::Advance(1);
+      ASSERT_TRUE(imageTaken);
+      RestartFromKillImage();
+      break;
+    default: FAIL() << "not a row of this table";
+  }
+  engine::App::Advance(1);
+  CollectAll();  // what a restart showed again
+  EXPECT_FALSE(CardsShow()) << where;
+  ExpectSame(PrizeHoldings::Now(), want, where);
+  EXPECT_EQ(engine::Prefs::GetString(ShopManager::kOwedKey, ""), "") << where;
+
+  Restart();
+  EXPECT_FALSE(Popups()->IsOpen(PopupType::lootBox)) << where;
+  ExpectSame(PrizeHoldings::Now(), want, where + ", after a restart");
+}
+
+std::vector<PrizeCase> PrizeCases() {
+  std::vector<PrizeCase> cases;
+  for (Prize p : {Prize::Wheel, Prize::HiddenWords}) {
+    for (int k = 0; k < static_cast<int>(PrizeContents().size()); ++k)
+      for (Leave l : {Leave::Collect, Leave::BackKey, Leave::KillWhileShowing}) cases.push_back({p, k, l});
+    cases.push_back({p, 3, Leave::KillBetweenGoods});  // the birds: the one good a test can stop in
+  }
+  return cases;
+}
+
+std::string PrizeCaseName(const testing::TestParamInfo<PrizeCase>& info) {
+  static const char* const leaves[] = {"Button", "Collect", "BackKey", "SecondPurchase", "KillWhileShowing", "KillBetweenGoods"};
+  return std::string(info.param.prize == Prize::Wheel ? "wheel_" : "lootBox_") +
+         PrizeContents()[static_cast<size_t>(info.param.content)].name + "_" + leaves[static_cast<int>(info.param.leave)];
+}
+
+INSTANTIATE_TEST_SUITE_P(WheelAndLootBox, PrizeTable, testing::ValuesIn(PrizeCases()), PrizeCaseName);
 
 // ---- a store that answers late, out of order, twice, and after a restart ----
 
