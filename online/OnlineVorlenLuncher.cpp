@@ -87,7 +87,9 @@ void OnlineVorlenLuncher::ConnectWithCredentials() {
 }
 
 engine::Routine OnlineVorlenLuncher::CredentialWait(std::shared_ptr<bool> done) {
-  co_await engine::RealSeconds(2);
+  // As long as the backend request's own time-out: a busy backend answering after a shorter
+  // wait left the game on a server that checks credentials without any, and so offline.
+  co_await engine::RealSeconds(6);
   if (*done) co_return;
   *done = true;
   client->Connect();

@@ -30,9 +30,11 @@ TEST_F(GameTest, OfflineTheLoaderLeadsToTheMainMenu) {
   EXPECT_EQ(ui->gameLevel->text(), "1");
   EXPECT_EQ(engine::Prefs::GetInt("name_Fixture", 0), 1);
   EXPECT_TRUE(engine::Prefs::HasKey("LastPlayDate"));
-  // Offline: no login happened, the end-of-day timer fell back to the settings' duration.
+  // Offline: no login happened, the end-of-day timer fell back to the settings' duration. That
+  // fall-back follows the failed request's answer, which comes in real time: a fixed stretch of
+  // game time may end before it on a busy machine.
   EXPECT_EQ(engine::Prefs::GetString("client_id", ""), "");
-  EXPECT_GE(GameManager::instance->timeManager->FindTimerWithName("DailyTimer"), 0);
+  EXPECT_TRUE(PumpUntil([] { return GameManager::instance->timeManager->FindTimerWithName("DailyTimer") >= 0; }));
   // The loader's bar ended full.
 }
 
