@@ -23,13 +23,11 @@
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenScale.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
 using engine::GameObject;
-using L = shell::ShellLinks;
 
 CosmeticManager* CosmeticManager::instance = nullptr;
 

@@ -17,13 +17,11 @@
 #include "engine/ui/TweenRotation.h"
 #include "services/NuvekServices.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
 using core::GameManager;
-using L = shell::ShellLinks;
 
 DailyGiftScr* DailyGiftScr::instance = nullptr;
 

@@ -33,13 +33,11 @@
 #include "puzzle/BabyTuti.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
 
 namespace economy {
 
-using L = shell::ShellLinks;
 using shell::PopupType;
 using shell::UIState;
 
@@ -265,7 +263,7 @@ void ShopManager::Init() {
   OfferInitialize();
   ShopInitialize();
   if (CosmeticManager::instance) CosmeticManager::instance->InitCosmeticShop();
-  L::Call(emojiShopInitialize);
+  if (emojiShopInitialize) emojiShopInitialize();
   if (specialOffer) specialOffer->Init();
   GrantOwedFromLastRun();
 }
@@ -455,7 +453,7 @@ void ShopManager::GetBoughtItem(const ShopPack& pack, const std::string& purchas
     {
       engine::Prefs::Transaction together;
       if (!CrossOffOwed(purchaseToken)) return;
-      L::Call(activateGiftHallVIP);
+      if (activateGiftHallVIP) activateGiftHallVIP();
       UIShopCostumer::AddPurchase(pack.packCost);
       if (shopCostumer) shopCostumer->InitCustomer();
     }

@@ -6,7 +6,6 @@
 #include "engine/text/Shaper.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {

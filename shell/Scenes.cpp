@@ -63,7 +63,6 @@
 #include "shell/ScrollMenu.h"
 #include "shell/ServicesTimerBridge.h"
 #include "shell/ShellGameplayHost.h"
-#include "shell/ShellLinks.h"
 #include "shell/ShellTexts.h"
 #include "shell/Startup.h"
 #include "shell/UIManager.h"
@@ -299,7 +298,7 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
   ui->coinColl = ui->coinHeader->AddComponent<Collider>();
   auto* plus = MakeButton(ui->coinHeader, "Plus", "button_plus", {50, 50}, {-115, 0}, "+", 2);
   ui->plusCoinBtn = &plus->gameObject();
-  plus->onClick.Add([] { ShellLinks::Call(ShellLinks::Get().ChangeShop, 1); });
+  plus->onClick.Add([ui] { ui->ports.economy().ChangeShop(ShopKind::Coins); });
   ui->coinAnimator = ui->coinHeader->AddComponent<Animator>();
   ui->coinAnimator->AddState("Idle", 1, true);
   ui->coinAnimator->AddState("Collect", 0.2f);

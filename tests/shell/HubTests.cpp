@@ -7,13 +7,14 @@
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellTexts.h"
 
+#include <optional>
 #include <utility>
 
 using core::GameManager;
-using shell::ShellLinks;
 using shell::UIManager;
 
 TEST(HubText, ExposedNameAndHintPrice) {
@@ -46,10 +47,15 @@ class HubTest : public GameTest {
 
 TEST_F(HubTest, TheHiddenWordLootBoxPaysOnCloseAndRaisesTheLevel) {
   Boot();
-  ShellLinks::Gift drawn{"c", 1, 7, 0, 100};
+  // The economy draws a box of seven coins and shows its card until `close` runs.
+  struct Drawn : shell::EconomyPort {
+    std::function<void()>* close;
+    explicit Drawn(std::function<void()>* c) : close(c) {}
+    std::optional<puzzle::Gift> GetGift() override { return puzzle::Gift{"c", puzzle::GiftType::GoldCoin, 7, 0, 100}; }
+    void ShowLootBox(const puzzle::Gift&, std::function<void()> onClose) override { *close = std::move(onClose); }
+  };
   std::function<void()> close;
-  ShellLinks::Get().GetGift = [&] { return drawn; };
-  ShellLinks::Get().ShowLootBox = [&](const ShellLinks::Gift&, std::function<void()> onClose) { close = onClose; };
+  ui->ports.Register(std::make_unique<Drawn>(&close));
   GameManager::findHidenWord = 12;
   gm->OpenHidenWordLootBox();
   ASSERT_TRUE(close);
@@ -61,6 +67,31 @@ TEST_F(HubTest, TheHiddenWordLootBoxPaysOnCloseAndRaisesTheLevel) {
   EXPECT_EQ(GameManager::goldCoin.get(), 307);
   EXPECT_EQ(GameManager::source_hidden_count.get(), 1);
   EXPECT_EQ(GameManager::source_hidden_words_coin.get(), 7);
+}
+
+// A game without the economy: the hub's loot box is ten coins paid at once, the level's own
+// draw is the local host's thirty coins, and the level's video is the local test video.
+TEST_F(HubTest, WithoutTheEconomyTheHubAndTheLevelKeepTheirOwnFallbacks) {
+  Boot();
+  ui->ports.Register(std::make_unique<shell::EconomyPort>());
+  GameManager::findHidenWord = 12;
+  const int coins = GameManager::goldCoin.get();
+  gm->OpenHidenWordLootBox();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 10);
+  EXPECT_EQ(GameManager::findHidenWord.get(), 2);
+
+  auto* host = dynamic_cast<puzzle::LocalGameplayHost*>(gm->wordPuzzleManager->host);
+  ASSERT_NE(host, nullptr);
+  const puzzle::Gift drawn = host->GetGift();
+  EXPECT_EQ(drawn.giftType, puzzle::GiftType::GoldCoin);
+  EXPECT_EQ(drawn.amount, 30);
+
+  const int started = host->adsStarted;
+  std::optional<bool> paid;
+  host->StartAd(1, [&](bool completed) { paid = completed; });
+  EXPECT_EQ(host->adsStarted, started + 1);
+  engine::App::Advance(host->adSeconds + 0.5);
+  EXPECT_EQ(paid, std::optional<bool>(true));
 }
 
 TEST_F(HubTest, TheHiddenWordBarFillsByTheCountAndOffersTheBoxWhenFull) {

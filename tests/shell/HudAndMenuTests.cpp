@@ -1,3 +1,4 @@
+#include "EconomySavesRecorded.h"
 #include "GameFixture.h"
 #include "FrameDriver.h"
 #include "ShellFixture.h"
@@ -86,15 +87,14 @@ TEST_F(MenuTest, TheLeaderboardPageUploadsAndItsCallbackFiresOncePerArrival) {
   int arrivals = 0;
   pager->callbacks.push_back({1, {}});
   pager->callbacks.back().OnComplete.Add([&] { ++arrivals; });
-  std::vector<std::string> saved;
-  ShellLinks::Get().CosmeticSave = [&] { saved.push_back("cosmetics"); };
+  auto saved = EconomySavesRecorded::Install(ui);
   GameManager::lastLevel = 30;  // past the leaderboard's gate
   pager->SwitchToPage({1, -1});
   EXPECT_TRUE(ui->inLeaderboard);
   EXPECT_FALSE(ui->alreadyMainMenu);
   engine::App::Advance(0.5);
   EXPECT_EQ(arrivals, 1);
-  EXPECT_EQ(saved, (std::vector<std::string>{"cosmetics"}));
+  EXPECT_EQ(*saved, (std::vector<std::string>{"cosmetics"}));
   EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, -720);
   pager->SwitchToPage({1, -1});  // already there: nothing
   engine::App::Advance(0.5);
