@@ -180,6 +180,7 @@ TEST_F(PeerMatchTest, AFloodOfCellsIsOneLogLineAndAnOversizeCallIsRefusedUnread)
   std::vector<std::pair<int, int>> many(300, {0, 0});
   engine::LogCapture log;
   EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(many)), 1);
+  EXPECT_EQ(log.All().find(Word(many)), std::string::npos) << "the line repeats the whole message";
   // 3,000 empty cells, and a megabyte: refused before they are read, one short line each.
   for (size_t cells : {3000u, 170000u}) {
     std::vector<std::pair<int, int>> flood(cells, {0, 0});
