@@ -7,7 +7,7 @@
 #include "competitions/Wardrobe.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
-#include "economy/EconomyLinks.h"
+#include "economy/GiftsScr.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,13 +62,13 @@ bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool
     if (wpm && wpm->motherTuti) wpm->motherTuti->AddMotherHint(n);
   }
   else if (item == "hint_discount") shell::UIManager::ScenePorts().economy().InitHintDiscount(puzzle::GiftType::HintDiscount, n, 50);
-  else if (item == "spin") economy::EconomyLinks::AddSpins(n);
+  else if (item == "spin") economy::AddSpins(n);
   else if (item == "point") {
     if (giftHall) return false;  // points are not a gift
     if (manager) manager->CheckGiftHallCondition(n);
   } else if (item == "book") {
     if (manager) manager->bookReward = true;
-    economy::EconomyLinks::BuyBookPart(n);
+    economy::BuyBookPart(n);
   } else if (item == "cosmetic") {
     return wardrobe::GrantCosmetic(n);
   } else {
