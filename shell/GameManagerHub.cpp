@@ -431,6 +431,9 @@ void GameManager::GetStatisticsData(const std::string& key, std::function<void(i
 // ---- hidden-word loot box ----
 
 void GameManager::OpenHidenWordLootBox() {
+  // A second tap before the card has granted would draw a second box from the same full bar.
+  if (hidenWordLootBoxPending_) return;
+  hidenWordLootBoxPending_ = true;
   shell::EconomyPort& economy = Ports(uIManager).economy();
   auto* ui = shell::UIManager::instance;
   if (ui && ui->hiddenLootBoxTutorial) {
@@ -442,7 +445,9 @@ void GameManager::OpenHidenWordLootBox() {
   if (audioManager) audioManager->PlaySoundeffects(audioManager->buttonClicked);
   auto alive = lifetime();
   auto onClose = [this, alive, gift] {
-    if (!alive.expired()) GrantHidenWordGift(static_cast<int>(gift.giftType), gift.amount, gift.timer);
+    if (alive.expired()) return;
+    hidenWordLootBoxPending_ = false;
+    GrantHidenWordGift(static_cast<int>(gift.giftType), gift.amount, gift.timer);
   };
   economy.ShowLootBox(gift, onClose);
 }

@@ -1,4 +1,7 @@
+#include "FrameDriver.h"
 #include "GameFixture.h"
+#include "SceneDriver.h"
+#include "economy/ShopManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
@@ -285,4 +288,53 @@ TEST_F(HubTest, AResetForgetsTheTokenButNotTheDevice) {
   EXPECT_FALSE(engine::Prefs::HasKey("coin"));
   services::AppIdentity::Reset();
   EXPECT_EQ(services::AppIdentity::deviceUniqueIdentifier(), device);
+}
+
+// The prizes and packs the store holds as owed.
+size_t OwedCount() {
+  const engine::Json owed =
+      engine::Json::parse(engine::Prefs::GetString(economy::ShopManager::kOwedKey, "[]"), nullptr, false);
+  return owed.is_array() ? owed.size() : 0;
+}
+
+// Two quick taps on the full hidden-word bar's loot box, in a level as the player taps it: one
+// box, written down as owed once, granted once when its card is collected.
+TEST_F(HubTest, TwoQuickTapsOnTheHiddenWordLootBoxOpenOneBox) {
+  Boot();
+  engine::GameObject* play = testing_frames::FindActive("PlayButton");
+  ASSERT_NE(play, nullptr);
+  ui->popupManager->CloseAll();
+  ASSERT_TRUE(PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
+  testing_frames::Tap(play);
+  ASSERT_TRUE(PumpUntil([this] { return ui->currentState == shell::UIState::InGame; }));
+  engine::App::Advance(2.5);
+  ui->popupManager->CloseAll();
+  engine::App::Advance(0.5);
+  GameManager::hidenWordLevel = 0;
+  GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde();
+  ui->UpdateProgressbar(GameManager::findHidenWord.get());
+  engine::GameObject* box = ui->giveLootBoxBtn;
+  ASSERT_TRUE(box->activeInHierarchy());
+  ASSERT_TRUE(PumpUntil([box] { return engine::ui::UI::HitTest(box->position()) == box; }));
+  const int boxesBefore = GameManager::source_hidden_count.get();
+  testing_frames::Tap(box);
+  testing_frames::Tap(box);
+  engine::App::Advance(1);
+  EXPECT_EQ(OwedCount(), 1u) << "one box owed";
+  engine::GameObject* collect = testing_frames::FindActive("Collect");
+  ASSERT_NE(collect, nullptr);
+  testing_frames::Tap(collect);
+  engine::App::Advance(1.5);
+  EXPECT_FALSE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
+  EXPECT_EQ(GameManager::source_hidden_count.get(), boxesBefore + 1);
+  EXPECT_EQ(GameManager::findHidenWord.get(), 0);
+  EXPECT_EQ(GameManager::hidenWordLevel.get(), 1);
+  EXPECT_EQ(OwedCount(), 0u);
+  // The next full bar opens the next box.
+  GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde();
+  ui->UpdateProgressbar(GameManager::findHidenWord.get());
+  ASSERT_TRUE(PumpUntil([box] { return engine::ui::UI::HitTest(box->position()) == box; }));
+  testing_frames::Tap(box);
+  engine::App::Advance(1);
+  EXPECT_TRUE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
 }
