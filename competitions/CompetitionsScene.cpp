@@ -181,7 +181,7 @@ void DragsBoardOrPages(GameObject* row, ScrollView* board, shell::ScrollMenu* pa
   route->scrollMenuPage = [pager] { return pager ? pager->currentPageIndex : 0; };
 }
 
-void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* ui) {
+void BuildLeaderboardPage(GameObject* page, GameObject* uiRoot, LeaderBoard* lb, shell::UIManager* ui) {
   // The page's see-through backdrop would fade the board drawn on it as well: it is made
   // opaque in the colour it showed over the menu.
   if (auto* back = page->GetComponent<Sprite>(); back && back->alpha() < 1) back->setColor(Color{0.2f, 0.36f, 0.34f, 1});
@@ -327,8 +327,18 @@ void BuildLeaderboardPage(GameObject* page, LeaderBoard* lb, shell::UIManager* u
   Button* regBtn = MakeButton(reg, "RegisterButton", "button_green", {240, 90}, {0, -60}, kRegisterButton, 3,
                               Color{0.35f, 0.8f, 0.35f, 1}, [lb] { lb->Register(); });
   lb->registerBtn = &regBtn->gameObject();
-  lb->registerNoticeLbl = Text(reg, "Notice", "", 26, {0, -150}, 3, kCardText);
   reg->SetActive(false);
+  // The registration's notice: over the popups and the pager, so it is still read when the
+  // panel closes and the menu slides home.
+  if (uiRoot) {
+    GameObject* notice = Node(uiRoot, "RegisterNotice", {0, 330});
+    notice->AddComponent<Panel>(380);
+    Pic(notice, "notice_plate", {560, 84}, Color{0.12f, 0.16f, 0.26f, 0.92f}, 0);
+    lb->registerNoticeLbl = Text(notice, "Text", "", 30, {}, 1);
+    FitText(lb->registerNoticeLbl, {520, 70});
+    lb->registerNotice = notice;
+    notice->SetActive(false);
+  }
 
   // Locked or under repair.
   GameObject* soon = Node(page, "ComingSoon");
@@ -404,13 +414,15 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     GameObject* btn = ui->dailyCrosswordBtn;
     daily->crosswordBtn = btn;
     if (auto* b = btn->GetComponent<Button>()) b->onClick.Set([daily] { daily->StartDailyCrossword(); });
-    daily->dailyBtn_Lbl = Text(btn, "Title", "", 26, {0, 28}, 6);
-    daily->dailyBtn_rewardLbl = Text(btn, "Reward", "", 26, {0, -10}, 6, Color{1, 0.95f, 0.5f, 1});
-    // Both stay inside the round button, however long the state's text.
-    FitText(daily->dailyBtn_Lbl, {104, 30});
-    FitText(daily->dailyBtn_rewardLbl, {104, 34});
-    // Light texts over the button's bright face and icon: a dark rim keeps them readable.
-    for (Label* l : {daily->dailyBtn_Lbl, daily->dailyBtn_rewardLbl}) l->outlineColor = Color{0.25f, 0.1f, 0.02f, 0.95f};
+    // The two lines on a tag beside the round button, toward the menu's middle: over the icon
+    // they had to shrink past reading.
+    GameObject* tag = Node(btn, "Tag", {126, -10});
+    Pic(tag, "daily_tag", {200, 160}, Color{0.16f, 0.12f, 0.3f, 0.92f}, 4);
+    // The boxes leave the script's tall line its height: a box as high as the font shrinks it.
+    daily->dailyBtn_Lbl = Text(tag, "Title", "", 26, {0, 48}, 6);
+    daily->dailyBtn_rewardLbl = Text(tag, "Reward", "", 26, {0, -28}, 6, Color{1, 0.85f, 0.3f, 1});
+    FitText(daily->dailyBtn_Lbl, {188, 56});
+    FitText(daily->dailyBtn_rewardLbl, {188, 96});
     auto* bump = daily->dailyBtn_rewardLbl->gameObject().AddComponent<TweenScale>();
     bump->from = {1.3f, 1.3f};
     bump->to = {1, 1};
@@ -463,7 +475,7 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   }
   // The leaderboard page of the main menu.
   if (ui && ui->mainMenuPanel)
-    if (GameObject* page = ui->mainMenuPanel->Find("Pager/Strip/LeaderboardPage")) BuildLeaderboardPage(page, board, ui);
+    if (GameObject* page = ui->mainMenuPanel->Find("Pager/Strip/LeaderboardPage")) BuildLeaderboardPage(page, ctx.uiRoot, board, ui);
   if (ui && ui->pager()) {
     shell::ScrollMenu::Callbacks arrive;
     arrive.trigger = 1;

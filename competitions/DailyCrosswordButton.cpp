@@ -1,5 +1,7 @@
 // The main menu's daily button: the feature's state, or the prize pool of today's daily board
 // as the backend keeps it, counted up in steps while the main menu is idle.
+#include <algorithm>
+
 #include "competitions/CompetitionTexts.h"
 #include "competitions/DailyCrossword.h"
 #include "core/GameManager.h"
@@ -13,6 +15,7 @@
 #include "services/Social.h"
 #include "shell/PopupManager.h"
 #include "shell/UIManager.h"
+#include "shell/WordSpliter.h"
 
 namespace competitions {
 
@@ -43,7 +46,11 @@ int DailyCrossword::dailyboardUpdateRate() const {
 
 void DailyCrossword::SetRewardLine(const std::string& text) {
   rewardText_ = text;
-  if (dailyBtn_rewardLbl) dailyBtn_rewardLbl->setText(engine::text::Shape(text));
+  if (!dailyBtn_rewardLbl) return;
+  // A state text of several words takes two rows: on one it would shrink past reading.
+  const int words = static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
+  dailyBtn_rewardLbl->setText(words > 2 ? shell::WordSpliter().SplitTheWord(text, (words + 1) / 2)
+                                        : engine::text::Shape(text));
 }
 
 void DailyCrossword::UpdateCrosswordButtonUI(bool getReward) {

@@ -22,6 +22,7 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
+#include "shell/ShellLinks.h"
 #include "shell/ShellTexts.h"
 #include "shell/Startup.h"
 #include "shell/UIManager.h"
@@ -33,6 +34,7 @@ using core::GameManager;
 using engine::Prefs;
 using shell::PopupType;
 using shell::UIState;
+using L = shell::ShellLinks;
 
 namespace {
 
@@ -53,7 +55,10 @@ void DailyCrossword::ShowBanBox() {
 void DailyCrossword::NoConnectionNotice() {
   // The ad manager's first zone offline is the game's no-connection notice; without one the
   // message box says it.
-  if (shell::UIManager::ScenePorts().economy().StartAd(shell::AdZone::DoubleCoins)) return;
+  if (L::Get().StartAd) {
+    L::Get().StartAd(1);
+    return;
+  }
   if (ui && ui->popup)
     ui->popup->Show(engine::text::Shape(texts::kNoConnection), shell::UIPopup::type::Ballon, {}, true);
 }

@@ -109,9 +109,37 @@ void EventManager::Fill(const std::vector<EvnetData>& events) {
 }
 
 void EventManager::JoinEvent(const std::string& event_id) {
+  auto alive = lifetime();
   services::NuvekServices::social().JoinEvent(
-      event_id, [](const services::Post::Respond& reply) { engine::Log::Info("JoinEvent: " + reply.data); },
+      event_id,
+      [this, alive](const services::Post::Respond& reply) {
+        engine::Log::Info("JoinEvent: " + reply.data);
+        // The backend counts the player now: the rows show its count (their faces stay).
+        if (!alive.expired()) RefreshPlayers();
+      },
       [](const services::Post::Respond& reply) { engine::Log::Warning("JoinEvent: " + reply.data); });
+}
+
+void EventManager::RefreshPlayers() {
+  auto alive = lifetime();
+  services::NuvekServices::social().GetEvents(
+      [this, alive](const services::Post::Respond& reply) {
+        if (alive.expired()) return;
+        std::vector<EvnetData> events;
+        try {
+          events = ParseEvents(reply.data);
+        } catch (const std::exception& e) {
+          engine::Log::Error(std::string("Events: the reply cannot be read: ") + e.what());
+          return;
+        }
+        for (const auto& e : events) {
+          for (auto& known : eventData)
+            if (known.event_id == e.event_id) known.players = e.players;
+          for (UIEventItem* row : generatedEvents)
+            if (row->id == e.event_id) row->ShowPlayers(e.players);
+        }
+      },
+      [](const services::Post::Respond& reply) { engine::Log::Warning("Events: " + reply.data); });
 }
 
 }  // namespace competitions

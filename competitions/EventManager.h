@@ -53,6 +53,8 @@ class EventManager : public engine::Component {
   void GetEvents2(const std::string& json);
   engine::Routine GenerateEventsBoard(std::vector<EvnetData> events);
   void JoinEvent(const std::string& event_id);
+  // Reads the events again for their players' counts only.
+  void RefreshPlayers();
 
   void Awake() override { instance = this; }
   void OnDestroy() override {

@@ -60,62 +60,68 @@ UIEventItem* MakeEventRow(ScrollView* list, int index) {
   row->titleLbl = Text(r, "Title", "", 28, {120, 55}, 4, kCardText);
   row->stateLbl = Text(r, "State", "", 20, {-200, 55}, 4, Color{0.1f, 0.32f, 0.1f, 1});
   row->infoLbl = Text(r, "Info", "", 20, {80, 18}, 4, kCardText);
-  row->startLbl = Text(r, "Start", "", 18, {180, -18}, 4, kCardText);
-  row->endLbl = Text(r, "End", "", 18, {-20, -18}, 4, kCardText);
-  Text(r, "Until", engine::text::Shape(kUntil), 18, {80, -18}, 4, kCardText);  // start "to" end
+  row->startLbl = Text(r, "Start", "", 18, {180, -14}, 4, kCardText);
+  row->endLbl = Text(r, "End", "", 18, {-20, -14}, 4, kCardText);
+  Text(r, "Until", engine::text::Shape(kUntil), 18, {80, -14}, 4, kCardText);  // start "to" end
   Text(r, "FeeCaption", engine::text::Shape(kFee), 18, {-150, 18}, 4, kCardText);
   row->feeLbl = Text(r, "Fee", "", 22, {-210, 18}, 4, kCardText);
-  Text(r, "PlayersCaption", engine::text::Shape(kPlayers), 18, {-150, -18}, 4, kCardText);
-  row->playersCountLbl = Text(r, "Players", "", 22, {-210, -18}, 4, kCardText);
-  row->startEventPanel = Node(r, "Before", {0, -58});
+  Text(r, "PlayersCaption", engine::text::Shape(kPlayers), 18, {-150, -14}, 4, kCardText);
+  row->playersCountLbl = Text(r, "Players", "", 22, {-210, -14}, 4, kCardText);
+  row->startEventPanel = Node(r, "Before", {0, -56});
   MakeButton(row->startEventPanel, "Join", "button_blue", {150, 44}, {110, 0}, kJoin, 5, Color{0.15f, 0.35f, 0.7f, 1},
              [row] { row->OnOpen(); });
   MakeButton(row->startEventPanel, "Enter", "button_green", {150, 44}, {-110, 0}, kEnter, 5,
              Color{0.35f, 0.8f, 0.35f, 1}, [row] { row->PeyEventFeeAndEnter(); });
-  row->eventPanel = Node(r, "Entered", {0, -58});
+  row->eventPanel = Node(r, "Entered", {0, -56});
   MakeButton(row->eventPanel, "Play", "button_green", {200, 44}, {0, 0}, kEntered, 5, Color{0.35f, 0.8f, 0.35f, 1},
              [row] { row->StartEventLevel(); });
-  row->eventLeaderboardPanel = Node(r, "Leaderboard", {0, -58});
+  row->eventLeaderboardPanel = Node(r, "Leaderboard", {0, -56});
   DragsList(r, list);
   return row;
 }
 
 UIMessageItem* MakeMessageRow(GameObject* list, ScrollView* window, bool client, int index) {
   GameObject* r = Node(list, std::string(client ? "Private" : "Public") + std::to_string(index));
-  Pic(r, "message_row", {540, 140}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
+  Pic(r, "message_row", {540, 150}, Color{0.93f, 0.86f, 0.7f, 1}, 3);
   r->AddComponent<Collider>();
   auto* row = r->AddComponent<UIMessageItem>();
-  r->AddComponent<Button>()->onClick.Add([row] { row->SetMessageShowd(); });
+  // A tap on the row reads it; on a long text it also puts the text back at its start and
+  // switches its own dragging off (drags there move the list) or on again.
+  r->AddComponent<Button>()->onClick.Add([row] {
+    row->SetMessageShowd();
+    if (row->longText) row->ResetMsgScroler();
+  });
   row->msgRoot = r;
-  row->titleLbl = Text(r, "Title", "", 26, {110, 45}, 4, kCardText);
-  row->msgResiveTimeLbl = Text(r, "Date", "", 18, {-190, 45}, 4, kCardText);
+  row->titleLbl = Text(r, "Title", "", 26, {110, 50}, 4, kCardText);
+  row->msgResiveTimeLbl = Text(r, "Date", "", 18, {-190, 50}, 4, kCardText);
   // The text in a window of its own: a long message scrolls there, dragged up and down.
-  ScrollView* text = ScrollList(r, "TextWindow", {0, 8}, {500, 52});
+  ScrollView* text = ScrollList(r, "TextWindow", {0, 16}, {500, 48});
   row->msgScroller = text;
-  row->msgLbl = Text(&text->gameObject(), "Text", "", 20, {0, 26}, 4, kCardText);
+  row->msgLbl = Text(&text->gameObject(), "Text", "", 20, {0, 24}, 4, kCardText);
   row->msgLbl->setPivot(Pivot::Top);
   // Its touch area is the window's own box: a see-through sprite on it would fade the text.
   row->msgScrollerCollider = text->gameObject().AddComponent<Collider>();
-  row->msgScrollerCollider->size = {500, 52};
+  row->msgScrollerCollider->size = {500, 48};
   text->gameObject().AddComponent<DragScrollView>(text);
-  row->newMsg = Node(r, "Unread", {255, 55});
+  row->newMsg = Node(r, "Unread", {255, 60});
   Pic(row->newMsg, "new_mark", {24, 24}, Color{0.95f, 0.3f, 0.3f, 1}, 5);
-  row->giftGo = Node(r, "Gift", {-140, -42});
-  GameObject* code = Node(row->giftGo, "Code", {80, 0});
+  // The code and its button side by side inside the row's left half.
+  row->giftGo = Node(r, "Gift", {-120, -38});
+  GameObject* code = Node(row->giftGo, "Code", {60, 0});
   Pic(code, "input_field", {170, 40}, Color::White(), 4);
   row->giveGiftLbl = code->AddComponent<InputField>();
   row->giveGiftLbl->label = Text(code, "Text", "", 20, {}, 5, Color{0.1f, 0.1f, 0.1f, 1});
-  Button* get = MakeButton(row->giftGo, "Get", "button_green", {130, 44}, {-75, 0}, kGetGift, 5,
+  Button* get = MakeButton(row->giftGo, "Get", "button_green", {120, 44}, {-80, 0}, kGetGift, 5,
                            Color{0.35f, 0.8f, 0.35f, 1}, [row] { row->GiveGift(); });
-  FitText(get->gameObject().Find("Caption")->GetComponent<Label>(), {124, 60});  // inside its button, clear of the code
-  row->uirGo = Node(r, "Link", {130, -42});
-  MakeButton(row->uirGo, "Open", "button_blue", {220, 40}, {0, 0}, kOpenLink, 5, Color{0.15f, 0.35f, 0.7f, 1},
+  FitText(get->gameObject().Find("Caption")->GetComponent<Label>(), {112, 60});  // inside its button, clear of the code
+  row->uirGo = Node(r, "Link", {140, -28});
+  MakeButton(row->uirGo, "Open", "button_blue", {200, 36}, {0, 0}, kOpenLink, 5, Color{0.15f, 0.35f, 0.7f, 1},
              [row] {
                row->SetMessageShowd();
                row->OpenLink();
              });
-  row->uri = Text(row->uirGo, "Address", "", 14, {0, -26}, 5, Color{0.2f, 0.3f, 0.7f, 1});
-  FitText(row->uri, {320, 36});  // a long address shrinks to the row
+  row->uri = Text(row->uirGo, "Address", "", 13, {0, -24}, 5, Color{0.2f, 0.3f, 0.7f, 1});
+  FitText(row->uri, {300, 30});  // a long address shrinks to the row
   DragsList(r, window);
   return row;
 }
@@ -135,7 +141,8 @@ void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
     events->eventsScroll = list;
     events->makeRow = [list](int i) { return MakeEventRow(list, i); };
     events->emptyNotice = &Text(card, "Empty", engine::text::Shape(kNoEvents), 30, {0, 0}, 4, kCardText)->gameObject();
-    events->emptyNotice->SetActive(false);  // until a list is read
+    // Until a list brings events (offline none ever comes) the board says there are none.
+    events->emptyNotice->SetActive(true);
   }
   if (GameObject* card = CardOf(ui, shell::PopupType::message)) {
     DropPlaceholder(card);
@@ -144,9 +151,9 @@ void BuildEventsAndInbox(shell::GameSceneContext& ctx) {
     ScrollView* privWindow = ScrollList(card, "PrivateWindow", {0, -60}, {560, 440});
     inbox->messageScroll = pubWindow;
     inbox->clientMessageScroll = privWindow;
-    inbox->messagePanel = Node(&pubWindow->gameObject(), "PublicList", {0, 150});
-    inbox->clientMessagePanel = Node(&privWindow->gameObject(), "PrivateList", {0, 150});
-    inbox->rowStep = 150;
+    inbox->messagePanel = Node(&pubWindow->gameObject(), "PublicList", {0, 145});
+    inbox->clientMessagePanel = Node(&privWindow->gameObject(), "PrivateList", {0, 145});
+    inbox->rowStep = 160;
     inbox->emptyNotice =
         &Text(inbox->messagePanel, "Empty", engine::text::Shape(kNoMessages), 30, {0, -100}, 4, kCardText)->gameObject();
     inbox->clientEmptyNotice =

@@ -20,6 +20,7 @@
 #include "services/NuvekServices.h"
 #include "services/Social.h"
 #include "shell/ScrollMenu.h"
+#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
 
@@ -27,6 +28,7 @@ namespace competitions {
 
 using core::GameManager;
 using engine::Prefs;
+using L = shell::ShellLinks;
 
 namespace {
 
@@ -49,6 +51,21 @@ void LeaderBoard::OnDestroy() {
 
 void LeaderBoard::SetText(engine::ui::Label* label, const std::string& logical) {
   if (label) label->setText(engine::text::Shape(logical));
+}
+
+void LeaderBoard::SetNotice(const std::string& logical) {
+  SetText(registerNoticeLbl, logical);
+  if (!registerNotice) return;
+  if (c_notice) StopRoutine(c_notice);
+  c_notice = 0;
+  registerNotice->SetActive(!logical.empty());
+  if (logical.empty()) return;
+  auto alive = lifetime();
+  c_notice = StartRoutine(core::Utils::TimerGo(noticeSeconds, [this, alive] {
+    if (alive.expired()) return;
+    c_notice = 0;
+    registerNotice->SetActive(false);
+  }));
 }
 
 void LeaderBoard::SetLoading(float opacity) { Opacity(loadingbar, opacity); }
@@ -117,7 +134,7 @@ void LeaderBoard::CheckForRegister() {
 void LeaderBoard::Register() {
   SetText(loadingStateLbl, "");
   if (!CheckForNet()) return;
-  SetText(registerNoticeLbl, "");
+  SetNotice("");
   if (registerBtn) registerBtn->SetActive(false);
   SetLoading(1);
   const std::string typed = nameInput ? nameInput->value() : "";
@@ -139,10 +156,10 @@ void LeaderBoard::Register() {
         if (alive.expired()) return;
         ShowRegistration(false);
         SetLoading(0);
-        SetText(registerNoticeLbl, texts::kRegistered);
+        SetNotice(texts::kRegistered);
         isRegistred = true;
         Leaderboard("daily");
-        shell::UIManager::ScenePorts().economy().ReplaceCharacter();
+        L::Call(L::Get().ReplaceCharacter);
         if (ui && ui->pager()) ui->pager()->SwitchToPage({0, -1});
         // The daily button's line asked to register: it shows the pool now, not at the next refresh.
         if (dailyCrossword) dailyCrossword->UpdateCrosswordButtonUI(true);
@@ -150,7 +167,7 @@ void LeaderBoard::Register() {
       },
       [this, alive] {
         if (alive.expired()) return;
-        SetText(registerNoticeLbl, texts::kErrorTryAgain);
+        SetNotice(texts::kErrorTryAgain);
         if (registerBtn) registerBtn->SetActive(true);
         SetLoading(0);
         if (ui) ui->Back();

@@ -83,6 +83,10 @@ class LeaderBoard : public engine::Component {
   engine::ui::InputField* nameInput = nullptr;
   engine::ui::Label* nameLbl = nullptr;
   engine::ui::Label* registerNoticeLbl = nullptr;
+  // What holds the notice (drawn over the popups, so the word outlives the registration panel);
+  // shown while the notice has a text, for `noticeSeconds`.
+  engine::GameObject* registerNotice = nullptr;
+  float noticeSeconds = 3;
   engine::GameObject* registerBtn = nullptr;
   engine::ui::Grid* boardItemsParent = nullptr;
   engine::ui::ScrollView* boardScroll = nullptr;
@@ -109,7 +113,7 @@ class LeaderBoard : public engine::Component {
   // ---- screen state ----
   std::vector<UILeaderboardItemGroup*> generatedBoard;
   float updateTimer = 0;
-  engine::RoutineId c_progress = 0, c_generate = 0, c_timer = 0;
+  engine::RoutineId c_progress = 0, c_generate = 0, c_timer = 0, c_notice = 0;
   std::vector<engine::RoutineId> reveals;
 
   // ---- operations ----
@@ -145,6 +149,7 @@ class LeaderBoard : public engine::Component {
   void StopRowRoutines();
   void SetDepositTitle(const std::string& boardName);
   void SetLoading(float opacity);
+  void SetNotice(const std::string& logical);
   void ShowRegistration(bool show);
   void LeavePageIfOpen();
   bool OnLeaderboardPage() const;

@@ -17,7 +17,7 @@ void UIEventItem::Init(const std::string& title, const std::string& state, const
   set(titleLbl, title);
   fee = f;
   set(feeLbl, std::to_string(f));
-  set(playersCountLbl, std::to_string(players));
+  ShowPlayers(players);
   set(infoLbl, info);
   set(startLbl, start);
   set(endLbl, end);
@@ -39,6 +39,10 @@ void UIEventItem::PeyEventFeeAndEnter() {
 }
 
 void UIEventItem::ShowEventLeaderboard(const std::string&) { Face(eventLeaderboardPanel); }
+
+void UIEventItem::ShowPlayers(int players) {
+  if (playersCountLbl) playersCountLbl->setText(std::to_string(players));
+}
 
 void UIEventItem::StartEventLevel() { engine::Log::Info("start"); }
 

@@ -23,6 +23,7 @@ class UIEventItem : public engine::Component {
   void PeyEventFeeAndEnter();
   void ShowEventLeaderboard(const std::string& leaderboard_Json);
   void StartEventLevel();
+  void ShowPlayers(int players);
 
  private:
   void Face(engine::GameObject* shown);

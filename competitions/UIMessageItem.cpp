@@ -34,6 +34,7 @@ void UIMessageItem::Init(const std::string& title, const std::string& msg, const
     const bool tall = msgScroller && msgScroller->panel() &&
                       msgLbl->printedSize().y > msgScroller->panel()->viewSize().y;
     if (msgScroller) msgScroller->ResetPosition();
+    longText = tall;
     if (msgScrollerCollider) msgScrollerCollider->setEnabled(tall);
   }
   Show(giftGo, !gift.empty());

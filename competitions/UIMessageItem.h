@@ -28,6 +28,7 @@ class UIMessageItem : public engine::Component {
   engine::ui::ScrollView* msgScroller = nullptr;
   engine::ui::Collider* msgScrollerCollider = nullptr;
   std::string link;  // the address as sent (the label shows it shaped)
+  bool longText = false;  // the text is taller than its window
 
   void Init(const std::string& title, const std::string& msg, const std::string& msgDate, const std::string& giftId,
             const std::string& uri, const std::string& id);

@@ -1,3 +1,4 @@
+#include "economy/EconomyLinks.h"
 #include "economy/SpecialOffer.h"
 
 #include <stdexcept>
@@ -10,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -170,11 +170,11 @@ void SpecialOffer::UI_ShopPackInit(const ShopPack& pack) {
 
 void SpecialOffer::OpenSpecialOffer() {
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::specialOffer);
-  engine::platform::AnalyticsLog::Design("Nuvek_Offer");
+  EconomyLinks::Design("Nuvek_Offer");
 }
 
 void SpecialOffer::Buy() {
-  engine::platform::AnalyticsLog::Design("Nuvek_Offer_Click");
+  EconomyLinks::Design("Nuvek_Offer_Click");
   if (ShopManager::instance)
     ShopManager::instance->BuyShopPack(offerPack, offer && offer->cost ? offer->cost->text() : std::string());
 }

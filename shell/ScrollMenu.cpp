@@ -197,10 +197,9 @@ void ScrollMenu::FooterSwitch() {
     if (leaderboardTween) leaderboardTween->PlayReverse();
   }
   selectedPageIndex_ = currentPageIndex;
-  EconomyPort& economy = UIManager::ScenePorts().economy();
-  economy.RedressCharacter();
+  L::Call(L::Get().RedressCharacter);
   if (currentPageIndex == leaderboardPageNo) {
-    economy.CosmeticSave();
+    L::Call(L::Get().CosmeticSave);
     if (auto* gm = GameManager::instance) gm->SaveOnline();
   }
 }

@@ -12,12 +12,17 @@
 #include "competitions/MessageManager.h"
 #include "competitions/UIChallenge.h"
 #include "competitions/UIChallengeLevel.h"
+#include "competitions/UIEventItem.h"
 #include "competitions/UIGiftHall.h"
 #include "competitions/UIGiftHallLevel.h"
 #include "core/GameManager.h"
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
+#include "economy/FreeCoin.h"
+#include "core/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "economy/ShopManager.h"
 #include "economy/UIShopCostumer.h"
 #include "engine/core/Prefs.h"
@@ -537,4 +542,79 @@ TEST_F(ChallengeTest, OnScreen) {
   testing_frames::Tap(ui->rightPanel->gameObject().Find("Events"));
   ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::events) && competitions::EventManager::instance->generatedEvents.size() == 2; }));
   shot("6-events");
+  // Joining counts the player on the row.
+  auto* firstEvent = competitions::EventManager::instance->generatedEvents[0];
+  testing_frames::Tap(firstEvent->startEventPanel->Find("Join"));
+  ASSERT_TRUE(Pump([&] { return firstEvent->playersCountLbl->text() == "1"; }, 8000));
+  shot("6b-events-joined");
+}
+
+// What the screens give back for a won step or gift, as the player meets it: a reward pops in
+// over the ladder, a magic gift of the hall is heard (its clip reaches the sound backend), and
+// the invite step opens the invite card with its progress.
+TEST_F(ChallengeTest, WonRewardsPopInMagicGiftsAreHeardAndTheInviteStepSharesTheInvite) {
+  Serve(Json::array({Event("challenge", "c6", Day(-1), Day(3),
+                           Json::array({Step({{"hint", "1"}}, {{"b_hint", "2"}}), Step({{"invite_friend", "1"}}, {{"coin", "10"}})})),
+                     Event("gift_hall", "gh6", Day(-1), Day(3),
+                           Json::array({Step({{"point", "5"}}, {{"magic", "7"}, {"coin", "20"}}),
+                                        Step({{"point", "50"}}, {{"coin", "30"}, {"b_hint", "1"}})}),
+                           "100")}));
+  BootEvents(45);
+  auto* pm = ui->popupManager;
+  // The step's reward pops in: it grows from small to its size.
+  auto* screen = cm->challengeUI;
+  engine::GameObject* won = screen->rewardIcons.at("b_hint")->parent();
+  float smallest = 1;
+  cm->CheckChallengeWinConditions("hint", 1);
+  ASSERT_TRUE(Pump([&] {
+    if (screen->rewardIcons.at("b_hint")->activeInHierarchy()) smallest = std::min(smallest, won->localScale().x);
+    return ChallengeManager::challeng_level() == 1 && screen->rewardIcons.at("b_hint")->activeInHierarchy();
+  }));
+  engine::App::Step();
+  smallest = std::min(smallest, won->localScale().x);
+  EXPECT_LT(smallest, 0.8f) << "the reward did not pop in";
+  engine::App::Advance(1.0);
+  EXPECT_FLOAT_EQ(won->localScale().x, 1.0f);
+  // The invite step: its button closes the ladder and opens the free-coin page's invite card,
+  // whose progress shows the invites made so far.
+  pm->CloseAll();
+  ASSERT_TRUE(Pump([&] { return pm->count() == 0; }));
+  auto* freeCoin = economy::FreeCoin::instance;
+  ASSERT_NE(freeCoin, nullptr);
+  ASSERT_GE(freeCoin->inviteCheckBoxes.size(), 2u);
+  GameManager::invite_level = 2;
+  for (auto* box : freeCoin->inviteCheckBoxes) box->gameObject().SetActive(false);
+  ASSERT_TRUE(TapOn(ui->ChallengeBtn));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::challenge); }));
+  engine::App::Advance(0.5);
+  TapWhenOnTop(&screen->startChallenge_btn->gameObject());
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::inviteCodeSeason); }));
+  EXPECT_FALSE(pm->IsOpen(shell::PopupType::challenge));
+  EXPECT_FALSE(pm->IsOpen(shell::PopupType::freeCoin));
+  for (size_t i = 0; i < freeCoin->inviteCheckBoxes.size(); ++i)
+    EXPECT_EQ(freeCoin->inviteCheckBoxes[i]->gameObject().activeSelf(), i < 2) << i;
+  pm->CloseAll();
+  ASSERT_TRUE(Pump([&] { return pm->count() == 0; }));
+  // A magic gift of the hall sounds: its clip is started on the sound backend.
+  core::AudioManager* audio = gm->audioManager;
+  ASSERT_TRUE(audio && audio->soundEffects_AS && audio->coinBoardApear);
+  auto* sound = dynamic_cast<engine::audio::SilentAudioBackend*>(&audio->soundEffects_AS->backend());
+  ASSERT_NE(sound, nullptr) << "headless, the scene plays on the silent backend";
+  cm->CheckGiftHallCondition(5);
+  ASSERT_TRUE(TapOn(ui->giftHallBtn));
+  ASSERT_TRUE(Pump([&] { return pm->IsOpen(shell::PopupType::giftHall); }));
+  cm->uIGiftHall->CloseVIP();
+  engine::App::Advance(0.5);
+  const int magic = GameManager::magic.get();
+  sound->ClearCalls();
+  auto* magicGift = &Row(0)->normal.at("magic").button->gameObject();
+  ASSERT_TRUE(Pump([&] { return Row(0)->normal.at("magic").button->isEnabled(); }, 5000));
+  TapWhenOnTop(magicGift);
+  ASSERT_TRUE(Pump([&] { return GameManager::magic.get() == magic + 7; }));
+  engine::App::Advance(0.2);
+  bool heard = false;
+  for (const auto& call : sound->Calls())
+    heard = heard || (call.kind == engine::audio::SilentAudioBackend::Call::Kind::Start &&
+                      call.voice != engine::audio::kNoVoice && call.clip == audio->coinBoardApear->name);
+  EXPECT_TRUE(heard) << "the magic gift's clip never reached the backend";
 }

@@ -2,6 +2,9 @@
 #include "CompetitionsFixture.h"
 #include "competitions/CompetitionTexts.h"
 #include "engine/text/Shaper.h"
+#include "Contrast.h"
+#include "engine/ui/Panel.h"
+#include <algorithm>
 
 using competitions::DailyCrossword;
 namespace texts = competitions::texts;
@@ -67,4 +70,69 @@ TEST_F(CompetitionsTest, RegisteringShowsThePoolOnTheDailyButtonAtOnce) {
   ui->popupManager->CloseAll();
   ASSERT_TRUE(Pump([&] { return daily->rewardLine() != texts::kRegisterPlease; }, 10000));
   EXPECT_EQ(daily->rewardLine().find_first_not_of("0123456789"), std::string::npos) << daily->rewardLine();
+}
+
+// Signing up says so where the player looks: the notice is still shown, over the popups, after
+// the registration panel has closed and the menu has gone home, and then goes. Afterwards the
+// daily button opens the daily crossword's panel (or says why it cannot yet).
+TEST_F(CompetitionsTest, SigningUpSaysSoAndThenTheDailyButtonOpensTheDailyCrossword) {
+  UseLocalBackend();
+  Boot();
+  RegisterName("Sara");
+  ASSERT_TRUE(Pump([&] { return !lb->registerPanel->activeInHierarchy() && ui->pager()->currentPageIndex == 0; }));
+  engine::App::Advance(0.5);
+  engine::ui::Label* notice = lb->registerNoticeLbl;
+  EXPECT_EQ(notice->text(), engine::text::Shape(texts::kRegistered));
+  EXPECT_TRUE(notice->gameObject().activeInHierarchy()) << "the notice went with the registration panel";
+  EXPECT_GT(notice->finalAlpha(), 0.5f);
+  const auto* layer = notice->gameObject().GetComponentInParent<engine::ui::Panel>();
+  ASSERT_NE(layer, nullptr);
+  for (auto kind : {shell::PopupType::dailyCrossword, shell::PopupType::prepareCrossword, shell::PopupType::ads})
+    if (auto* e = ui->popupManager->Entry(kind); e && e->popup)
+      if (auto* p = e->popup->GetComponent<engine::ui::Panel>()) EXPECT_GT(layer->depth(), p->depth());
+  engine::App::Advance(4.0);
+  EXPECT_FALSE(notice->gameObject().activeInHierarchy()) << "the notice stays for good";
+  // The daily button, once signed up.
+  ui->popupManager->CloseAll();
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->count() == 0; }));
+  TapWhenOnTop(daily->crosswordBtn);
+  EXPECT_TRUE(Pump([&] {
+    return PanelOpen() || ui->popupManager->IsOpen(shell::PopupType::prepareCrossword) ||
+           ui->popupManager->IsOpen(shell::PopupType::crosswordLock);
+  }));
+}
+
+// The button's two lines are read at a size like the menu's other captions, on a plate of
+// their own, in every state the button shows.
+TEST_F(CompetitionsTest, TheDailyButtonsLinesAreBigEnoughToRead) {
+  Boot();
+  auto drawnSize = [](const engine::ui::Label* l) {
+    const engine::Vec2 printed = engine::ui::Label::Measure(l->text(), l->fontSize());
+    const engine::Vec2 box = l->size();
+    float scale = 1;
+    if (l->overflow() == engine::ui::Label::Overflow::ShrinkContent && printed.x > 0 && printed.y > 0)
+      scale = std::min({1.0f, box.x / printed.x, box.y / printed.y});
+    return static_cast<float>(l->fontSize()) * scale;
+  };
+  struct Case {
+    const char* data;
+    int level;
+    const char* name;
+    bool connected;
+  };
+  for (Case c : {Case{R"({"dc_onoff":0})", 30, "Sara", true}, Case{"{}", 4, "Sara", true},
+                 Case{"{}", 30, "", false}, Case{"{}", 30, "Sara", false}}) {
+    gm->appConfig.data = c.data;
+    core::GameManager::lastLevel = c.level;
+    engine::Prefs::SetString("name", c.name);
+    online = c.connected;
+    daily->UpdateCrosswordButtonUI(false);
+    for (const engine::ui::Label* l : {daily->dailyBtn_Lbl, daily->dailyBtn_rewardLbl}) {
+      if (l->text().empty()) continue;
+      EXPECT_GE(drawnSize(l), 18.0f) << daily->rewardLine() << ": " << l->gameObject().name();
+    }
+  }
+  daily->SetRewardLine("12500");
+  EXPECT_GE(drawnSize(daily->dailyBtn_rewardLbl), 18.0f);
+  contrast::ExpectReadableUnder({daily->crosswordBtn});
 }

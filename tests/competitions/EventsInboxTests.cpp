@@ -16,6 +16,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
 #include "shell/UITab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "tools/backend/SeedLoader.h"
+#include <filesystem>
+#include <fstream>
 
 using competitions::EventManager;
 using competitions::MessageManager;
@@ -186,4 +191,100 @@ TEST_F(EventsInboxTest, TheEventsBoardListsEventsAndAnEntryPaysItsFee) {
   EXPECT_TRUE(board->generatedEvents[1]->startEventPanel->activeSelf());
   engine::App::Advance(0.6);  // the card has come in
   contrast::ExpectReadableUnder({ui->popupManager->Entry(shell::PopupType::events)->popup});
+}
+
+// Offline no list ever comes: the board says there are no events instead of standing blank.
+TEST_F(EventsInboxTest, OfflineTheBoardSaysThereAreNoEvents) {
+  Boot();
+  ASSERT_FALSE(online);
+  auto* board = EventManager::instance;
+  testing_frames::Tap(SideButton("Events"));
+  ASSERT_TRUE(Pump([&] { return ui->popupManager->IsOpen(shell::PopupType::events); }));
+  engine::App::Advance(1.0);  // the request has failed by now
+  ASSERT_NE(board->emptyNotice, nullptr);
+  EXPECT_TRUE(board->emptyNotice->activeInHierarchy());
+  EXPECT_GT(board->emptyNotice->GetComponent<engine::ui::Label>()->finalAlpha(), 0.5f);
+  EXPECT_TRUE(board->generatedEvents.empty());
+}
+
+// The operator's sample seed loaded as the backend's README says: joining an event counts the
+// player, and the row shows the new count; entering then pays the fee and keeps that count.
+TEST_F(EventsInboxTest, JoiningASeededEventCountsThePlayerOnItsRow) {
+  UseLocalBackend();
+  std::ifstream in(std::filesystem::path(WG_RESOURCES_DIR).parent_path() / "tools/backend/seed-example.json");
+  const std::string seed((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(seed.empty());
+  EXPECT_TRUE(backend::LoadSeed(*backendStore, seed).empty());
+  Boot();
+  auto* board = EventManager::instance;
+  testing_frames::Tap(SideButton("Events"));
+  ASSERT_TRUE(Pump([&] { return board->generatedEvents.size() == 1; }));
+  auto* row = board->generatedEvents[0];
+  EXPECT_EQ(row->playersCountLbl->text(), "0");
+  engine::App::Advance(0.6);
+  testing_frames::Tap(row->startEventPanel->Find("Join"));
+  ASSERT_TRUE(Pump([&] { return row->playersCountLbl->text() == "1"; }, 8000)) << row->playersCountLbl->text();
+  EXPECT_EQ(backendStore->EventPlayers(row->id), 1);
+  EXPECT_TRUE(row->startEventPanel->activeSelf());
+  const int coins = GameManager::goldCoin.get();
+  testing_frames::Tap(row->startEventPanel->Find("Enter"));
+  EXPECT_EQ(GameManager::goldCoin.get(), coins - 50);
+  EXPECT_TRUE(row->eventPanel->activeSelf());
+  engine::App::Advance(1.0);
+  EXPECT_EQ(row->playersCountLbl->text(), "1");
+  EXPECT_TRUE(row->eventPanel->activeSelf());
+}
+
+// Every button of a message row sits inside the row's card, whatever parts the message has;
+// a tap on a long message's row puts its text back at the start and hands drags over it to
+// the list, a second tap lets the text scroll again.
+TEST_F(EventsInboxTest, AMessageRowKeepsItsButtonsAndATapFoldsItsLongText) {
+  UseLocalBackend();
+  Boot();
+  backendStore->AddMessage(R"({"title":"بلند","message":"این پیام بلند است و چند خط دارد تا همه بازیکنان بدانند که جدول هفتگی از فردا آغاز می شود و جایزه های تازه ای در انتظار برندگان است پس زود بیایید و بازی کنید","date":"2026-12-29","gift":"",)"
+                           R"("uri":"","clients":[]})");
+  backendStore->AddMessage(R"({"title":"هدیه","message":"یک کد هدیه","date":"2026-12-27","gift":"WINTER50",)"
+                           R"("uri":"","clients":[]})");
+  backendStore->AddMessage(R"({"title":"خبر","message":"جدول","date":"2026-12-29","gift":"",)"
+                           R"("uri":"https://example.org/news","clients":[]})");
+  backendStore->AddMessage(R"({"title":"هر دو","message":"کد و پیوند","date":"2026-12-29","gift":"SPRING20",)"
+                           R"("uri":"https://example.org/spring","clients":[]})");
+  auto* inbox = MessageManager::instance;
+  testing_frames::Tap(SideButton("Messages"));
+  ASSERT_TRUE(Pump([&] { return inbox->generatedMessages.size() == 4; }));
+  engine::App::Advance(0.6);
+  for (auto* row : inbox->generatedMessages) {
+    engine::ui::Sprite* cardArt = row->gameObject().GetComponent<engine::ui::Sprite>();
+    ASSERT_NE(cardArt, nullptr);
+    const engine::ui::Rect card = cardArt->worldRect();
+    std::vector<engine::ui::Button*> buttons;
+    row->gameObject().GetComponentsInChildren(buttons);
+    for (auto* b : buttons) {
+      if (&b->gameObject() == &row->gameObject() || !b->gameObject().activeInHierarchy()) continue;
+      auto* art = b->gameObject().GetComponent<engine::ui::Sprite>();
+      ASSERT_NE(art, nullptr);
+      const engine::ui::Rect r = art->worldRect();
+      EXPECT_TRUE(r.xMin >= card.xMin && r.xMax <= card.xMax && r.yMin >= card.yMin && r.yMax <= card.yMax)
+          << row->titleLbl->text() << " / " << b->gameObject().name() << " sticks out of its card";
+    }
+  }
+  auto* longRow = inbox->generatedMessages[0];
+  ASSERT_TRUE(longRow->msgScrollerCollider->enabled());
+  const engine::Vec2 start = longRow->msgLbl->gameObject().position();
+  longRow->msgScroller->MoveRelative({0, 40});
+  ASSERT_GT(longRow->msgLbl->gameObject().position().y, start.y + 10);
+  // A tap on the row, on its title.
+  auto tapRow = [&] {
+    const engine::Vec2 at = longRow->titleLbl->gameObject().position();
+    engine::GameObject* hit = engine::ui::UI::HitTest(at);
+    ASSERT_EQ(hit, &longRow->gameObject()) << (hit ? hit->name() : "nothing");
+    testing_frames::Tap(&longRow->titleLbl->gameObject());
+    engine::App::Advance(0.3);
+  };
+  tapRow();
+  EXPECT_NEAR(longRow->msgLbl->gameObject().position().y, start.y, 1.0f);
+  EXPECT_FALSE(longRow->msgScrollerCollider->enabled());
+  EXPECT_FALSE(longRow->newMsg->activeSelf());
+  tapRow();
+  EXPECT_TRUE(longRow->msgScrollerCollider->enabled());
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "EconomySavesRecorded.h"
 #include "GameFixture.h"
 #include "core/TimeManager.h"
 #include "puzzle/StoryManager.h"
@@ -14,6 +13,7 @@
 using core::GameManager;
 using shell::GameSetting;
 using shell::ScreenRatio;
+using shell::ShellLinks;
 using shell::UIManager;
 
 TEST(ScreenSetUp, TheShapeDecidesTheResolutionList) {
@@ -131,14 +131,16 @@ TEST_F(PlayButtonTest, APauseSavesAndTellsThePlugInAndAResumeTakesTheReminderOff
   services::AndroidServices::SetBridgeFactory(
       [this] { return std::make_unique<RunningBridge>(engine::DataDir::PathOf("timers.json"), &told); });
   Boot();
-  auto calls = EconomySavesRecorded::Install(ui);
+  std::vector<std::string> calls;
+  auto& l = ShellLinks::Get();
+  l.CosmeticSave = [&] { calls.push_back("cosmetics"); };
   // Not connected to the realtime service: nothing to disconnect.
   struct Online : shell::OnlinePort {
     std::vector<std::string>* calls;
     explicit Online(std::vector<std::string>* c) : calls(c) {}
     void Disconnect() override { calls->push_back("disconnect"); }
   };
-  ui->ports.Register(std::make_unique<Online>(calls.get()));
+  ui->ports.Register(std::make_unique<Online>(&calls));
   // The hint-help reminder: the pause asks the level controller to arm it (it notes the
   // reminder's length), the resume takes it off.
   gm->storyManager->lastActiveSeason = 1;
@@ -146,7 +148,7 @@ TEST_F(PlayButtonTest, APauseSavesAndTellsThePlugInAndAResumeTakesTheReminderOff
   gm->timeManager->AddTimer(core::Timer("HintHelp", 600, 600, "", "", false, std::nullopt));
   told.clear();
   engine::App::Pause(2);
-  EXPECT_EQ(*calls, (std::vector<std::string>{"cosmetics"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"cosmetics"}));
   EXPECT_TRUE(engine::Prefs::HasKey(puzzle::WordPuzzleManager::kHelpTimerDuration));
   EXPECT_EQ(gm->timeManager->FindTimerWithName("HintHelp"), -1);
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
