@@ -26,6 +26,11 @@
 #include "online/OnlineScene.h"
 #include "shell/Scenes.h"
 
+namespace {
+// The theme's picture behind the loader, the whole of the window's first frame.
+constexpr const char* kLoaderBackdrop = "loader_background";
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
@@ -46,7 +51,17 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetFile(engine::DataDir::PathOf("logs/wordgame.log"));
   engine::Log::SetEchoLevel(engine::LogLevel::Warning);
-  engine::Prefs::Open(engine::DataDir::PathOf("prefs.db"));
+  // The first frame waits for the window system and the loader's backdrop; neither needs the
+  // player's store, whose opening waits for the disk: they start side by side.
+  std::string whyNoWindow;
+  bool canOpenWindow = false;
+  {
+    std::jthread openStore([] { engine::Prefs::Open(engine::DataDir::PathOf("prefs.db")); });
+    if (!options->headless) {
+      engine::render::WindowFrontEnd::PrepareBackdrop(kLoaderBackdrop);
+      canOpenWindow = engine::render::WindowFrontEnd::CanOpenWindow(&whyNoWindow);
+    }
+  }
   engine::SecureStore::SetFolder(engine::DataDir::PathOf("secure"));
 
   if (!options->backend.empty()) services::NuvekServices::UseBackend(options->backend);
@@ -61,8 +76,8 @@ int main(int argc, char** argv) {
 
   if (!options->headless) {
     std::string why;
-    if (!engine::render::WindowFrontEnd::CanOpenWindow(&why)) {
-      std::fprintf(stderr, "wordgame: %s\n", why.c_str());
+    if (!canOpenWindow) {
+      std::fprintf(stderr, "wordgame: %s\n", whyNoWindow.c_str());
       return 2;
     }
     auto window = std::make_unique<engine::render::WindowFrontEnd>();

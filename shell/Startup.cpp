@@ -124,9 +124,16 @@ void Startup::PlugInAnalytics() {
 }
 
 void Startup::Start() {
+  if (versionLbl) versionLbl->setText(services::AppIdentity::version());
+  ShowTip();
+  // The loader's picture goes on the screen first: nothing below shows in it.
+  StartRoutine(AfterFirstFrame());
+}
+
+engine::Routine Startup::AfterFirstFrame() {
+  co_await engine::EndOfFrame();
   auto* setting = services::NuvekServices::setting();
   if (setting && setting->publisher == services::NuvekServicesSetting::Publisher::cafebazaar) BazaarLogin();
-  if (versionLbl) versionLbl->setText(services::AppIdentity::version());
   PlugInAnalytics();
   engine::Log::Info("Analytics: initialised");
   try {
@@ -143,7 +150,6 @@ void Startup::Start() {
     AfterChain();
   });
   core::Utils::TimerStart(this, 1.0f, [this] { LoadScene(); });
-  ShowTip();
 }
 
 void Startup::AfterChain() {

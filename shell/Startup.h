@@ -90,6 +90,8 @@ class Startup : public engine::Component {
 
  private:
   void AfterChain();
+  // The device services, the analytics and the configuration chain: after the first frame.
+  engine::Routine AfterFirstFrame();
   std::optional<AppConfig> appConfig_;
   ActiveAndForce activeAndForce_;
 };

@@ -254,7 +254,9 @@ bool Painter::DrawArt(const ui::Widget& w, const SpriteStyle& style, Color tint,
     if (seen.w == x1 - x0 && seen.h == y1 - y0 && seen.colour == colour && seen.lastFrame + 1 >= framesDrawn_) ++seen.frames;
     else seen = SteadySize{x1 - x0, y1 - y0, colour, 1, framesDrawn_};
     seen.lastFrame = framesDrawn_;
-    if (seen.frames >= 3 && !mirrored) {
+    // A picture already made (or rasterised ahead) at exactly these pixels is used at once.
+    const bool ahead = seen.frames < 3 && style.slice <= 0 && art_->Ready(style.file, x1 - x0, y1 - y0, w.greyAmount(), mc);
+    if ((seen.frames >= 3 || ahead) && !mirrored) {
       if (SDL_Texture* exact = picture(x1 - x0, y1 - y0, mc)) {
         SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
         SDL_SetTextureBlendMode(exact, art_->IsOpaque(exact) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

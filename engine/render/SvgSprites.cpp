@@ -1,6 +1,9 @@
 #include "engine/render/SvgSprites.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -108,7 +111,82 @@ void Desaturate(SDL_Surface* s, float amount) {
   }
   SDL_UnlockSurface(s);
 }
+
+// Pictures rasterised ahead of their first frame by Prefetch's workers, keyed by file and size.
+struct Prefetched {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::map<std::tuple<std::string, int, int>, SDL_Surface*> ready;
+  std::set<std::tuple<std::string, int, int>> pending;
+  std::vector<std::thread> workers;
+  int taken = 0;
+  ~Prefetched() {
+    for (auto& t : workers)
+      if (t.joinable()) t.join();
+    for (auto& [key, surface] : ready) SDL_FreeSurface(surface);
+  }
+};
+
+Prefetched& Ahead() {
+  static Prefetched p;
+  return p;
+}
+
+// The prefetched pixels of a file at w x h, waiting for a worker still at them; null when none
+// were asked for (or they could not be made: the caller rasterises and reports it).
+SDL_Surface* TakePrefetched(const std::string& file, int w, int h) {
+  Prefetched& p = Ahead();
+  const auto key = std::make_tuple(file, w, h);
+  std::unique_lock<std::mutex> lock(p.mutex);
+  p.done.wait(lock, [&] { return !p.pending.count(key); });
+  auto it = p.ready.find(key);
+  if (it == p.ready.end()) return nullptr;
+  SDL_Surface* s = it->second;
+  p.ready.erase(it);
+  ++p.taken;
+  return s;
+}
 }  // namespace
+
+void SvgSprites::Prefetch(const std::string& file, const std::vector<std::pair<int, int>>& sizes) {
+  Prefetched& p = Ahead();
+  std::lock_guard<std::mutex> lock(p.mutex);
+  std::vector<std::pair<int, int>> todo;
+  for (auto [w, h] : sizes) {
+    const auto key = std::make_tuple(file, w, h);
+    if (p.pending.count(key) || p.ready.count(key)) continue;
+    p.pending.insert(key);
+    todo.emplace_back(w, h);
+  }
+  if (todo.empty()) return;
+  p.workers.emplace_back([file, todo] {
+    std::string text;
+    const bool read = ReadFile(file, text);
+    for (auto [w, h] : todo) {
+      SDL_Surface* s = read ? Rasterise(text, w, h) : nullptr;
+      Prefetched& q = Ahead();
+      {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        q.pending.erase(std::make_tuple(file, w, h));
+        if (s) q.ready[std::make_tuple(file, w, h)] = s;
+      }
+      q.done.notify_all();
+    }
+  });
+}
+
+bool SvgSprites::Ready(const std::string& file, int w, int h, float grey, SDL_Color tint) const {
+  if (cache_.count(KeyOf(file, w, h, w, h, 0, 0, grey, tint))) return true;
+  Prefetched& p = Ahead();
+  const auto key = std::make_tuple(file, w, h);
+  std::lock_guard<std::mutex> lock(p.mutex);
+  return p.pending.count(key) || p.ready.count(key);
+}
+
+int SvgSprites::prefetchedTaken() {
+  std::lock_guard<std::mutex> lock(Ahead().mutex);
+  return Ahead().taken;
+}
 
 SvgSprites::~SvgSprites() { Clear(); }
 
@@ -231,6 +309,16 @@ SDL_Texture* SvgSprites::Get(const std::string& file, int w, int h, float grey, 
 SDL_Texture* SvgSprites::GetSliced(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY,
                                    float grey, SDL_Color tint) {
   if (failed_.count(file) || w <= 0 || h <= 0 || baseW <= 0 || baseH <= 0) return nullptr;
+  const Key key = KeyOf(file, w, h, baseW, baseH, edgeX, edgeY, grey, tint);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    return it->second.texture;
+  }
+  return Make(key);
+}
+
+SvgSprites::Key SvgSprites::KeyOf(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY,
+                                  float grey, SDL_Color tint) {
   w = std::min(w, kMaxSide);
   h = std::min(h, kMaxSide);
   baseW = std::min(baseW, kMaxSide);
@@ -239,12 +327,7 @@ SDL_Texture* SvgSprites::GetSliced(const std::string& file, int w, int h, int ba
   int greyStep = static_cast<int>(std::lround(std::clamp(grey, 0.0f, 1.0f) * 4));  // quarters
   const uint32_t packed = (static_cast<uint32_t>(tint.r) << 24) | (static_cast<uint32_t>(tint.g) << 16) |
                           (static_cast<uint32_t>(tint.b) << 8) | tint.a;
-  Key key{file, w, h, greyStep, baseW, baseH, edgeX, edgeY, packed};
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    lru_.splice(lru_.begin(), lru_, it->second.lru);
-    return it->second.texture;
-  }
-  return Make(key);
+  return Key{file, w, h, greyStep, baseW, baseH, edgeX, edgeY, packed};
 }
 
 SDL_Texture* SvgSprites::Make(const Key& key) {
@@ -252,7 +335,8 @@ SDL_Texture* SvgSprites::Make(const Key& key) {
   const std::string* text = Text(file);
   if (!text) return nullptr;
   std::string why;
-  SDL_Surface* s = Rasterise(*text, baseW, baseH, &why);
+  SDL_Surface* s = TakePrefetched(file, baseW, baseH);
+  if (!s) s = Rasterise(*text, baseW, baseH, &why);
   if (!s) {
     failed_.insert(file);
     Log::Error("render: sprite file " + file + " cannot be drawn (" + why + "); drawn as its shape");
@@ -284,7 +368,25 @@ SDL_Texture* SvgSprites::Make(const Key& key) {
     s = out;
   }
   Desaturate(s, greyStep / 4.0f);
-  if (tint != 0xFFFFFFFFu) {
+  const SDL_PixelFormat* f = s->format;
+  if (tint != 0xFFFFFFFFu && f->BytesPerPixel == 4 && f->Amask && !f->Rloss && !f->Gloss && !f->Bloss && !f->Aloss &&
+      !SDL_MUSTLOCK(s)) {
+    // Eight bits a channel: each channel through a table of its products (a full-window
+    // picture is a third of a million pixels, tinted on the way to the first frame).
+    Uint8 scaled[4][256];
+    const Uint32 by[4] = {tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
+    for (int k = 0; k < 4; ++k)
+      for (Uint32 c = 0; c < 256; ++c) scaled[k][c] = static_cast<Uint8>((c * by[k] + 127) / 255);
+    const Uint32 shifts[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 out = 0;
+        for (int k = 0; k < 4; ++k) out |= static_cast<Uint32>(scaled[k][(row[x] >> shifts[k]) & 0xFF]) << shifts[k];
+        row[x] = out;
+      }
+    }
+  } else if (tint != 0xFFFFFFFFu) {
     const Uint32 tr = tint >> 24, tg = (tint >> 16) & 0xFF, tb = (tint >> 8) & 0xFF, ta = tint & 0xFF;
     for (int y = 0; y < s->h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);

@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace engine::render {
 
@@ -60,9 +62,20 @@ class SvgSprites {
   // A size as it is rasterised: exact for small sprites, in steps of about 3% above 64 px, so a
   // sprite whose scale is tweening does not rasterise a new picture every frame.
   static int Quantise(float pixels);
+  // Starts rasterising a file at each of `sizes` (in that order) on a worker thread, so the frame
+  // that first draws it at one of them takes the pixels instead of rasterising them itself (a
+  // full-window picture costs tens of milliseconds). Any thread; unclaimed pixels are kept until
+  // the process ends.
+  static void Prefetch(const std::string& file, const std::vector<std::pair<int, int>>& sizes);
+  // Whether the picture Get would return is kept already or being rasterised ahead.
+  bool Ready(const std::string& file, int w, int h, float grey, SDL_Color tint = kUntinted) const;
+  // How many prefetched pictures a cache has taken so far (tests).
+  static int prefetchedTaken();
 
  private:
   using Key = std::tuple<std::string, int, int, int, int, int, int, int, uint32_t>;
+  static Key KeyOf(const std::string& file, int w, int h, int baseW, int baseH, int edgeX, int edgeY, float grey,
+                   SDL_Color tint);
   struct Entry {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;

@@ -43,6 +43,14 @@ std::vector<std::string> Existing(const std::vector<std::string>& paths) {
     if (std::filesystem::exists(p)) out.push_back(p);
   return out;
 }
+// Read ahead of the window by PrepareBackdrop; the window's Open then takes it as read.
+bool themeReadAhead = false;
+
+bool ReadTheme() {
+  std::string theme;
+  return Resources::TryLoadText("UI/Theme", theme) && Theme::LoadJsonText(theme, "resource UI/Theme");
+}
+
 // A GPU the window system can draw with shows up as a DRM render node.
 bool HasRenderNode() {
   std::error_code ec;
@@ -111,6 +119,20 @@ void OnDisplayGone() {
 }
 
 }  // namespace
+
+void WindowFrontEnd::PrepareBackdrop(const std::string& sprite, const WindowOptions& options) {
+  if (!themeReadAhead) {
+    ReadTheme();
+    themeReadAhead = true;
+  }
+  if (!Theme::Has(sprite)) return;
+  const std::string file = Theme::Get(sprite).file;
+  if (file.empty()) return;
+  // The design area fitted into the window, as the painter maps it: the picture at the very
+  // pixels it covers (the painter copies such a picture one to one).
+  const float scale = std::min(options.width / ui::UI::kDesignWidth, options.height / ui::UI::kDesignHeight);
+  SvgSprites::Prefetch(file, {{static_cast<int>(ui::UI::kDesignWidth * scale), static_cast<int>(ui::UI::kDesignHeight * scale)}});
+}
 
 WindowFrontEnd::WindowFrontEnd(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
@@ -216,8 +238,8 @@ bool WindowFrontEnd::Open(std::string* error) {
       return out;
     });
   Theme::InstallSizeProvider();
-  std::string theme;
-  if (Resources::TryLoadText("UI/Theme", theme)) Theme::LoadJsonText(theme, "resource UI/Theme");
+  if (themeReadAhead) themeReadAhead = false;
+  else ReadTheme();
   SDL_StopTextInput();
   return true;
 }

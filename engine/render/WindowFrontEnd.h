@@ -44,6 +44,12 @@ class WindowFrontEnd : public FrontEnd {
   static inline std::function<void()> onDisplayLost;
   static constexpr int kDisplayLostExit = 3;
 
+  // Starts rasterising, on a worker thread, the art of `sprite` (a theme name) as a picture
+  // covering the whole design area of a window of the options' size: the first frame's backdrop,
+  // ready when that frame draws instead of drawn on its path. Call before the window opens (the
+  // theme is read here then, not again by Open).
+  static void PrepareBackdrop(const std::string& sprite, const WindowOptions& options = {});
+
   explicit WindowFrontEnd(WindowOptions options = {});
   ~WindowFrontEnd() override;
 

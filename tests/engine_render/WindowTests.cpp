@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/SvgSprites.h"
 #include "engine/render/Theme.h"
 #include "engine/render/WindowFrontEnd.h"
 #include "engine/text/Shaper.h"
@@ -450,6 +451,56 @@ TEST_F(WindowTest, VectorArtDrawsInItsOwnColoursWithTheTintTakenRelativeAndFalls
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << log.All();
   EXPECT_TRUE(log.Contains("UI/none.svg", engine::LogLevel::Error));
   EXPECT_TRUE(log.Contains("UI/broken.svg", engine::LogLevel::Error));
+  engine::Resources::SetRoot(oldRoot);
+  Theme::Clear();
+}
+
+// The start-up's backdrop: rasterised on a worker while the window opens, so the first frame
+// copies it as it is instead of rasterising a full-window picture on its way to the screen; the
+// widget's tint is still applied.
+TEST_F(WindowTest, ABackdropPreparedBeforeTheWindowOpensIsTheFirstFramesPictureTintedAsDrawnLater) {
+  std::string oldRoot = engine::Resources::Root();
+  std::filesystem::create_directories(dir / "res" / "UI");
+  FILE* f = std::fopen((dir / "res" / "UI" / "backdrop.svg").string().c_str(), "wb");
+  std::fputs(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 72 128">)"
+             R"(<rect width="72" height="128" fill="#0000FF"/><rect width="36" height="128" fill="#FF0000"/></svg>)", f);
+  std::fclose(f);
+  engine::Resources::SetRoot((dir / "res").string());
+  SpriteStyle style;
+  style.shape = SpriteStyle::Shape::Rect;
+  style.color = Color{0, 1, 0, 1};
+  style.file = "UI/backdrop.svg";
+  Theme::Set("backdrop", style);
+  const WindowOptions options{.hidden = true};
+  const int takenBefore = SvgSprites::prefetchedTaken();
+  WindowFrontEnd::PrepareBackdrop("backdrop", options);
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(options);
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  GameObject* o = GameObject::Create("Backdrop");
+  o->AddComponent<ui::Sprite>("backdrop", Vec2{ui::UI::kDesignWidth, ui::UI::kDesignHeight})->setColor(Color{0.5f, 0.5f, 0.5f, 1});
+  App::AdvanceFrames(1);
+  EXPECT_EQ(SvgSprites::prefetchedTaken(), takenBefore + 1) << "the first frame rasterised the backdrop itself";
+  auto shot = [&] {
+    std::string path = (dir / "backdrop.png").string();
+    Image img;
+    EXPECT_TRUE(App::Screenshot(path) && ReadPng(path, img));
+    return img;
+  };
+  const Image first = shot();
+  ASSERT_EQ(first.width, 450);
+  auto px = [](const Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // The left half red, the right half blue, both at half strength (the widget's grey).
+  EXPECT_EQ(px(first, 100, 400), (std::array<int, 3>{128, 0, 0}));
+  EXPECT_EQ(px(first, 350, 400), (std::array<int, 3>{0, 0, 128}));
+  // Drawn again once it has held still: the very same pixels.
+  App::AdvanceFrames(4);
+  const Image later = shot();
+  EXPECT_EQ(first.rgba, later.rgba);
   engine::Resources::SetRoot(oldRoot);
   Theme::Clear();
 }
