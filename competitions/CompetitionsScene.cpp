@@ -416,13 +416,14 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     if (auto* b = btn->GetComponent<Button>()) b->onClick.Set([daily] { daily->StartDailyCrossword(); });
     // The two lines on a tag beside the round button, toward the menu's middle: over the icon
     // they had to shrink past reading.
-    GameObject* tag = Node(btn, "Tag", {126, -10});
-    Pic(tag, "daily_tag", {200, 160}, Color{0.16f, 0.12f, 0.3f, 0.92f}, 4);
+    // The tag stays clear of the button's caption below it and of the bird to its side.
+    GameObject* tag = Node(btn, "Tag", {130, 5});
+    Pic(tag, "daily_tag", {180, 130}, Color{0.16f, 0.12f, 0.3f, 0.92f}, 4);
     // The boxes leave the script's tall line its height: a box as high as the font shrinks it.
-    daily->dailyBtn_Lbl = Text(tag, "Title", "", 26, {0, 48}, 6);
-    daily->dailyBtn_rewardLbl = Text(tag, "Reward", "", 26, {0, -28}, 6, Color{1, 0.85f, 0.3f, 1});
-    FitText(daily->dailyBtn_Lbl, {188, 56});
-    FitText(daily->dailyBtn_rewardLbl, {188, 96});
+    daily->dailyBtn_Lbl = Text(tag, "Title", "", 26, {0, 40}, 6);
+    daily->dailyBtn_rewardLbl = Text(tag, "Reward", "", 26, {0, -20}, 6, Color{1, 0.85f, 0.3f, 1});
+    FitText(daily->dailyBtn_Lbl, {168, 48});
+    FitText(daily->dailyBtn_rewardLbl, {168, 80});
     auto* bump = daily->dailyBtn_rewardLbl->gameObject().AddComponent<TweenScale>();
     bump->from = {1.3f, 1.3f};
     bump->to = {1, 1};
