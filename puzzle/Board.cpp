@@ -242,16 +242,16 @@ void Board::SetArrow() {
 }
 
 void Board::PlaceArrows(BoardTile& tile, engine::Vec2 face) {
-  // A short bar across the edge the word enters by (the top for a word running down, the
-  // right for a word running left), so it reads as a mark of the tile and not of its letter.
-  const float length = face.x * 0.36f, thickness = std::max(3.0f, face.y * 0.08f);
+  // A small arrow inside the tile at the edge the word enters by, pointing the way it runs
+  // (down from the top, left from the right): it marks the tile without leaving its face.
+  const float width = face.x * 0.34f, depth = face.y * 0.19f, inset = face.y * 0.06f;
   if (tile.downImage) {
-    tile.downImage->setLocalPosition({0, face.y * 0.5f});
-    if (auto* w = tile.downImage->GetComponent<engine::ui::Widget>()) w->setSize({length, thickness});
+    tile.downImage->setLocalPosition({0, face.y * 0.5f - inset - depth * 0.5f});
+    if (auto* w = tile.downImage->GetComponent<engine::ui::Widget>()) w->setSize({width, depth});
   }
   if (tile.leftImage) {
-    tile.leftImage->setLocalPosition({face.x * 0.5f, 0});
-    if (auto* w = tile.leftImage->GetComponent<engine::ui::Widget>()) w->setSize({thickness, length});
+    tile.leftImage->setLocalPosition({face.x * 0.5f - inset - depth * 0.5f, 0});
+    if (auto* w = tile.leftImage->GetComponent<engine::ui::Widget>()) w->setSize({depth, width});
   }
 }
 

@@ -426,13 +426,16 @@ GameplayScreen BuildGameplayScreen(GameObject* parent, GameplayHost* host, const
 
   // Hint lamp, repeat panel, the character, the coin counter, the level number.
   wpm->hintLampOff = &MakeSprite(s.inGame, "HintLampOff", "lamp_off", {70, 70}, {-290, -112}, 8, Color{0.5f, 0.5f, 0.5f, 1})->gameObject();
-  wpm->hintLampOn = &MakeSprite(s.inGame, "HintLampOn", "lamp_on", {70, 70}, {-290, -112}, 9, Color{1, 0.95f, 0.4f, 1})->gameObject();
-  // A screw base under each bulb, so the circles read as a lamp.
-  for (GameObject* bulb : {wpm->hintLampOff, wpm->hintLampOn})
-    MakeSprite(bulb, "Base", "lamp_base", {26, 13}, {0, -37}, 9, Color{0.45f, 0.47f, 0.52f, 1});
+  wpm->hintLampOn =
+      &MakeSprite(s.inGame, "HintLampOn", "lamp_on", {70, 70}, {-290, -112}, 9, Color{1, 0.95f, 0.4f, 1})->gameObject();
   wpm->hintLampOn->SetActive(false);
-  wpm->duplicateWordPanel = &MakeSprite(s.inGame, "DuplicatePanel", "duplicate", {220, 80}, {0, -40}, 30, Color{0.95f, 0.75f, 0.2f, 1})->gameObject();
-  MakeLabel(wpm->duplicateWordPanel, "Text", engine::text::Shape(kRepeatedWord), 40, {0, 2}, 31, Color{0.3f, 0.18f, 0.03f, 1});
+  // The repeat badge pops in the wheel's middle, inside its letters' ring: clear of the board's
+  // bottom row and of the result label that shows the repeated word.
+  wpm->duplicateWordPanel = &MakeSprite(s.inGame, "DuplicatePanel", "duplicate", {200, 70}, s.wheel->localPosition(),
+                                        30, Color{0.95f, 0.75f, 0.2f, 1})
+                                 ->gameObject();
+  MakeLabel(wpm->duplicateWordPanel, "Text", engine::text::Shape(kRepeatedWord), 36, {0, 2}, 31,
+            Color{0.3f, 0.18f, 0.03f, 1});
   wpm->duplicateWordPanel->SetActive(false);
   wpm->birdAniamton = MakeBird(s.inGame, {-280, -220});
   wpm->coindistination = Node(s.inGame, "CoinCounter", {250, 600});

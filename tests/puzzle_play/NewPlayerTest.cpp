@@ -462,3 +462,68 @@ TEST_F(NewPlayerTest, OnScreen) {
 }
 
 }  // namespace
+
+// Pictures of a new player's levels 3 and 5 in a real window: the game screen at rest before and
+// after the hint button's level, a repeated word, and taps on found tiles. Runs only when
+// WG_PLAY_SCREENSHOTS names a folder and a display is there.
+TEST_F(NewPlayerTest, EarlyLevelsOnScreen) {
+  const char* folder = std::getenv("WG_PLAY_SCREENSHOTS");
+  std::string why;
+  if (!folder || !engine::render::WindowFrontEnd::CanOpenWindow(&why))
+    GTEST_SKIP() << "no screenshot folder or display";
+  auto shot = [&](const std::string& name) {
+    engine::App::Step();
+    EXPECT_TRUE(engine::App::Screenshot(std::string(folder) + "/early-" + name + ".png"));
+  };
+  for (int level : {3, 5}) {
+    Close();
+    Open();
+    auto window = std::make_unique<engine::render::WindowFrontEnd>();
+    ASSERT_TRUE(window->Open(&why)) << why;
+    engine::App::SetFrontEnd(std::move(window));
+    engine::Prefs::SetString("showNewFeaturePopup", services::AppIdentity::version());
+    for (const char* done : {"startGameDone", "creatWord1TutorialIsDon", "creatWord2TutorialIsDon"})
+      puzzle::TutorialManager::SetDone(done);
+    engine::Prefs::SetInt("lastLevel", level - 1);
+    Start();
+    ASSERT_TRUE(PumpUntil(AtMainMenu));
+    engine::App::Advance(1);
+    EnterLevel(level);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::App::Advance(3);
+    while (Showing() != TutorialType::None || popups().count() > 0) {
+      HandleGameTutorial(level);
+      HandleGamePopups(level);
+      engine::App::Advance(0.5);
+    }
+    shot(std::to_string(level) + "-rest");
+    // Two words found, the first again.
+    std::vector<std::vector<Harf>> words;
+    for (const auto& w : wpm().currentLevel->boardWords) {
+      std::vector<Harf> letters;
+      for (const auto& t : w->tiles) letters.push_back(t->harf);
+      words.push_back(letters);
+      if (words.size() == 2) break;
+    }
+    for (const auto& w : words) {
+      Spell(w);
+      RunUntil([&] { return wpm().checkCrossword == 0; }, 5);
+      engine::App::Advance(0.5);
+    }
+    Spell(words[0]);
+    engine::App::Advance(0.15);
+    shot(std::to_string(level) + "-repeat");
+    RunUntil([&] { return wpm().checkCrossword == 0; }, 5);
+    engine::App::Advance(1);
+    // A tap on the first word's first tile, then on the second word's last.
+    const auto& a = wpm().currentLevel->boardWords[0]->tiles.front();
+    const auto& b = wpm().currentLevel->boardWords[1]->tiles.back();
+    testing_frames::Tap(&wpm().board->TileAt(a->x, a->y)->gameObject());
+    engine::App::Advance(0.6);
+    shot(std::to_string(level) + "-meaning-1");
+    testing_frames::Tap(&wpm().board->TileAt(b->x, b->y)->gameObject());
+    engine::App::Advance(0.6);
+    shot(std::to_string(level) + "-meaning-2");
+  }
+  engine::App::SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>());
+}

@@ -2,6 +2,7 @@
 // entry, the word-start marks follow their tiles, and the win panel shows no stray buttons.
 #include "PlayFixture.h"
 #include "engine/render/Theme.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -84,11 +85,17 @@ TEST_F(ScreenLookTest, WordStartMarksAppearWithTheirTilesSitOnTheEdgeAndLeaveFou
   for (auto& [tile, mark] : marks) {
     EXPECT_EQ(tile, screen.board->TileAt(4, 1));
     EXPECT_EQ(Alpha(mark), 0.0f) << "not drawn before the tile appears";
-    // On the tile face's edge, not inside it where a letter's dots are.
+    // An arrow inside the tile face, at the edge the word enters by (the top for the word
+    // running down, the right for the word running left): nothing sticks out of the tile.
     const engine::Vec2 face = tile->image->size();
     const engine::Vec2 at = mark->localPosition();
-    EXPECT_TRUE(std::abs(std::abs(at.x) - face.x / 2) < 0.5f || std::abs(std::abs(at.y) - face.y / 2) < 0.5f)
-        << at.x << "," << at.y;
+    const engine::Vec2 size = mark->GetComponent<engine::ui::Widget>()->size();
+    EXPECT_LE(std::abs(at.x) + size.x / 2, face.x / 2) << mark->name();
+    EXPECT_LE(std::abs(at.y) + size.y / 2, face.y / 2) << mark->name();
+    const bool down = mark == tile->downImage;
+    EXPECT_EQ(mark->GetComponent<engine::ui::Sprite>()->spriteName(), down ? "arrow_down" : "arrow_left");
+    EXPECT_GT(down ? at.y : at.x, (down ? face.y : face.x) / 4) << "near the edge it enters by";
+    EXPECT_LT(std::abs(down ? at.x : at.y), 0.5f) << "in the middle of that edge";
   }
   ASSERT_TRUE(RunUntil([&] { return screen.board->creatBoardDone; }, 5.0));
   for (auto& [tile, mark] : Marks()) EXPECT_EQ(Alpha(mark), 1.0f);
@@ -229,6 +236,69 @@ TEST_P(CoinCounterTest, TheCoinsOfLitTilesGoToOneCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnOrHost, CoinCounterTest, ::testing::Bool());
+
+// The unlit hint lamp is its own picture only: nothing hangs under it that reads as an empty
+// price tag, and it takes no touch (the lamp lights after a run of wrong words; it is no button).
+TEST_F(ScreenLookTest, TheHintLampIsALampWithoutAPriceTag) {
+  Build();
+  screen.storyManager->StartLastLevel();
+  ASSERT_TRUE(RunUntil([&] { return screen.board->creatBoardDone; }, 5.0));
+  for (engine::GameObject* lamp : {wpm().hintLampOff, wpm().hintLampOn}) {
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->childCount(), 0) << lamp->name();
+    EXPECT_EQ(lamp->GetComponent<engine::ui::Collider>(), nullptr) << lamp->name();
+  }
+  EXPECT_TRUE(wpm().hintLampOff->activeInHierarchy());
+  EXPECT_NE(engine::ui::UI::HitTest(wpm().hintLampOff->position()), wpm().hintLampOff);
+}
+
+// The repeat badge stays clear of the board's whole band, of the result label showing the
+// repeated word, and of every letter of the wheel, for wheels of four to seven letters.
+TEST_F(ScreenLookTest, TheRepeatBadgeCoversNeitherTheBoardNorTheResultNorALetter) {
+  Build();
+  screen.storyManager->StartLastLevel();
+  ASSERT_TRUE(RunUntil([&] { return screen.board->creatBoardDone; }, 5.0));
+  EXPECT_EQ(Enter(kBar), WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return wpm().currentLevel->boardWords[0]->isOn; }, 3.0));
+  engine::App::Advance(1.0);
+  EXPECT_EQ(Enter(kBar), WordType::Repeat);
+  engine::GameObject* badge = wpm().duplicateWordPanel;
+  ASSERT_TRUE(badge->activeInHierarchy());
+  struct Box {
+    engine::Vec2 c, half;
+  };
+  auto box = [](engine::GameObject* o) {
+    const engine::Vec2 size = o->GetComponent<engine::ui::Widget>()->size();
+    const engine::Vec2 scale = o->lossyScale();
+    return Box{o->position(), {size.x * std::abs(scale.x) / 2, size.y * std::abs(scale.y) / 2}};
+  };
+  auto apart = [](const Box& a, const Box& b) {
+    return std::abs(a.c.x - b.c.x) >= a.half.x + b.half.x || std::abs(a.c.y - b.c.y) >= a.half.y + b.half.y;
+  };
+  engine::App::Advance(0.5);  // popped to its full size
+  const Box b = box(badge);
+  EXPECT_TRUE(apart(b, box(&screen.board->gameObject()))) << "over the board's band";
+  EXPECT_TRUE(apart(b, box(&wpm().builtWordSpr_temp->gameObject()))) << "over the result label";
+  // Letters are round: the badge keeps out of each letter's circle.
+  auto clearOfCircle = [&b](engine::Vec2 centre, float radius) {
+    const float dx = std::max(0.0f, std::abs(centre.x - b.c.x) - b.half.x);
+    const float dy = std::max(0.0f, std::abs(centre.y - b.c.y) - b.half.y);
+    return dx * dx + dy * dy >= radius * radius;
+  };
+  for (puzzle::WordButton* letter : wpm().wordButtons)
+    EXPECT_TRUE(clearOfCircle(letter->gameObject().position(), box(&letter->gameObject()).half.x))
+        << "over the letter " << puzzle::HarfName(letter->harf);
+  engine::GameObject* parent = wpm().wordButtonParent;
+  const float letterSize = wpm().wordButtons.front()->gameObject().GetComponent<engine::ui::Widget>()->size().x;
+  for (int n = 4; n <= 7; ++n) {
+    const bool small = n >= 6;
+    wpm().wordPlace->setLocalPosition({0, small ? wpm().smalerWordPlace : wpm().normalWordPlace});
+    const float radius = letterSize * (small ? wpm().horoofSize.x : 1.0f) / 2;
+    for (engine::Vec2 place : wpm().GetPlaceList(n))
+      EXPECT_TRUE(clearOfCircle(parent->TransformPoint(place), radius * std::abs(parent->lossyScale().x)))
+          << n << " letters, the place at " << place.x << "," << place.y;
+  }
+}
 
 }  // namespace
 }  // namespace play
