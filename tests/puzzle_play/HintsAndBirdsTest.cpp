@@ -325,6 +325,21 @@ TEST_F(HintsAndBirdsTest, ATapShowsTheMeaningsOfTheFoundWordsThroughTheCell) {
   TapCell(4, 1);
   EXPECT_TRUE(testing_frames::RunUntil([&] { return panel() == "Closed" && wpm().showMeanings == 0; }, 2));
 
+  // A tap on another word's cell while a meaning shows only closes it: the meanings go on with
+  // the first tap's cell (here it had no other word), and the next tap shows the new cell's.
+  TapCell(3, 1);
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return panel() == "Opened"; }, 2));
+  EXPECT_EQ(wpm().meaningLable->text(), meaningOf(kBar));
+  TapCell(4, 3);
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return panel() == "Closed" && wpm().showMeanings == 0; }, 2));
+  engine::App::Advance(0.5);
+  EXPECT_EQ(panel(), "Closed");
+  TapCell(4, 3);
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return panel() == "Opened"; }, 2));
+  EXPECT_EQ(wpm().meaningLable->text(), meaningOf(kBad));
+  TapCell(4, 3);
+  ASSERT_TRUE(testing_frames::RunUntil([&] { return panel() == "Closed" && wpm().showMeanings == 0; }, 2));
+
   // A cell of راد, not found yet: nothing shows.
   TapCell(2, 3);
   engine::App::Advance(0.5);
