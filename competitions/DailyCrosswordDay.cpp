@@ -22,7 +22,6 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
-#include "shell/ShellLinks.h"
 #include "shell/ShellTexts.h"
 #include "shell/Startup.h"
 #include "shell/UIManager.h"
@@ -34,7 +33,6 @@ using core::GameManager;
 using engine::Prefs;
 using shell::PopupType;
 using shell::UIState;
-using L = shell::ShellLinks;
 
 namespace {
 
@@ -55,10 +53,7 @@ void DailyCrossword::ShowBanBox() {
 void DailyCrossword::NoConnectionNotice() {
   // The ad manager's first zone offline is the game's no-connection notice; without one the
   // message box says it.
-  if (L::Get().StartAd) {
-    L::Get().StartAd(1);
-    return;
-  }
+  if (shell::UIManager::ScenePorts().economy().StartAd(shell::AdZone::DoubleCoins)) return;
   if (ui && ui->popup)
     ui->popup->Show(engine::text::Shape(texts::kNoConnection), shell::UIPopup::type::Ballon, {}, true);
 }

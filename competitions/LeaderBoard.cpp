@@ -20,7 +20,6 @@
 #include "services/NuvekServices.h"
 #include "services/Social.h"
 #include "shell/ScrollMenu.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
 
@@ -28,7 +27,6 @@ namespace competitions {
 
 using core::GameManager;
 using engine::Prefs;
-using L = shell::ShellLinks;
 
 namespace {
 
@@ -159,7 +157,7 @@ void LeaderBoard::Register() {
         SetNotice(texts::kRegistered);
         isRegistred = true;
         Leaderboard("daily");
-        L::Call(L::Get().ReplaceCharacter);
+        shell::UIManager::ScenePorts().economy().ReplaceCharacter();
         if (ui && ui->pager()) ui->pager()->SwitchToPage({0, -1});
         // The daily button's line asked to register: it shows the pool now, not at the next refresh.
         if (dailyCrossword) dailyCrossword->UpdateCrosswordButtonUI(true);

@@ -7,7 +7,7 @@
 #include "competitions/Wardrobe.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
-#include "economy/EconomyLinks.h"
+#include "economy/GiftsScr.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,12 +21,10 @@
 #include "puzzle/BabyTuti.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace competitions {
 
-using L = shell::ShellLinks;
 
 namespace {
 constexpr const char* kClose = "بستن";
@@ -42,7 +40,6 @@ std::string ThreeDigits(int n) {
 
 bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool giftHall) {
   core::GameManager* gm = core::GameManager::instance;
-  auto& links = L::Get();
   const std::string source = giftHall ? "GiftHall" : "Challenge";
   if (n < 0 && giftHall) return false;  // a gift of -1 grants nothing
   if (item == "coin") {
@@ -64,14 +61,14 @@ bool GrantReward(ChallengeManager* manager, const std::string& item, int n, bool
   } else if (item == "m_hint") {
     if (wpm && wpm->motherTuti) wpm->motherTuti->AddMotherHint(n);
   }
-  else if (item == "hint_discount") L::Call(links.InitHintDiscount, 4, n, 50);
-  else if (item == "spin") economy::EconomyLinks::AddSpins(n);
+  else if (item == "hint_discount") shell::UIManager::ScenePorts().economy().InitHintDiscount(puzzle::GiftType::HintDiscount, n, 50);
+  else if (item == "spin") economy::AddSpins(n);
   else if (item == "point") {
     if (giftHall) return false;  // points are not a gift
     if (manager) manager->CheckGiftHallCondition(n);
   } else if (item == "book") {
     if (manager) manager->bookReward = true;
-    economy::EconomyLinks::BuyBookPart(n);
+    economy::BuyBookPart(n);
   } else if (item == "cosmetic") {
     return wardrobe::GrantCosmetic(n);
   } else {

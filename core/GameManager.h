@@ -247,6 +247,8 @@ class GameManager : public engine::Component {
 
  private:
   bool Pay(const StoredInt& balance, int cost, bool hasDiscount, float hintDiscount, bool coins);
+  // A hidden-word loot box's card shows and has not granted yet: one box per full bar.
+  bool hidenWordLootBoxPending_ = false;
 };
 
 }  // namespace core

@@ -5,12 +5,12 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "economy/AdsTimer.h"
-#include "economy/EconomyLinks.h"
 #include "economy/EconomyTexts.h"
 #include "economy/GiftsScr.h"
 #include "economy/PellmarPlusInit.h"
 #include "economy/UI_Ads.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
@@ -114,7 +114,7 @@ void AdsManager::StartAd(int zoneId, std::function<void()> onDone, std::function
       if (GameManager::instance) GameManager::instance->AddGoldCoin(amount);
       else GameManager::goldCoin += amount;
       GameManager::source_video_coin += amount;
-      EconomyLinks::Resource(true, "Coin", amount, "Video", "Video");
+      engine::platform::AnalyticsLog::Resource(true, "Coin", amount, "Video", "Video");
       mark();
     };
   } else if (zoneId == zoneWithDubleCoinReward || zoneId == zoneWithMagicReward) {

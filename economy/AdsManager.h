@@ -61,6 +61,7 @@ class AdsManager : public engine::Component {
   void SetBackGroundOn(const std::string& title, shell::PopupType type);
   void SetBackGroundOff();
   void SetBackGroundOff(const std::string& input);
+  bool overlayShown() const { return overlayOpen_; }
   void ShowAllScreenAd(bool force);
   void CheckAds();
   void ShowNativeBanner();

@@ -1,4 +1,3 @@
-#include "economy/EconomyLinks.h"
 #include "economy/CosmeticManager.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Grid.h"
@@ -23,13 +23,11 @@
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenScale.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
 using engine::GameObject;
-using L = shell::ShellLinks;
 
 CosmeticManager* CosmeticManager::instance = nullptr;
 
@@ -299,14 +297,14 @@ void CosmeticManager::BuyCosmetic() {
   auto* gm = core::GameManager::instance;
   if (gm && gm->PayGoldCoinPrice(fee, false, 0)) {
     core::GameManager::sink_cosmetics_coin += fee;
-    EconomyLinks::Resource(false, "Coin", fee, "Cosmetics", "Cosmetics");
+    engine::platform::AnalyticsLog::Resource(false, "Coin", fee, "Cosmetics", "Cosmetics");
     if (auto* a = Audio()) a->PlayNormalSoundeffects(a->coinBoardApear);
     totalFee = 0;
     for (const auto& entry : shopingList) {
       if (!ValidIndex(entry.cosmeticIndex)) continue;
       cosmetics[static_cast<size_t>(entry.cosmeticIndex)].isActive = true;
       EquippedCosmetic(entry.cosmeticIndex);
-      EconomyLinks::Design("cosmetic:" + entry.cosmeticName);
+      engine::platform::AnalyticsLog::Design("cosmetic:" + entry.cosmeticName);
     }
     shopingList.clear();
     CreateAndUpdateCosmeticShop();

@@ -6,24 +6,22 @@
 #include "core/PlayerData.h"
 #include "core/TimeManager.h"
 #include "economy/AdsManager.h"
-#include "economy/EconomyLinks.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
 #include "economy/ShopManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenRotation.h"
 #include "services/NuvekServices.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
 using core::GameManager;
-using L = shell::ShellLinks;
 
 DailyGiftScr* DailyGiftScr::instance = nullptr;
 
@@ -270,7 +268,7 @@ void DailyGiftScr::ShowPrize(const Gift& gift, const std::string& token) {
       case GiftType::GoldCoin:
         GameManager::source_wheel_coin += gift.amount;
         if (gm) gm->AddGoldCoin(gift.amount);
-        EconomyLinks::Resource(true, "Coin", gift.amount, "Gift", "WheelGift");
+        engine::platform::AnalyticsLog::Resource(true, "Coin", gift.amount, "Gift", "WheelGift");
         break;
       case GiftType::MotherHint:
       case GiftType::BabyHint:
@@ -283,7 +281,7 @@ void DailyGiftScr::ShowPrize(const Gift& gift, const std::string& token) {
         if (g) g->getMagic += 1;
         if (gm) gm->AddMagic(gift.amount);
         GameManager::source_wheel_magic += gift.amount;
-        EconomyLinks::Resource(true, "Magic", gift.amount, "Gift", "WheelGift");
+        engine::platform::AnalyticsLog::Resource(true, "Magic", gift.amount, "Gift", "WheelGift");
         break;
       default: break;
     }
@@ -310,9 +308,9 @@ void DailyGiftScr::WheelFixture() {
   int rest = 0;
   if (coins >= debt) {
     GameManager::goldCoin = coins - debt;
-    EconomyLinks::Resource(false, "Coin", debt, "Gift", "WheelGift");
+    engine::platform::AnalyticsLog::Resource(false, "Coin", debt, "Gift", "WheelGift");
   } else {
-    EconomyLinks::Resource(false, "Coin", coins, "Gift", "WheelGift");
+    engine::platform::AnalyticsLog::Resource(false, "Coin", coins, "Gift", "WheelGift");
     GameManager::goldCoin = 0;
     rest = debt - coins;
   }

@@ -7,7 +7,7 @@
 #include "economy/AdsManager.h"
 #include "economy/AdsTimer.h"
 #include "economy/DailyGiftScr.h"
-#include "economy/EconomyLinks.h"
+#include "economy/EconomyShellPort.h"
 #include "economy/EconomyTexts.h"
 #include "economy/EconomyWidgets.h"
 #include "economy/FreeCoin.h"
@@ -33,7 +33,6 @@
 #include "engine/ui/TweenScale.h"
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "puzzle/GameplayScreen.h"
 
@@ -42,14 +41,8 @@ namespace economy {
 using namespace widgets;
 using engine::Color;
 using engine::GameObject;
-using L = shell::ShellLinks;
 
 namespace {
-
-Gift FromLinks(const L::Gift& g) {
-  return {g.id, GiftTypeFromInt(g.giftType).value_or(GiftType::None), g.amount, g.timer, g.chanceOfappearance};
-}
-L::Gift ToLinks(const Gift& g) { return {g.id, static_cast<int>(g.giftType), g.amount, g.timer, g.chanceOfappearance}; }
 
 // A reward popup on the shell's card of `kind`: its cards, a collect button, the close button.
 GiveItemPopup* RewardPopup(shell::PopupManager* stack, shell::PopupType kind, int cards, int depth) {
@@ -95,8 +88,6 @@ engine::ui::Label* DiscountLabel(GameObject* screen, const std::string& name, en
 void BuildGiftsPart(shell::GameSceneContext& ctx) {
   // Analytics events of every part of the game go to the stand-in's log in the data folder.
   engine::platform::AnalyticsLog::Open();
-  auto& links = L::Get();
-
   GameObject* holder = Node(ctx.hub, "Gifts");
   auto* gifts = holder->AddComponent<GiftsScr>();
   gifts->LoadTables();
@@ -125,32 +116,7 @@ void BuildGiftsPart(shell::GameSceneContext& ctx) {
     gifts->b_hintTimerLbl = DiscountLabel(screen, "BabyDiscountTimer", {255, -470}, Color{0.6f, 1, 0.6f, 1});
   }
 
-  auto alive = gifts->lifetime();
-  links.GiftsUI_Init = [gifts, alive] {
-    if (!alive.expired()) gifts->UI_Init();
-  };
-  links.GetGift = [gifts, alive] { return alive.expired() ? L::Gift{"coin", 1, 10, 0, 100} : ToLinks(gifts->GetGift()); };
-  links.ShowLootBox = [gifts, alive](const L::Gift& gift, std::function<void()> onClose) {
-    if (alive.expired() || !gifts->lootBoxPopup) {
-      if (onClose) onClose();
-      return;
-    }
-    // Written down as owed while its card shows: a run that ends then shows it again at the
-    // next start, and its grant crosses it off in the same store transaction.
-    const Gift g = FromLinks(gift);
-    gifts->ShowOwed(g, ShopManager::OweGift(ShopManager::kFromHiddenWords, g), std::move(onClose));
-  };
-  links.ShowSeasonGift = [gifts, alive](const L::Gift& gift) {
-    if (!alive.expired() && gifts->seasonChangeLootBoxPopup)
-      gifts->seasonChangeLootBoxPopup->InitPopup(shell::PopupType::seasonLootbox, FromLinks(gift), {});
-  };
-  links.GrantGift = [gifts, alive](const L::Gift& gift) {
-    if (!alive.expired()) gifts->GrantItem(FromLinks(gift));
-  };
-  links.InitHintDiscount = [gifts, alive](int kind, int seconds, int percent) {
-    if (!alive.expired()) gifts->InitDiscount(GiftTypeFromInt(kind).value_or(GiftType::None), seconds, percent);
-  };
-  links.invitedGiftAmount = [gifts, alive] { return alive.expired() ? 0 : gifts->invitedGift.amount; };
+  if (EconomyShellPort* port = EconomyShellPort::In(ctx)) port->giftsPart = {gifts, gifts->lifetime()};
 }
 
 namespace {
@@ -215,33 +181,7 @@ void BuildAdsPart(shell::GameSceneContext& ctx) {
     ads->adWithNoBanner->adTweenAlpha = fade;
   }
 
-  auto& links = L::Get();
-  auto alive = ads->lifetime();
-  links.AdsInit = [ads, alive] {
-    if (!alive.expired()) ads->Init();
-  };
-  links.StartAd = [ads, alive](int zone) {
-    if (!alive.expired()) ads->StartAd(zone);
-  };
-  links.StartAdFor = [ads, alive](int zone, std::function<void(bool)> done) {
-    if (alive.expired()) {
-      if (done) done(false);
-      return;
-    }
-    ads->StartAd(zone, {}, std::move(done));
-  };
-  links.CheckAds = [ads, alive] {
-    if (!alive.expired()) ads->CheckAds();
-  };
-  links.ShowAllScreenAd = [ads, alive](bool force) {
-    if (!alive.expired()) ads->ShowAllScreenAd(force);
-  };
-  links.ShowNativeSmallBanner = [ads, alive](bool show) {
-    if (!alive.expired()) ads->ShowNativeSmallBanner(show);
-  };
-  links.ToggleShowBanner = [ads, alive](bool show) {
-    if (!alive.expired()) ads->ToggleShowBanner(show);
-  };
+  if (EconomyShellPort* port = EconomyShellPort::In(ctx)) port->adsPart = {ads, ads->lifetime()};
 }
 
 void BuildWheelPart(shell::GameSceneContext& ctx) {
@@ -313,8 +253,6 @@ void BuildWheelPart(shell::GameSceneContext& ctx) {
     wheel->dailyGiftButton = &b->gameObject();
     wheel->dailyGiftButton->SetActive(false);
   }
-  auto alive = wheel->lifetime();
-  (void)alive;
 }
 
 namespace {
@@ -455,20 +393,8 @@ void BuildFreeCoinPart(shell::GameSceneContext& ctx) {
     if (gifts && gifts->seasonChangeLootBoxPopup) gifts->seasonChangeLootBoxPopup->inviteBtn = grow;
   }
 
-  auto& links = L::Get();
-  auto alive = invites->lifetime();
-  links.ShowInvitePopup = [invites, alive] {
-    if (!alive.expired()) invites->StartRoutine(invites->ShowInvitePopup());
-  };
-  links.ShowInviteReward = [invites, alive](int invited) {
-    if (!alive.expired()) invites->StartRoutine(invites->ShowInviteReward(invited));
-  };
-  links.ShareInviteCode = [page, alive](int zone) {
-    if (!alive.expired()) page->ShareInviteCode(zone);
-  };
-  links.SetAdButtonsActive = [videoRow, alive](bool active) {
-    if (!alive.expired() && videoRow) videoRow->SetActive(active);
-  };
+  if (EconomyShellPort* port = EconomyShellPort::In(ctx))
+    port->freeCoinPart = {page, invites, videoRow, invites->lifetime()};
 }
 
 }  // namespace economy

@@ -1,6 +1,6 @@
 // The economy's part of the game scene: each builder creates its components and fills the
-// popups the shell made for its kinds, and fills the ShellLinks slots it answers. Registered
-// by game::RegisterGame under their own names.
+// popups the shell made for its kinds, and hands what answers the shell's economy port to that
+// port (EconomyShellPort). Registered by game::RegisterGame under their own names.
 #pragma once
 
 namespace shell {

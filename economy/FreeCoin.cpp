@@ -3,11 +3,11 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "economy/AdsManager.h"
-#include "economy/EconomyLinks.h"
 #include "economy/EconomyTexts.h"
 #include "economy/GiftsScr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "services/NuvekServices.h"
@@ -123,7 +123,7 @@ void FreeCoin::Social(const char* flagKey, const char* counterKey, const char* i
     else GameManager::goldCoin += amount;
     core::StoredInt counter{counterKey, 0};
     counter += amount;
-    EconomyLinks::Resource(true, "Coin", amount, "Gift", itemId);
+    engine::platform::AnalyticsLog::Resource(true, "Coin", amount, "Gift", itemId);
   }
   core::StoredInt flag{flagKey, 0};
   flag = 1;
@@ -150,9 +150,9 @@ void FreeCoin::ShareInviteCode(int where) {
     return;
   }
   zone = where;
-  if (where == 2) EconomyLinks::Design("InviteFromBook");
-  else if (where == 1) EconomyLinks::Design("InviteEndSeason" + std::to_string(GameManager::lastLevel.get()));
-  else if (where == 0) EconomyLinks::Design("InviteFreeCoin");
+  if (where == 2) engine::platform::AnalyticsLog::Design("InviteFromBook");
+  else if (where == 1) engine::platform::AnalyticsLog::Design("InviteEndSeason" + std::to_string(GameManager::lastLevel.get()));
+  else if (where == 0) engine::platform::AnalyticsLog::Design("InviteFreeCoin");
   if (auto* stack = Stack())
     stack->OpenPopup(where == 2 ? shell::PopupType::inviteCodeBook : shell::PopupType::inviteCodeSeason);
 }

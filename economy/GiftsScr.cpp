@@ -6,17 +6,19 @@
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/TimeManager.h"
-#include "economy/EconomyLinks.h"
+#include "economy/DailyGiftScr.h"
 #include "economy/FreeCoin.h"
 #include "economy/GiveItemPopup.h"
 #include "economy/ShopManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenScale.h"
 #include "puzzle/BabyTuti.h"
 #include "puzzle/MotherTuti.h"
+#include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/ShellLinks.h"
@@ -158,6 +160,21 @@ bool HintTutorialDone() {
 }
 
 }  // namespace
+
+void BuyBookPart(int parts) {
+  auto* gm = GameManager::instance;
+  if (!gm || !gm->storyManager) {
+    engine::Log::Error("BuyBookPart: no campaign in this scene; the book parts are not granted");
+    return;
+  }
+  gm->storyManager->BuyBookPart(parts);
+  gm->UpdateSeasonBook();
+}
+
+void AddSpins(int amount) {
+  if (DailyGiftScr::instance) DailyGiftScr::instance->DailyGiftUpdateSatus(amount);
+  else GiftsScr::dailyGiftCount += amount;
+}
 
 bool GiftHallRuns() { return L::Ask<int>(L::Get().giftHullIndex, -1) != -1; }
 
@@ -358,7 +375,7 @@ void GiftsScr::GetUpdateGift() {
   if (GameManager::instance) GameManager::instance->AddGoldCoin(amount);
   else GameManager::goldCoin += amount;
   GameManager::source_update_coin += amount;
-  EconomyLinks::Resource(true, "Coin", amount, "Gift", "Update");
+  engine::platform::AnalyticsLog::Resource(true, "Coin", amount, "Gift", "Update");
 }
 
 // ---- granting what a card showed ----
@@ -385,8 +402,8 @@ void GiftsScr::GrantItem(const Gift& gift) {
     case GiftType::HintDiscount:
     case GiftType::M_HintDiscount:
     case GiftType::B_HintDiscount: InitDiscount(gift.giftType, gift.timer, gift.amount); break;
-    case GiftType::bookPart: EconomyLinks::BuyBookPart(gift.amount); break;
-    case GiftType::spin: EconomyLinks::AddSpins(gift.amount); break;
+    case GiftType::bookPart: BuyBookPart(gift.amount); break;
+    case GiftType::spin: AddSpins(gift.amount); break;
     case GiftType::point: L::Call(L::Get().CheckGiftHallCondition, gift.amount); break;
     default: break;
   }

@@ -23,6 +23,13 @@ namespace economy {
 class GiveItemPopup;
 class FreeCoin;
 
+// Unlocks story parts of the active season, then restarts the season-book indicator.
+void BuyBookPart(int parts);
+// Adds to the daily wheel's spins and refreshes its badge.
+void AddSpins(int amount);
+// Whether the gift hall runs now (its events are the competitions' side).
+bool GiftHallRuns();
+
 class GiftsScr : public engine::Component {
  public:
   static GiftsScr* instance;

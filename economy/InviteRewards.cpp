@@ -3,11 +3,11 @@
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/Utils.h"
-#include "economy/EconomyLinks.h"
 #include "economy/FreeCoin.h"
 #include "economy/GiftsScr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "services/AppIdentity.h"
@@ -45,12 +45,12 @@ void OpenPopup(shell::PopupType type) {
 }
 
 void PayInvited() {
-  EconomyLinks::Design("IP_Invite");
+  engine::platform::AnalyticsLog::Design("IP_Invite");
   const int amount = GiftsScr::instance ? GiftsScr::instance->invitedGift.amount : 0;
   if (GameManager::instance) GameManager::instance->AddGoldCoin(amount);
   else GameManager::goldCoin += amount;
   GameManager::source_invited_coin += amount;
-  EconomyLinks::Resource(true, "Coin", amount, "Gift", "Invited");
+  engine::platform::AnalyticsLog::Resource(true, "Coin", amount, "Gift", "Invited");
   if (auto* ui = shell::UIManager::instance) ui->StartLastLevel();
   shell::UIManager::setShowNewFeaturePopup(services::AppIdentity::version());
 }

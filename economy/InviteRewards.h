@@ -1,7 +1,7 @@
 // The two invite routines of the start of the game: the invite prompt (did this device come
 // through a friend's referral link? then the invited player's coins) and the invite reward (the
 // friends the backend reported since the last start, and the coins of the tiers they reach).
-// The shell starts them (ShellLinks ShowInvitePopup / ShowInviteReward); the reward popup's
+// The shell starts them (the economy port's ShowInvitePopup / ShowInviteReward); the reward popup's
 // widgets live here.
 //
 // Newly reported friends are counted once: "invited" is taken as soon as it is counted, and

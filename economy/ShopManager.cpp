@@ -12,7 +12,6 @@
 #include "economy/AdsManager.h"
 #include "economy/CosmeticManager.h"
 #include "economy/DailyGiftScr.h"
-#include "economy/EconomyLinks.h"
 #include "economy/GiftsScr.h"
 #include "economy/GiveItemPopup.h"
 #include "economy/Offer.h"
@@ -33,13 +32,11 @@
 #include "puzzle/BabyTuti.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
 
 namespace economy {
 
-using L = shell::ShellLinks;
 using shell::PopupType;
 using shell::UIState;
 
@@ -265,7 +262,7 @@ void ShopManager::Init() {
   OfferInitialize();
   ShopInitialize();
   if (CosmeticManager::instance) CosmeticManager::instance->InitCosmeticShop();
-  L::Call(emojiShopInitialize);
+  if (emojiShopInitialize) emojiShopInitialize();
   if (specialOffer) specialOffer->Init();
   GrantOwedFromLastRun();
 }
@@ -332,7 +329,7 @@ void ShopManager::OpenGoldShop() {
     if (cosmeticShop) cosmeticShop->SetActive(false);
     ui->ports.online().LeaveRoom();
   } else {
-    EconomyLinks::Design("IngameShop_Enter");
+    engine::platform::AnalyticsLog::Design("IngameShop_Enter");
     if (ui && ui->popupManager) ui->popupManager->OpenPopup(PopupType::ingameShop);
   }
 }
@@ -433,7 +430,7 @@ void ShopManager::EndPurchase(const ShopPack& approved, const std::string& purch
     WaitOverlay(false);
     engine::platform::AnalyticsLog::Business("USD", pack.packCost * 100, "NuvekCoin", pack.ID, "ShopPurchase");
     int coinsBefore = core::GameManager::goldCoin;
-    EconomyLinks::Design("Shopping:" + puzzle::StoryManager::GetLevelName(core::GameManager::lastLevel + 1) + ":" + pack.ID +
+    engine::platform::AnalyticsLog::Design("Shopping:" + puzzle::StoryManager::GetLevelName(core::GameManager::lastLevel + 1) + ":" + pack.ID +
                          ":" + std::to_string(coinsBefore));
     GetBoughtItem(pack, purchaseToken);
     services::NuvekServices::social().Transaction(purchaseToken, itemId, pack.coinAmount);
@@ -455,7 +452,7 @@ void ShopManager::GetBoughtItem(const ShopPack& pack, const std::string& purchas
     {
       engine::Prefs::Transaction together;
       if (!CrossOffOwed(purchaseToken)) return;
-      L::Call(activateGiftHallVIP);
+      if (activateGiftHallVIP) activateGiftHallVIP();
       UIShopCostumer::AddPurchase(pack.packCost);
       if (shopCostumer) shopCostumer->InitCustomer();
     }
@@ -489,7 +486,7 @@ void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) 
         case GiftType::GoldCoin: {
           int n = CoinsWithCredit(pack.coinAmount, customerCredit);
           if (gm) gm->AddGoldCoin(n);
-          EconomyLinks::Resource(true, "Coin", n, "Shop", pack.ID);
+          engine::platform::AnalyticsLog::Resource(true, "Coin", n, "Shop", pack.ID);
           core::GameManager::source_shop_coin += n;
           break;
         }
@@ -517,7 +514,7 @@ void ShopManager::Grant(const ShopPack& pack, const std::string& purchaseToken) 
         case GiftType::magic:
           if (gm) gm->AddMagic(pack.magicAmount);
           core::GameManager::source_shop_magic += pack.magicAmount;
-          EconomyLinks::Resource(true, "Magic", pack.magicAmount, "Shop", pack.ID);
+          engine::platform::AnalyticsLog::Resource(true, "Magic", pack.magicAmount, "Shop", pack.ID);
           break;
         default: break;  // a cosmetic only shows on its card
       }

@@ -14,6 +14,7 @@
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
+#include "economy/EconomyShellPort.h"
 #include "economy/EconomyWidgets.h"
 #include "economy/LastOffer.h"
 #include "economy/Offer.h"
@@ -51,7 +52,6 @@
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellGameplayHost.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
 
@@ -61,7 +61,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using namespace engine::ui;
-using L = shell::ShellLinks;
 using namespace widgets;
 
 namespace {
@@ -561,7 +560,9 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
     last->adsSprite = ad->gameObject().GetComponent<Sprite>();
     last->adsLbl = ad->gameObject().Find("Caption")->GetComponent<Label>();
     // The coin video: the one the day's limit greys on this button.
-    ad->onClick.Add([] { L::Call(L::Get().StartAd, 0); });
+    ad->onClick.Add([] {
+      if (auto* shown = shell::UIManager::instance) shown->ports.economy().StartAd(shell::AdZone::Coins);
+    });
     last->adsTimerObj = Node(card, "AdTimer", {0, -160});
     last->adsTimerLbl = AddLabel(last->adsTimerObj, "Timer", "", 28, {}, 6, kCardText);
     last->adsTimerObj->SetActive(false);
@@ -698,15 +699,7 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
   if (ctx.screen && ctx.screen->wordPuzzleManager && ctx.screen->wordPuzzleManager->winPanel)
     characters->winPanelChrPos = Anchor(ctx.screen->wordPuzzleManager->winPanel, "CharacterAnchor", {-190, 230});
 
-  // ---- what the shell asks of the economy ----
-  auto& l = L::Get();
   auto alive = shop->lifetime();
-  l.ShopInit = [shop, alive] {
-    if (!alive.expired()) shop->Init();
-  };
-  l.ChangeShop = [shop, alive](int coinShop) {
-    if (!alive.expired()) shop->ChangeShop(coinShop != 0);
-  };
   // The story book's buy button: its book pack (the A/B group's one) through the shop.
   if (puzzle::ShowStory* book = gm->storyManager ? gm->storyManager->showStory : nullptr) {
     auto bookPack = [shop](bool shopTest) -> const ShopPack* {
@@ -729,31 +722,9 @@ void BuildShopPart(shell::GameSceneContext& ctx) {
       shop->BuyShopPack(pack, ShopManager::SetCost(std::to_string(pack.packCost)));
     };
   }
-  l.bookShop = [shop, alive] { return !alive.expired() && shop->bookShop; };
-  l.clearBookShop = [shop, alive] {
-    if (!alive.expired()) shop->bookShop = false;
-  };
-  l.ReplaceCharacter = [characters, alive] {
-    if (!alive.expired()) characters->ReplaceCharacter();
-  };
-  l.RedressCharacter = [characters, wardrobe, alive] {
-    if (alive.expired()) return;
-    if (characters->selectedCharacter) characters->selectedCharacter->EquippedCosmeticParts();
-    wardrobe->CreateAndUpdateCosmeticShop();
-    characters->ReplaceCharacter();
-  };
-  l.CosmeticSave = [wardrobe, alive] {
-    if (!alive.expired()) wardrobe->Save();
-  };
-  if (shop->lastOffer) {
-    LastOffer* last = shop->lastOffer;
-    l.SetLastOfferAdTimer = [last, alive](bool on) {
-      if (!alive.expired()) last->SetAdTimer(on);
-    };
-    l.SetLastOfferAdTimerText = [last, alive](const std::string& text) {
-      if (!alive.expired()) last->SetAdTimerText(text);
-    };
-  }
+  // ---- what the shell asks of the economy ----
+  if (EconomyShellPort* port = EconomyShellPort::In(ctx))
+    port->shopPart = {shop, characters, wardrobe, shop->lastOffer, alive};
 }
 
 }  // namespace economy

@@ -1,4 +1,3 @@
-#include "economy/EconomyLinks.h"
 #include "economy/SpecialOffer.h"
 
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -170,11 +170,11 @@ void SpecialOffer::UI_ShopPackInit(const ShopPack& pack) {
 
 void SpecialOffer::OpenSpecialOffer() {
   if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->OpenPopup(shell::PopupType::specialOffer);
-  EconomyLinks::Design("Nuvek_Offer");
+  engine::platform::AnalyticsLog::Design("Nuvek_Offer");
 }
 
 void SpecialOffer::Buy() {
-  EconomyLinks::Design("Nuvek_Offer_Click");
+  engine::platform::AnalyticsLog::Design("Nuvek_Offer_Click");
   if (ShopManager::instance)
     ShopManager::instance->BuyShopPack(offerPack, offer && offer->cost ? offer->cost->text() : std::string());
 }

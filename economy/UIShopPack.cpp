@@ -1,12 +1,11 @@
-#include "economy/EconomyLinks.h"
 #include "economy/UIShopPack.h"
 
 #include "economy/ShopManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/text/Shaper.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
@@ -76,8 +75,8 @@ void UIShopPack::UI_ShopPackInit(const ShopPack& pack) {
 
 void UIShopPack::Buy() {
   if (auto* ui = shell::UIManager::instance) {
-    if (ui->currentState == shell::UIState::InGame) EconomyLinks::Design("Ingame_Shop_Click");
-    else if (ui->currentState == shell::UIState::MainMenu) EconomyLinks::Design("Main_Shop_Click");
+    if (ui->currentState == shell::UIState::InGame) engine::platform::AnalyticsLog::Design("Ingame_Shop_Click");
+    else if (ui->currentState == shell::UIState::MainMenu) engine::platform::AnalyticsLog::Design("Main_Shop_Click");
   }
   if (ShopManager::instance) ShopManager::instance->BuyShopPack(shopPack_, cost ? cost->text() : std::string());
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "shell/PopupType.h"
+
 namespace online {
 
 class OnlineWordPuzzleManager;
@@ -34,8 +36,11 @@ inline constexpr const char* kVersus = "در برابر";
 std::string Reconnecting(int count);
 }  // namespace texts
 
-// The wait overlay with a text, kept until the next call.
-void ShowWaiting(OnlineWordPuzzleManager& c, const std::string& text);
+// The wait overlay of that kind opens with a text and stays until it is closed (`ads`: the
+// wait for the server; `onlineBack`: the reconnection countdown).
+void ShowWaiting(OnlineWordPuzzleManager& c, const std::string& text, shell::PopupType kind = shell::PopupType::ads);
+// A new text on the open overlay (the countdown's next second).
+void UpdateWaiting(OnlineWordPuzzleManager& c, const std::string& text);
 // The text on the overlay for 3 seconds, then the overlay closes.
 void Notice(OnlineWordPuzzleManager& c, const std::string& text);
 // Closes the overlay at once.

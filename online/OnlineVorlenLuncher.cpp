@@ -232,10 +232,10 @@ engine::Routine OnlineVorlenLuncher::ReconnectRoutine() {
   co_await engine::While([wpm] { return wpm && wpm->buyBooster; });
   controller->conected = false;
   int count = disconectTimeOut;
-  ShowWaiting(*controller, texts::Reconnecting(count));
+  ShowWaiting(*controller, texts::Reconnecting(count), shell::PopupType::onlineBack);
   if (!controller->ai_Player) {
     while (count > 0) {
-      ShowWaiting(*controller, texts::Reconnecting(count));
+      UpdateWaiting(*controller, texts::Reconnecting(count));
       co_await engine::RealSeconds(1);
       --count;
     }
@@ -244,7 +244,7 @@ engine::Routine OnlineVorlenLuncher::ReconnectRoutine() {
   }
   bool first = true;
   while (true) {
-    if (!first) ShowWaiting(*controller, texts::Reconnecting(count));
+    if (!first) UpdateWaiting(*controller, texts::Reconnecting(count));
     first = false;
     co_await engine::RealSeconds(1);
     --count;
@@ -255,10 +255,15 @@ engine::Routine OnlineVorlenLuncher::ReconnectRoutine() {
     co_await GiveUp();
     co_return;
   }
-  ShowWaiting(*controller, texts::kReconnecting);
+  UpdateWaiting(*controller, texts::kReconnecting);
   Log::Info("internet connected");
   Connecting = true;
-  if (client->IsConnected()) co_return;
+  if (client->IsConnected()) {
+    // The client got through by itself: no connected report follows, so this is the reconnection.
+    Notice(*controller, texts::kReconnected);
+    controller->conected = true;
+    co_return;
+  }
   StopRoutine(timeOut);
   timeOut = core::Utils::TimerStart(this, static_cast<float>(timeOutTime), [this] {
     Log::Info("vorlen timeOut");

@@ -21,7 +21,6 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "puzzle/TutorialManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace online {
@@ -158,8 +157,7 @@ void OnlineWordPuzzleManager::SelectGame(const GameModeInfo& mode) {
 }
 
 void OnlineWordPuzzleManager::SetPlayerInfo() {
-  auto& links = shell::ShellLinks::Get();
-  shell::ShellLinks::Call(links.CosmeticSave);
+  shell::UIManager::ScenePorts().economy().CosmeticSave();
   std::string cosmetic = engine::Prefs::GetString("cosmetics", "{}");
   if (!vorlenLuncher || !vorlenLuncher->client) return;
   const std::string version = gm ? gm->online_version : std::string("1.0.0.1");

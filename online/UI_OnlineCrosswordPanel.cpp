@@ -22,7 +22,6 @@
 #include "online/UI_OnlineGame.h"
 #include "puzzle/GameplayHost.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace online {
@@ -122,7 +121,7 @@ void UI_OnlineCrosswordPanel::OpenStartGamePanel() {
   Text(p1Name, engine::text::Shape(Capped(controller->P1Name)));
   Text(p2Name, "");
   opponentName.clear();
-  shell::ShellLinks::Call(shell::ShellLinks::Get().CosmeticSave);
+  shell::UIManager::ScenePorts().economy().CosmeticSave();
   std::string mine = engine::Prefs::GetString("cosmetics", "{}");
   SetCosmetic(p1Character, mine);
   SetCosmetic(p2Character, "");

@@ -5,6 +5,7 @@
 #include "engine/ui/Collider.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenColor.h"
+#include "engine/ui/UI.h"
 #include "puzzle/GameplayHost.h"
 
 namespace puzzle {
@@ -46,9 +47,14 @@ engine::Routine TutorialManager::ShowTutorial(TutorialType kind) {
     const int top = host ? host->TopPopup() : -1;
     return top != kSeasonLootbox && top != kInviteCallBack;
   });
-  co_await engine::Until([this] { return currentTutorial == TutorialType::None; });
+  // The overlay opens between touches: over a word being dragged it would take the finger's
+  // next letters, and the word would be judged cut short.
+  co_await engine::Until([this] { return currentTutorial == TutorialType::None && !engine::ui::UI::pointerDown(); });
   currentTutorial = kind;
-  if (kind == TutorialType::HiddenWordLootBox) co_await engine::Seconds(0.3f);
+  if (kind == TutorialType::HiddenWordLootBox) {
+    co_await engine::Seconds(0.3f);
+    if (engine::ui::UI::pointerDown()) co_await engine::Until([] { return !engine::ui::UI::pointerDown(); });
+  }
   OpenOverlay(kind, kind != TutorialType::StartGame && kind != TutorialType::playGame);
   ShowStep(kind);
 }

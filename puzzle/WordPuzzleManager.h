@@ -577,6 +577,7 @@ class WordPuzzleManager : public engine::Component {
   void BirdTrigger(const std::string& trigger);
   engine::Routine OffReapetTileColor(std::weak_ptr<const void> tileAlive, BoardTile* tile);
   bool pressStartedWord_ = false;
+  int64_t lastReleaseFrame_ = -1;  // the frame of the last release that ended a word
   // Runs the online score of one word and clears *running when it ends (the lighting that
   // started it waits on the flag).
   engine::Routine ScoreCount(engine::Routine score, std::shared_ptr<bool> running);

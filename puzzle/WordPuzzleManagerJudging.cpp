@@ -35,11 +35,9 @@ void WordPuzzleManager::CheckWordInBoard() {
   const std::string word = BuildWordFromHoroof(builtWord);
   if (gameTyp == GameTyp::turnBase && !myTurn) return;  // not the player's turn: no verdict
   if (!currentLevel) return;
-  // The create-word tutorial listens to its one word: any other is let go without a verdict.
-  if (createWordTutorial && word != ExpectedTutorialWord()) {
-    wordType = WordType::Unvalid;
-    return;
-  }
+  // The create-word tutorial listens to its one word: any other is let go without a verdict
+  // (it stays in the result label until a later word gets one).
+  if (createWordTutorial && word != ExpectedTutorialWord()) return;
   const bool tutorialWord = createWordTutorial;
   CheckBuiltWord(currentLevel->boardWords, word, [this, tutorialWord] {
     if (tutorialWord) CreateWordTutorialWordLit();

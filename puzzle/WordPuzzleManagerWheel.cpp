@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/text/Shaper.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Animator.h"
@@ -166,6 +167,7 @@ void WordPuzzleManager::OnLetterReleased() {
   // A release that ends a refused press (a verdict was pending) leaves that verdict alone.
   if (!pressStartedWord_ && builtWord.empty() && wordType != WordType::None) return;
   pressStartedWord_ = false;
+  lastReleaseFrame_ = engine::Time::frameCount();
   if (engine::text::CodePointCount(builtWordString) < 3) wordType = WordType::Unvalid;
   else CheckWordInBoard();
   StartRoutine(ClearWord());
@@ -204,7 +206,11 @@ void WordPuzzleManager::EndEntry() {
 engine::Routine WordPuzzleManager::ClearWord() {
   EndEntry();
 
-  co_await engine::Until([this] { return wordType != WordType::None; });
+  // A clearing routine still waiting since an ignored word takes the next verdict together
+  // with that word's own routine, from the frame after its release: the verdict stays set for
+  // one frame whichever routines wait on it.
+  co_await engine::Until(
+      [this] { return wordType != WordType::None && engine::Time::frameCount() != lastReleaseFrame_; });
 
   switch (wordType) {
     case WordType::Unvalid:

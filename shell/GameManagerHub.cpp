@@ -176,11 +176,11 @@ void GameManager::Init() {
 }
 
 void GameManager::ManagersInit() {
-  auto& links = L::Get();
-  L::Call(links.AdsInit);
+  shell::EconomyPort& economy = Ports(uIManager).economy();
+  economy.AdsInit();
   if (storyManager) storyManager->Init();
-  L::Call(links.ShopInit);
-  L::Call(links.GiftsUI_Init);
+  economy.ShopInit();
+  economy.GiftsUI_Init();
   if (uIManager) uIManager->UIStart();
   UpdateSeasonBook();
   if (timeManager) timeManager->InitTimerManager();
@@ -205,7 +205,7 @@ void GameManager::HubPause(bool pause) {
   auto& links = L::Get();
   if (pause) {
     L::Call(links.DailyCrosswordLastHourNotif);
-    L::Call(links.CosmeticSave);
+    Ports(uIManager).economy().CosmeticSave();
     if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
     Save(lastLevel.get());
     if (Ports(uIManager).online().realtimeConnected()) Ports(uIManager).online().Disconnect();
@@ -218,7 +218,7 @@ void GameManager::HubPause(bool pause) {
 void GameManager::HubQuit() {
   auto& links = L::Get();
   L::Call(links.DailyCrosswordLastHourNotif);
-  L::Call(links.CosmeticSave);
+  Ports(uIManager).economy().CosmeticSave();
   if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
   if (storyManager) storyManager->ResetStory();
   Save(lastLevel.get());
@@ -336,7 +336,7 @@ void GameManager::ValidateInviteToken() {
             return;
           }
           if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
-          int amount = std::max(0, L::Ask<int>(L::Get().invitedGiftAmount, 0));
+          int amount = std::max(0, Ports(uIManager).economy().invitedGiftAmount());
           AddGoldCoin(amount);
           source_invited_coin += amount;
           Resource("Coin", amount, "Gift", "Invited");
@@ -431,20 +431,25 @@ void GameManager::GetStatisticsData(const std::string& key, std::function<void(i
 // ---- hidden-word loot box ----
 
 void GameManager::OpenHidenWordLootBox() {
-  auto& links = L::Get();
+  // A second tap before the card has granted would draw a second box from the same full bar.
+  if (hidenWordLootBoxPending_) return;
+  hidenWordLootBoxPending_ = true;
+  shell::EconomyPort& economy = Ports(uIManager).economy();
   auto* ui = shell::UIManager::instance;
   if (ui && ui->hiddenLootBoxTutorial) {
     OffTutorial(tutorialManager);
     ui->hiddenLootBoxTutorial = false;
   }
-  ShellLinks::Gift gift = links.GetGift ? links.GetGift() : ShellLinks::Gift{"coin", 1, 10, 0, 100};
+  const puzzle::Gift gift =
+      economy.GetGift().value_or(puzzle::Gift{"coin", puzzle::GiftType::GoldCoin, 10, 0, 100});
   if (audioManager) audioManager->PlaySoundeffects(audioManager->buttonClicked);
   auto alive = lifetime();
   auto onClose = [this, alive, gift] {
-    if (!alive.expired()) GrantHidenWordGift(gift.giftType, gift.amount, gift.timer);
+    if (alive.expired()) return;
+    hidenWordLootBoxPending_ = false;
+    GrantHidenWordGift(static_cast<int>(gift.giftType), gift.amount, gift.timer);
   };
-  if (links.ShowLootBox) links.ShowLootBox(gift, onClose);
-  else onClose();
+  economy.ShowLootBox(gift, onClose);
 }
 
 void GameManager::GrantHidenWordGift(int giftType, int amount, int timer) {
@@ -465,7 +470,7 @@ void GameManager::GrantHidenWordGift(int giftType, int amount, int timer) {
       break;
     case 4:
     case 5:
-    case 6: L::Call(l.InitHintDiscount, giftType, timer, amount); break;
+    case 6: Ports(uIManager).economy().InitHintDiscount(static_cast<puzzle::GiftType>(giftType), timer, amount); break;
     case 9:
       AddMagic(amount);
       source_hidden_magic += amount;

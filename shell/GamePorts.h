@@ -8,26 +8,33 @@
 #include <string>
 #include <vector>
 
+#include "shell/EconomyPort.h"
 #include "shell/OnlinePort.h"
 
 namespace shell {
 
 class GamePorts {
  public:
+  EconomyPort& economy() { return economy_ ? *economy_ : neutralEconomy_; }
   OnlinePort& online() { return online_ ? *online_ : neutralOnline_; }
+  void Register(std::unique_ptr<EconomyPort> port) { economy_ = std::move(port); }
   void Register(std::unique_ptr<OnlinePort> port) { online_ = std::move(port); }
+  // The registered economy implementation, or null (its scene parts fill it in turn).
+  EconomyPort* registeredEconomy() { return economy_.get(); }
 
   // Each port by name and whether its subsystem answers it (the scene-completeness test).
   struct Answer {
     std::string port;
     bool answered;
   };
-  std::vector<Answer> Answers() const { return {{"online", online_ != nullptr}}; }
+  std::vector<Answer> Answers() const { return {{"economy", economy_ != nullptr}, {"online", online_ != nullptr}}; }
 
   // The ports of a game without any later subsystem, for callers with no screen controller.
   static GamePorts& Neutral();
 
  private:
+  std::unique_ptr<EconomyPort> economy_;
+  EconomyPort neutralEconomy_;
   std::unique_ptr<OnlinePort> online_;
   OnlinePort neutralOnline_;
 };

@@ -2,7 +2,8 @@
 // to the game scene through this hook, so the shell never depends on them: each registers a
 // builder (see game/Game.h), and the shell runs them in the order registered, after its own
 // screens, popups and overlays exist and after the level-play links are filled, before the
-// first screen is shown. A builder fills the ShellLinks slots it answers. Main thread only.
+// first screen is shown. A builder registers (or fills) its subsystem's port in the screen
+// controller's GamePorts, or fills the ShellLinks slots it answers. Main thread only.
 #pragma once
 #include <functional>
 #include <string>

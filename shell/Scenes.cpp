@@ -63,7 +63,6 @@
 #include "shell/ScrollMenu.h"
 #include "shell/ServicesTimerBridge.h"
 #include "shell/ShellGameplayHost.h"
-#include "shell/ShellLinks.h"
 #include "shell/ShellTexts.h"
 #include "shell/Startup.h"
 #include "shell/UIManager.h"
@@ -299,7 +298,7 @@ void BuildHeaders(GameObject* uiRoot, UIManager* ui) {
   ui->coinColl = ui->coinHeader->AddComponent<Collider>();
   auto* plus = MakeButton(ui->coinHeader, "Plus", "button_plus", {50, 50}, {-115, 0}, "+", 2);
   ui->plusCoinBtn = &plus->gameObject();
-  plus->onClick.Add([] { ShellLinks::Call(ShellLinks::Get().ChangeShop, 1); });
+  plus->onClick.Add([ui] { ui->ports.economy().ChangeShop(ShopKind::Coins); });
   ui->coinAnimator = ui->coinHeader->AddComponent<Animator>();
   ui->coinAnimator->AddState("Idle", 1, true);
   ui->coinAnimator->AddState("Collect", 0.2f);
@@ -387,10 +386,16 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   pager->tweenPosition->duration = 0.3f;
   pager->tweenPosition->method = Tween::Method::EaseOut;
   pager->offset = 720;
+  // Behind every page and fixed in the window: a press on a page where nothing else takes it
+  // drags the strip. The pager switches it off while a page slides, so a slide is not grabbed
+  // half-way. It draws nothing (a faded widget would take no touches); it stays clear of the footer.
+  GameObject* back = Node(window, "BackCollider");
+  back->AddComponent<Collider>()->size = {700, 1060};
+  back->AddComponent<DragScrollView>(view);
+  pager->backCollider = back->GetComponent<Collider>();
 
   GameObject* shopPage = Node(strip, "ShopPage", {-720, 0});
-  AddSprite(shopPage, "page_shop", {700, 1060}, Color{0.15f, 0.19f, 0.28f, 1}, 0)->gameObject().AddComponent<DragScrollView>(view);
-  shopPage->AddComponent<Collider>();
+  AddSprite(shopPage, "page_shop", {700, 1060}, Color{0.15f, 0.19f, 0.28f, 1}, 0);
   AddCaption(shopPage, texts::kShop, 44, {0, 470}, 3);  // the pages name themselves until they are filled
   ui->shopCommingSoonPage = Node(shopPage, "Locked");
   AddSprite(ui->shopCommingSoonPage, "lock_cover", {700, 1060}, Color::White(), 5);  // see-through in the theme: a widget's alpha fades the text on it
@@ -404,10 +409,6 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
   levelsButton(shopPage);
 
   GameObject* home = Node(strip, "HomePage");
-  GameObject* homeDrag = Node(home, "DragArea");
-  AddSprite(homeDrag, "clear", {700, 1060}, Color{1, 1, 1, 0}, 0);
-  homeDrag->AddComponent<Collider>();
-  homeDrag->AddComponent<DragScrollView>(view);
 
   // The play button with its level, markers and particle.
   Button* play = MakeButton(home, "PlayButton", "button_play", {320, 130}, {0, -260}, "", 4, Color{0.35f, 0.8f, 0.35f, 1});
@@ -509,9 +510,7 @@ void BuildMainMenu(GameObject* uiRoot, UIManager* ui) {
 
   GameObject* leaderboardPage = Node(strip, "LeaderboardPage", {720, 0});
   AddSprite(leaderboardPage, "page_leaderboard", {700, 1060}, Color{0.3f, 0.45f, 0.3f, 0.6f}, 0);
-  leaderboardPage->AddComponent<Collider>();
   AddCaption(leaderboardPage, texts::kLeaderboard, 44, {0, 470}, 3);
-  leaderboardPage->AddComponent<DragScrollView>(view);
   levelsButton(leaderboardPage);
 
   // The footer: shop, home, leaderboard, with highlights and a sliding marker.

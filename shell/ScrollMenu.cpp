@@ -197,9 +197,10 @@ void ScrollMenu::FooterSwitch() {
     if (leaderboardTween) leaderboardTween->PlayReverse();
   }
   selectedPageIndex_ = currentPageIndex;
-  L::Call(L::Get().RedressCharacter);
+  EconomyPort& economy = UIManager::ScenePorts().economy();
+  economy.RedressCharacter();
   if (currentPageIndex == leaderboardPageNo) {
-    L::Call(L::Get().CosmeticSave);
+    economy.CosmeticSave();
     if (auto* gm = GameManager::instance) gm->SaveOnline();
   }
 }

@@ -98,7 +98,9 @@ std::string ShellGameplayHost::bundle() const {
 
 bool ShellGameplayHost::IsFeatureKey() const { return GameManager::instance && GameManager::instance->IsFeatureKey(); }
 
-void ShellGameplayHost::ReplaceCharacter() { ShellLinks::Call(ShellLinks::Get().ReplaceCharacter); }
+EconomyPort& ShellGameplayHost::Economy() { return (ui ? ui->ports : GamePorts::Neutral()).economy(); }
+
+void ShellGameplayHost::ReplaceCharacter() { Economy().ReplaceCharacter(); }
 
 void ShellGameplayHost::RefreshLeaderboard() { ShellLinks::Call(ShellLinks::Get().RefreshLeaderboard); }
 
@@ -114,36 +116,25 @@ void ShellGameplayHost::CoinLanded() {
 }
 
 void ShellGameplayHost::StartAd(int zone, std::function<void(bool)> done) {
-  if (auto& f = ShellLinks::Get().StartAdFor) f(zone, std::move(done));
-  else LocalGameplayHost::StartAd(zone, std::move(done));
+  // Without the economy's ads: the local test video.
+  if (!Economy().StartAdFor(static_cast<AdZone>(zone), done)) LocalGameplayHost::StartAd(zone, std::move(done));
 }
 
-void ShellGameplayHost::CheckAds() { ShellLinks::Call(ShellLinks::Get().CheckAds); }
-void ShellGameplayHost::ShowAllScreenAd(bool force) { ShellLinks::Call(ShellLinks::Get().ShowAllScreenAd, force); }
-void ShellGameplayHost::ShowNativeSmallBanner(bool show) {
-  ShellLinks::Call(ShellLinks::Get().ShowNativeSmallBanner, show);
-}
-void ShellGameplayHost::ToggleShowBanner(bool show) { ShellLinks::Call(ShellLinks::Get().ToggleShowBanner, show); }
-
-namespace {
-ShellLinks::Gift ToLinks(const puzzle::Gift& g) {
-  return {g.id, static_cast<int>(g.giftType), g.amount, g.timer, g.chanceOfappearance};
-}
-}  // namespace
+void ShellGameplayHost::CheckAds() { Economy().CheckAds(); }
+void ShellGameplayHost::ShowAllScreenAd(bool force) { Economy().ShowAllScreenAd(force); }
+void ShellGameplayHost::ShowNativeSmallBanner(bool show) { Economy().ShowNativeSmallBanner(show); }
+void ShellGameplayHost::ToggleShowBanner(bool show) { Economy().ToggleShowBanner(show); }
 
 puzzle::Gift ShellGameplayHost::GetGift() {
-  auto& f = ShellLinks::Get().GetGift;
-  if (!f) return LocalGameplayHost::GetGift();
-  ShellLinks::Gift g = f();
-  return {g.id, static_cast<puzzle::GiftType>(g.giftType), g.amount, g.timer, g.chanceOfappearance};
+  // Without the economy's tables: the local host's gift.
+  if (std::optional<puzzle::Gift> gift = Economy().GetGift()) return *gift;
+  return LocalGameplayHost::GetGift();
 }
 
-void ShellGameplayHost::GrantGift(const puzzle::Gift& gift) { ShellLinks::Call(ShellLinks::Get().GrantGift, ToLinks(gift)); }
-void ShellGameplayHost::ShowGiftCard(const puzzle::Gift& gift) {
-  ShellLinks::Call(ShellLinks::Get().ShowSeasonGift, ToLinks(gift));
-}
+void ShellGameplayHost::GrantGift(const puzzle::Gift& gift) { Economy().GrantGift(gift); }
+void ShellGameplayHost::ShowGiftCard(const puzzle::Gift& gift) { Economy().ShowSeasonGift(gift); }
 
-void ShellGameplayHost::ShareInviteCode(int zone) { ShellLinks::Call(ShellLinks::Get().ShareInviteCode, zone); }
+void ShellGameplayHost::ShareInviteCode(int zone) { Economy().ShareInviteCode(static_cast<InviteFrom>(zone)); }
 
 void ShellGameplayHost::ClosePopup(bool remove) {
   if (ui && ui->popupManager && ui->popupManager->count() > 0) ui->popupManager->ClosePopup(remove);
@@ -154,7 +145,7 @@ int ShellGameplayHost::TopPopup() const {
   return static_cast<int>(ui->popupManager->topType());
 }
 
-void ShellGameplayHost::SetAdsBtnUI(bool shown) { ShellLinks::Call(ShellLinks::Get().SetAdButtonsActive, shown); }
+void ShellGameplayHost::SetAdsBtnUI(bool shown) { Economy().SetAdButtonsActive(shown); }
 
 int ShellGameplayHost::GiftHallAddPoint(const std::string& id) {
   return ShellLinks::Ask<int>(ShellLinks::Get().GiftHallAddPoint, -1, id);

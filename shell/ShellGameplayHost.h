@@ -1,10 +1,11 @@
 // The level controller's view of the shell: screens, popups, the HUD, the profile upload and
-// win rewards go to the screen controller and the hub; the rewarded video stays local until
-// the ads land.
+// win rewards go to the screen controller and the hub; ads and gifts go to the economy's port
+// (local stand-ins without it).
 #pragma once
 #include "core/GameManager.h"
 #include "engine/core/Component.h"
 #include "puzzle/GameplayHost.h"
+#include "shell/EconomyPort.h"
 
 namespace shell {
 
@@ -71,6 +72,10 @@ class ShellGameplayHost : public puzzle::LocalGameplayHost {
   void ProgressionEvent(const std::string& status, const std::string& name, int score) override;
   void ResourceEvent(bool source, const std::string& currency, int amount, const std::string& itemType,
                      const std::string& itemId) override;
+
+ private:
+  // The scene's economy port (a game without the economy when there is no screen controller).
+  EconomyPort& Economy();
 };
 
 }  // namespace shell

@@ -1,6 +1,6 @@
-// What the shell and the hub call in the subsystems built after them (economy, competitions,
-// online, analytics; level play they call directly). Each subsystem fills its slots when its
-// objects are created; an empty slot does what a game without that subsystem would do
+// What the shell and the hub call in the competitions (the economy and the online mode answer
+// their ports, shell/GamePorts.h; level play they call directly). The competitions fill these
+// slots when their objects are created; an empty slot does what a game without them would do
 // (nothing, or the neutral answer). Main thread only.
 #pragma once
 #include <functional>
@@ -18,45 +18,6 @@ namespace shell {
 struct ShellLinks {
   static ShellLinks& Get();
   static void Reset();  // tests
-
-  // ---- economy ----
-  std::function<void()> AdsInit;
-  std::function<void()> ShopInit;
-  std::function<void()> GiftsUI_Init;
-  std::function<void(bool active)> SetAdButtonsActive;
-  std::function<void(int zone)> StartAd;
-  std::function<void(int shop)> ChangeShop;
-  std::function<bool()> bookShop;
-  std::function<void()> clearBookShop;
-  std::function<void()> ReplaceCharacter;
-  std::function<void()> RedressCharacter;  // equip parts, refresh the wardrobe, re-place
-  std::function<void()> CosmeticSave;
-  std::function<void()> ShowInvitePopup;
-  std::function<void(int invited)> ShowInviteReward;
-  std::function<int()> invitedGiftAmount;
-  // A drawn loot-box gift: id, type, amount, timer, chance.
-  struct Gift {
-    std::string id;
-    int giftType = 0;
-    int amount = 0;
-    int timer = 0;
-    int chanceOfappearance = 0;
-  };
-  std::function<Gift()> GetGift;
-  std::function<void(const Gift& gift, std::function<void()> onClose)> ShowLootBox;
-  std::function<void(int kind, int seconds, int percent)> InitHintDiscount;  // kinds 4, 5, 6
-  std::function<void(const Gift& gift)> GrantGift;       // bird hints, discounts, book parts, spins, points
-  std::function<void(const Gift& gift)> ShowSeasonGift;  // the season-change card (already granted)
-  // The level's ads: a rewarded video of `zone` reporting whether it paid, the level-start
-  // check, the interstitial rule, the small native panel, the standard banner.
-  std::function<void(int zone, std::function<void(bool completed)> done)> StartAdFor;
-  std::function<void()> CheckAds;
-  std::function<void(bool force)> ShowAllScreenAd;
-  std::function<void(bool show)> ShowNativeSmallBanner;
-  std::function<void(bool show)> ToggleShowBanner;
-  std::function<void(int zone)> ShareInviteCode;  // the invite popup of a zone (2: the story book)
-  std::function<void(bool on)> SetLastOfferAdTimer;  // the last offer's greyed ad look
-  std::function<void(const std::string& text)> SetLastOfferAdTimerText;
 
   // ---- competitions ----
   std::function<void()> ChallengeInit;

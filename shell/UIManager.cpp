@@ -70,6 +70,8 @@ void UIManager::Awake() { ScreenSwitcher::SetCurrent(this); }
 
 void UIManager::Init() { instance = this; }
 
+GamePorts& UIManager::ScenePorts() { return instance ? instance->ports : GamePorts::Neutral(); }
+
 int UIManager::nextLevel() const { return GameManager::lastLevel.get() + 1; }
 
 std::string UIManager::showNewFeaturePopup() { return engine::Prefs::GetString("showNewFeaturePopup", ""); }
@@ -120,10 +122,10 @@ void UIManager::UIStart() {
   // First-run routines.
   if (GameManager::lastLevel.get() == 0) StartRoutine(StartGameTutorial());
   std::string shown = showNewFeaturePopup();
-  if (shown.empty()) L::Call(L::Get().ShowInvitePopup);
+  if (shown.empty()) ports.economy().ShowInvitePopup();
   else if (shown != services::AppIdentity::version()) StartRoutine(ShowNewFeature());
   int invited = engine::Prefs::GetInt("invited", 0);
-  if (invited > 0) L::Call(L::Get().ShowInviteReward, invited);
+  if (invited > 0) ports.economy().ShowInviteReward(invited);
   L::Call(L::Get().DailyPanelInit);
   StartRoutine(GetOnlinePlayer());
   StartRoutine(TellAboutTheStore());
@@ -154,7 +156,7 @@ void UIManager::InitUI() {
   SetActive(motherTutiObg, level >= newHintObgEnable);
   if (wordPuzzleManager && wordPuzzleManager->motherTuti) wordPuzzleManager->motherTuti->EnableMotherHint();
   L::Call(L::Get().UpdateCrosswordButtonUI, false);
-  L::Call(L::Get().SetAdButtonsActive, level >= adsEnable);
+  ports.economy().SetAdButtonsActive(level >= adsEnable);
   SetOnlineBtn(level);
   if (onlineRealtimeBtnButton) onlineRealtimeBtnButton->setIsEnabled(level >= onlineRealtimeGameEnable);
   SetActive(onlineRealtimeBtnSprites, level < onlineRealtimeGameEnable);
@@ -200,7 +202,7 @@ void UIManager::Switch(UIState state) {
                       std::to_string(static_cast<long>(engine::App::MillisecondsSinceLaunch())) + " ms after launch");
   }
   currentState = state;
-  L::Call(L::Get().ReplaceCharacter);
+  ports.economy().ReplaceCharacter();
   switch (state) {
     case UIState::InGame:
       SetActive(magicHeader, false);
@@ -310,7 +312,7 @@ void UIManager::Back() {
     }
     PopupType kind = top.popup->type;
     popupManager->ClosePopup(true);
-    if (kind == PopupType::cosmeticReceipt) L::Call(links.ReplaceCharacter);
+    if (kind == PopupType::cosmeticReceipt) ports.economy().ReplaceCharacter();
     return;
   }
   // 3. No popup: the screen decides, unless a narration runs or the level refuses.
@@ -466,12 +468,12 @@ void UIManager::GoToMagicShop() { ScrollShop(magicShopPos, magicShopClip); }
 void UIManager::GoToEmojiShop() { ScrollShop(emojiShopPos, emojiShopClip); }
 
 void UIManager::OpenMagicShop() {
-  L::Call(L::Get().ChangeShop, 1);
+  ports.economy().ChangeShop(ShopKind::Coins);
   GoToMagicShop();
 }
 
 void UIManager::OpenEmojiShop() {
-  L::Call(L::Get().ChangeShop, 1);
+  ports.economy().ChangeShop(ShopKind::Coins);
   GoToEmojiShop();
 }
 

@@ -109,6 +109,8 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
 
   // The ports of the subsystems built after the shell, registered by their scene parts.
   GamePorts ports;
+  // The game scene's ports; a game without the later subsystems when no scene is up.
+  static GamePorts& ScenePorts();
 
   // ---- main-menu buttons and level gates ----
   engine::GameObject* storiesBtn = nullptr;

@@ -315,7 +315,7 @@ void UIManager::SetAdsTimerLbl() {
     adTimerRoutine = StartRoutine(UpdateTimer());
   for (engine::GameObject* o : {noMonyLbl_Obj, freeCoinLbl_Obj})
     if (o) o->SetActive(adlimitTimer != nullptr);
-  L::Call(L::Get().SetLastOfferAdTimer, adlimitTimer != nullptr);
+  ports.economy().SetLastOfferAdTimer(adlimitTimer != nullptr);
   if (adsBtnText) adsBtnText->setColor(look);
   if (adsBtnsprite) {
     adsBtnsprite->setColor(look);
@@ -329,7 +329,7 @@ engine::Routine UIManager::UpdateTimer() {
     std::string text = core::TimeManager::FormatRemain(adlimitTimer->timeRemain);
     if (noMonyLbl) noMonyLbl->setText(text);
     if (freeCoinLbl) freeCoinLbl->setText(text);
-    L::Call(L::Get().SetLastOfferAdTimerText, text);
+    ports.economy().SetLastOfferAdTimerText(text);
     co_await engine::Seconds(1);
   }
   adlimitTimer.reset();
@@ -353,7 +353,7 @@ void UIManager::InitOfferUI(bool enableOfferUI) {
 void UIManager::ExtraMagic() {
   if (popupManager) popupManager->CloseAll();
   ports.online().LeaveRoom();
-  L::Call(L::Get().StartAd, 2);
+  ports.economy().StartAd(AdZone::Magic);
 }
 
 }  // namespace shell

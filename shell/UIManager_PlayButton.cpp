@@ -116,11 +116,11 @@ engine::Routine UIManager::StorylootBox(bool enable) {
     co_return;
   }
   bool bookShown = playButtonBook && playButtonBook->activeSelf();
-  if (bookShown || L::Ask<bool>(links.bookShop, false) || L::Ask<bool>(links.bookReward, false)) {
+  if (bookShown || ports.economy().bookShop() || L::Ask<bool>(links.bookReward, false)) {
     C_AddStoryPart = StartRoutine(AddStoryPart());
     while (C_AddStoryPart != 0 && engine::Routines::IsRunning(C_AddStoryPart)) co_await engine::NextFrame();
   }
-  L::Call(links.clearBookShop);
+  ports.economy().clearBookShop();
   L::Call(links.clearBookReward);
   if (bookEdgeParticle) bookEdgeParticle->SetActive(true);
   UpdateBookProgress();

@@ -369,10 +369,10 @@ TEST_P(PrizeTable, GrantedOnceAlsoAfterARestart) {
     want = PrizeHoldings::Now();
     want.bar = 1;
     want.barLevel += 1;
-    const economy::Gift gift = content.gift;
-    shell::ShellLinks::Get().GetGift = [gift] {
-      return shell::ShellLinks::Gift{gift.id, static_cast<int>(gift.giftType), gift.amount, gift.timer, 100};
-    };
+    // The box's table holds only this gift: every draw is it.
+    economy::Gift gift = content.gift;
+    gift.chanceOfappearance = 100;
+    economy::GiftsScr::instance->gifts_B = {gift};
     GameManager::instance->OpenHidenWordLootBox();
     engine::App::Advance(1);
   }

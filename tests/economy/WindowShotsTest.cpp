@@ -26,7 +26,6 @@
 #include "engine/ui/Grid.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
-#include "shell/ShellLinks.h"
 
 namespace {
 
@@ -180,7 +179,7 @@ TEST_F(EconomyWindowShots, OffersFreeCoinsInvitesAndAds) {
   StartInWindow(30, false);
   ShootAndClose(shell::PopupType::offer, "daily-offer");
   // Four friends reported at a start: two tiers reached.
-  shell::ShellLinks::Get().ShowInviteReward(4);
+  Ui()->ports.economy().ShowInviteReward(4);
   ShootAndClose(shell::PopupType::invitedReward, "invite-reward");
   Ui()->popupManager->CloseAll();
   engine::App::Advance(1);

@@ -318,6 +318,15 @@ TEST_F(NatsRealtimeTest, TheLastLeaveAndTheCloseForTheComputerKeepAJoinerWhoCame
     PumpUntil([] { return false; }, 1.5);
     EXPECT_EQ(rb.left, 0) << "the joiner's room was taken away";
     EXPECT_TRUE(b->InRoom());
+    if (std::string(step) == "leave") {
+      // The joiner's room is still listed: the next player comes into it.
+      Recorder rc;
+      auto c = Client(rc);
+      c->JoinRandomRoom(kLobby, 2);
+      ASSERT_TRUE(PumpUntil([&] { return rc.joined + rc.joinFailed == 1; }));
+      EXPECT_EQ(rc.joined, 1) << "the room's record was deleted under the joiner";
+      EXPECT_EQ(c->roomName(), b->roomName());
+    }
   }
 }
 
@@ -333,8 +342,8 @@ TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {
 }
 
 // Anyone who reaches an open server can publish into the calls stream under any name. A call
-// from outside the room is ignored, and a forged number far ahead of the real sender's hides
-// none of the real sender's calls.
+// from outside the room is ignored, a forged number far ahead of the real sender's hides none
+// of the real sender's calls, and an oversize call is dropped unread.
 TEST_F(NatsRealtimeTest, ForgedCallsNeitherSpeakFromOutsideTheRoomNorHideTheRealSendersCalls) {
   Recorder ra, rb;
   auto a = Client(ra);
@@ -345,6 +354,8 @@ TEST_F(NatsRealtimeTest, ForgedCallsNeitherSpeakFromOutsideTheRoomNorHideTheReal
   const std::string room = a->roomName();
   ASSERT_TRUE(forger.Call(room, "intruder", "EndGame", "", 1));
   ASSERT_TRUE(forger.Call(room, b->localId(), "UpdateGameStatus", "forged", 1000000));
+  // Far longer than any call of a match: dropped before it is read.
+  ASSERT_TRUE(forger.Call(room, b->localId(), "UpdateGameStatus", std::string(20000, 'x'), 999999));
   for (int i = 1; i <= 3; ++i) b->SendToOthers("UpdateGameStatus", "real-" + std::to_string(i));
   ASSERT_TRUE(PumpUntil([&] { return ra.calls.size() >= 4; }));
   PumpUntil([] { return false; }, 0.3);

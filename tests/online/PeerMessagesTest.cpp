@@ -5,6 +5,7 @@
 
 #include "OnlineFixture.h"
 #include "competitions/ChallengeManager.h"
+#include "core/Utils.h"
 #include "competitions/GiftHallManager.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Animator.h"
@@ -13,9 +14,12 @@
 #include "economy/Character.h"
 #include "economy/CharacterManager.h"
 #include "economy/CosmeticManager.h"
+#include "engine/text/Shaper.h"
 #include "online/OnlineAvatar.h"
+#include "online/OnlineNotices.h"
 #include "online/UIEmoji.h"
 #include "puzzle/BoardWordPayload.h"
+#include "shell/BlackBG.h"
 
 namespace {
 
@@ -176,6 +180,7 @@ TEST_F(PeerMatchTest, AFloodOfCellsIsOneLogLineAndAnOversizeCallIsRefusedUnread)
   std::vector<std::pair<int, int>> many(300, {0, 0});
   engine::LogCapture log;
   EXPECT_EQ(ErrorsFrom("UpdateGameStatus", Word(many)), 1);
+  EXPECT_EQ(log.All().find(Word(many)), std::string::npos) << "the line repeats the whole message";
   // 3,000 empty cells, and a megabyte: refused before they are read, one short line each.
   for (size_t cells : {3000u, 170000u}) {
     std::vector<std::pair<int, int>> flood(cells, {0, 0});
@@ -705,3 +710,112 @@ TEST_F(PeerMatchTest, AWonMatchMovesTheChallengeStepOfItsTierAndEarnsTheTiersGif
 }
 
 }  // namespace
+
+// ---- the wait overlay: the wait for the server and the reconnection countdown ----
+
+class OverlayTest : public PeerMatchTest {
+ protected:
+  static shell::UIManager& ui() { return *shell::UIManager::instance; }
+  static bool Top(shell::PopupType kind) {
+    return ui().popupManager->count() > 0 && ui().popupManager->topType() == kind;
+  }
+  // What the dark overlay says, empty when it is hidden.
+  static std::string Says() {
+    auto* bg = ui().blackBg;
+    if (!bg || !bg->blackBgPic || !bg->blackBgPic->activeSelf() || !bg->blackBgString) return "";
+    return bg->blackBgString->gameObject().activeSelf() ? bg->blackBgString->text() : "";
+  }
+  static std::string Shaped(const std::string& text) { return engine::text::Shape(text); }
+  engine::realtime::InProcessRealtime& own() { return static_cast<engine::realtime::InProcessRealtime&>(*vl().client); }
+};
+
+// A client whose server never answers.
+struct SilentServerClient : engine::realtime::InProcessRealtime {
+  using InProcessRealtime::InProcessRealtime;
+  void Connect() override {}
+};
+
+TEST_F(OverlayTest, TheOnlineButtonWaitsOnTheWaitOverlayUntilTheServerAnswersOrTheTimeOut) {
+  ToMainMenuFast();
+  UseScriptedPeer();
+  auto live = std::move(vl().client);
+  vl().client = std::make_unique<SilentServerClient>(service);
+  vl().client->SetListener(&vl());
+  engine::GameObject* button = &ui().onlineBtnButton->gameObject();
+  Tap(button);
+  ASSERT_TRUE(Top(shell::PopupType::ads));
+  EXPECT_EQ(Says(), Shaped(online::texts::kPleaseWait));
+  ui().Back();  // the back key does not take the wait away
+  EXPECT_TRUE(Top(shell::PopupType::ads));
+  // No answer within the time-out: the notice on the same overlay, then it closes.
+  ASSERT_TRUE(RunUntil([] { return Says() == Shaped(online::texts::kNoServer); }, vl().timeOutTime + 1));
+  EXPECT_TRUE(Top(shell::PopupType::ads));
+  ASSERT_TRUE(RunUntil([] { return !ui().popupManager->IsOpen(shell::PopupType::ads); }, 4));
+  EXPECT_EQ(Says(), "");
+  engine::App::Advance(1);
+  EXPECT_FALSE(LobbyOpen());
+  // A server that answers: the overlay gives way to the lobby.
+  vl().client->SetListener(nullptr);
+  vl().client = std::move(live);
+  Tap(button);
+  EXPECT_TRUE(ui().popupManager->IsOpen(shell::PopupType::ads) || LobbyOpen());
+  ASSERT_TRUE(PumpUntil([this] { return LobbyOpen() && panel().selectGamePanel->activeSelf(); }));
+  EXPECT_FALSE(ui().popupManager->IsOpen(shell::PopupType::ads));
+  EXPECT_EQ(Says(), "");
+}
+
+// The connection lost in a match: a countdown on the reconnection overlay, once a second; against
+// a player the match is given up when it ends (back to the main menu, stake kept), against the
+// computer the game reconnects and the match goes on.
+TEST_F(OverlayTest, AConnectionLostInAMatchCountsDownOnTheReconnectionOverlay) {
+  for (bool computer : {false, true}) {
+    SCOPED_TRACE(computer ? "against the computer" : "against a player");
+    if (computer) {
+      ToLobby(true);
+      core::GameManager::instance->appConfig.data = R"({"pa_def":1})";
+      TapModeCard("WoddenRoom");
+      ASSERT_TRUE(PumpUntil([this] { return InMatch() && !wpm().buyBooster; }, std::chrono::seconds(30)));
+      ASSERT_TRUE(c().ai_Player);
+    } else {
+      StartRace();
+    }
+    vl().disconectTimeOut = 3;
+    const int magic = core::GameManager::magic, coins = core::GameManager::goldCoin;
+    own().SimulateConnectionLoss();
+    ASSERT_TRUE(PumpUntil([] { return Top(shell::PopupType::onlineBack); }));
+    EXPECT_EQ(Says(), Shaped(online::texts::Reconnecting(3)));
+    ui().Back();
+    EXPECT_TRUE(Top(shell::PopupType::onlineBack)) << "the back key took the countdown away";
+    std::vector<std::string> seen{Says()};
+    const double start = engine::Time::realtimeSinceStartup();
+    if (!computer) {
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            if (Says() != seen.back()) seen.push_back(Says());
+            return Says() == Shaped(online::texts::kNoServer);
+          },
+          5));
+      EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 3.0, 0.2);
+      EXPECT_EQ(seen, (std::vector<std::string>{Shaped(online::texts::Reconnecting(3)),
+                                                Shaped(online::texts::Reconnecting(2)),
+                                                Shaped(online::texts::Reconnecting(1)),
+                                                Shaped(online::texts::kNoServer)}));
+      ASSERT_TRUE(RunUntil([] { return AtMainMenu() && !ui().popupManager->IsOpen(shell::PopupType::onlineBack); }, 5));
+      EXPECT_EQ(Says(), "");
+      EXPECT_FALSE(InMatch());
+      EXPECT_TRUE(c().lastResult.empty()) << "a match given up has no result";
+      EXPECT_EQ(core::GameManager::magic, magic);
+      EXPECT_EQ(core::GameManager::goldCoin, coins);
+      continue;
+    }
+    // The network is there: after the first second the game connects again and says so.
+    core::Utils::SetConnectivityOverride([] { return true; });
+    ASSERT_TRUE(RunUntil([] { return Says() == Shaped(online::texts::kReconnected); }, 3));
+    EXPECT_TRUE(Top(shell::PopupType::onlineBack));
+    ASSERT_TRUE(RunUntil([] { return !ui().popupManager->IsOpen(shell::PopupType::onlineBack); }, 4));
+    EXPECT_EQ(Says(), "");
+    EXPECT_TRUE(InMatch()) << "the match against the computer goes on";
+    EXPECT_TRUE(c().lastResult.empty());
+    core::Utils::SetConnectivityOverride({});
+  }
+}

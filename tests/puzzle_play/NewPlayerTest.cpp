@@ -246,8 +246,8 @@ class NewPlayerTest : public GameSceneFixture {
     if (popups().count() == 0 || Showing() != TutorialType::None) return;
     const PopupType top = popups().topType();
     if (top == PopupType::levelObjective) {
+      // The player goes straight on to a word: a first objective's tutorial opens meanwhile.
       TapWhenOnTop(FindActive("Start"));
-      engine::App::Advance(0.5);  // read what opens next (a first objective's tutorial)
       return;
     }
     if (top == PopupType::buyChallengeTime) {  // too slow: more time, as a player with coins would

@@ -5,7 +5,9 @@
 #include "GameSceneCommon.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Label.h"
+#include "puzzle/TutorialManager.h"
 #include "puzzle/UI_LevelObjective.h"
+#include "shell/PopupManager.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -268,6 +270,52 @@ TEST_F(ObjectiveLevelTest, TheEndPanelShowsTheLevelAndTheLevelsEventsReachAnalyt
   Press("GiveUp");
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   EXPECT_EQ(AnalyticsLines({"Fail", "Level 0007 Fail"}), 1);
+}
+
+// A player who starts a word the moment the objective panel's start button is pressed: the
+// first objective's tutorial opens meanwhile, and the word is still the one the finger spelled.
+// The tutorial shows once the finger is lifted.
+TEST_F(ObjectiveLevelTest, AWordDraggedWhileTheFirstObjectiveTutorialOpensIsJudgedAsSpelled) {
+  puzzle::TutorialManager::enabled = true;
+  struct Off {
+    ~Off() { puzzle::TutorialManager::enabled = false; }
+  } off;
+  for (const char* done : {"hintTutorialIsDon", "hiddenWordButtonTutorialIsDone", "dailyCrosswordTutorialIsDon",
+                           "startGameDone", "shop_tutorial", "TimeObjectiveDone", "hiddenActiveLootBoxTutorialIsDon",
+                           "creatWord1TutorialIsDon", "creatWord2TutorialIsDon", "levelLootBoxTutorialIsDon"})
+    puzzle::TutorialManager::SetDone(done);
+  PlayerBefore(6);
+  Objective(1, 1, 6);
+  ToMainMenu();
+  // The menu's own openings (the day's offer among them) closed.
+  engine::App::Advance(3);
+  shell::UIManager::instance->popupManager->CloseAll();
+  engine::App::Advance(0.6);
+  Play();
+  ASSERT_EQ(TopPopup(), PuzzlePopup::levelObjective);
+  auto& tm = *GameManager::instance->tutorialManager;
+  Press("Start");
+  const std::vector<puzzle::WordButton*> path = driver::ButtonsFor(wpm(), kBad);
+  ASSERT_EQ(path.size(), 3u);
+  engine::Vec2 at = path[0]->gameObject().position();
+  engine::ui::UI::InjectPointerDown(at.x, at.y);
+  engine::App::Step();
+  for (size_t i = 1; i < path.size(); ++i) {
+    // A finger slower than the panel's close: several frames between letters.
+    for (int k = 1; k <= 10; ++k) {
+      const engine::Vec2 p = engine::Vec2::Lerp(at, path[i]->gameObject().position(), k / 10.0f);
+      engine::ui::UI::InjectPointerMove(p.x, p.y);
+      engine::App::Step();
+    }
+    at = path[i]->gameObject().position();
+  }
+  EXPECT_EQ(wpm().builtWordString, " " + puzzle::WordPuzzleManager::BuildWordFromHoroof(kBad));
+  engine::ui::UI::InjectPointerUp(at.x, at.y);
+  engine::App::Step();
+  EXPECT_EQ(wpm().wordType, WordType::Correct);
+  ASSERT_TRUE(RunUntil([&] { return tm.currentTutorial == puzzle::TutorialType::itemObjective; }, 3.0))
+      << "the tutorial shows after the word";
+  EXPECT_TRUE(tm.tutorialPanel->activeSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "GameSceneCommon.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
@@ -63,11 +64,20 @@ TEST_F(TutorialTest, FirstStartIntroThenTheCreateWordPromptsOnLevelOneOnceAcross
   Tap(shell::UIManager::instance->playButton);
   ASSERT_TRUE(RunUntil([&] { return Showing(TutorialType::CreateWord); }, 5));
   EXPECT_TRUE(tm().createFirstWord->activeInHierarchy());
-  // Only ترش is judged now: شر is let go and stays dark.
-  EXPECT_EQ(Enter(kSharr), puzzle::WordType::Unvalid);
+  // Only ترش is judged now: شر is let go without a verdict, stays dark and stays in the result
+  // label; the wheel takes the next word at once, and its verdict clears the label.
+  const std::string sharr = " " + puzzle::WordPuzzleManager::BuildWordFromHoroof(kSharr);
+  EXPECT_EQ(Enter(kSharr), puzzle::WordType::None);
   EXPECT_FALSE(Lit(2, 2));
   engine::App::Advance(0.5);
+  EXPECT_EQ(wpm().wordType, puzzle::WordType::None);
+  EXPECT_EQ(wpm().resultWordString, sharr) << "the ignored word stays shown";
+  EXPECT_TRUE(wpm().builtWordSpr_temp->gameObject().activeSelf());
+  EXPECT_EQ(Enter(kSharr), puzzle::WordType::None) << "and again";
   EXPECT_EQ(Enter(kTorsh), puzzle::WordType::Correct);
+  EXPECT_EQ(wpm().resultWordString, " " + puzzle::WordPuzzleManager::BuildWordFromHoroof(kTorsh));
+  ASSERT_TRUE(RunUntil([&] { return wpm().wordType == puzzle::WordType::None && wpm().resultWordString == " "; }, 3))
+      << "the verdict clears the label of every word waiting";
   ASSERT_TRUE(RunUntil([&] { return tm().createSecondeWord->activeInHierarchy(); }, 5));
   EXPECT_TRUE(engine::Prefs::GetInt("creatWord1TutorialIsDon", 0) == 1);
   engine::App::Advance(0.5);

@@ -66,7 +66,6 @@ class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCas
     ui->wordPuzzleManager = level;
     auto& l = ShellLinks::Get();
     l.CloseVIP = [this] { calls.push_back("CloseVIP"); };
-    l.ReplaceCharacter = [] {};
     auto port = std::make_unique<RecordingOnline>();
     port->calls = &calls;
     online = port.get();

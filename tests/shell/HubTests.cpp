@@ -1,4 +1,7 @@
+#include "FrameDriver.h"
 #include "GameFixture.h"
+#include "SceneDriver.h"
+#include "economy/ShopManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
@@ -7,13 +10,14 @@
 #include "puzzle/ShowStory.h"
 #include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
+#include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellTexts.h"
 
+#include <optional>
 #include <utility>
 
 using core::GameManager;
-using shell::ShellLinks;
 using shell::UIManager;
 
 TEST(HubText, ExposedNameAndHintPrice) {
@@ -46,10 +50,15 @@ class HubTest : public GameTest {
 
 TEST_F(HubTest, TheHiddenWordLootBoxPaysOnCloseAndRaisesTheLevel) {
   Boot();
-  ShellLinks::Gift drawn{"c", 1, 7, 0, 100};
+  // The economy draws a box of seven coins and shows its card until `close` runs.
+  struct Drawn : shell::EconomyPort {
+    std::function<void()>* close;
+    explicit Drawn(std::function<void()>* c) : close(c) {}
+    std::optional<puzzle::Gift> GetGift() override { return puzzle::Gift{"c", puzzle::GiftType::GoldCoin, 7, 0, 100}; }
+    void ShowLootBox(const puzzle::Gift&, std::function<void()> onClose) override { *close = std::move(onClose); }
+  };
   std::function<void()> close;
-  ShellLinks::Get().GetGift = [&] { return drawn; };
-  ShellLinks::Get().ShowLootBox = [&](const ShellLinks::Gift&, std::function<void()> onClose) { close = onClose; };
+  ui->ports.Register(std::make_unique<Drawn>(&close));
   GameManager::findHidenWord = 12;
   gm->OpenHidenWordLootBox();
   ASSERT_TRUE(close);
@@ -61,6 +70,31 @@ TEST_F(HubTest, TheHiddenWordLootBoxPaysOnCloseAndRaisesTheLevel) {
   EXPECT_EQ(GameManager::goldCoin.get(), 307);
   EXPECT_EQ(GameManager::source_hidden_count.get(), 1);
   EXPECT_EQ(GameManager::source_hidden_words_coin.get(), 7);
+}
+
+// A game without the economy: the hub's loot box is ten coins paid at once, the level's own
+// draw is the local host's thirty coins, and the level's video is the local test video.
+TEST_F(HubTest, WithoutTheEconomyTheHubAndTheLevelKeepTheirOwnFallbacks) {
+  Boot();
+  ui->ports.Register(std::make_unique<shell::EconomyPort>());
+  GameManager::findHidenWord = 12;
+  const int coins = GameManager::goldCoin.get();
+  gm->OpenHidenWordLootBox();
+  EXPECT_EQ(GameManager::goldCoin.get(), coins + 10);
+  EXPECT_EQ(GameManager::findHidenWord.get(), 2);
+
+  auto* host = dynamic_cast<puzzle::LocalGameplayHost*>(gm->wordPuzzleManager->host);
+  ASSERT_NE(host, nullptr);
+  const puzzle::Gift drawn = host->GetGift();
+  EXPECT_EQ(drawn.giftType, puzzle::GiftType::GoldCoin);
+  EXPECT_EQ(drawn.amount, 30);
+
+  const int started = host->adsStarted;
+  std::optional<bool> paid;
+  host->StartAd(1, [&](bool completed) { paid = completed; });
+  EXPECT_EQ(host->adsStarted, started + 1);
+  engine::App::Advance(host->adSeconds + 0.5);
+  EXPECT_EQ(paid, std::optional<bool>(true));
 }
 
 TEST_F(HubTest, TheHiddenWordBarFillsByTheCountAndOffersTheBoxWhenFull) {
@@ -254,4 +288,53 @@ TEST_F(HubTest, AResetForgetsTheTokenButNotTheDevice) {
   EXPECT_FALSE(engine::Prefs::HasKey("coin"));
   services::AppIdentity::Reset();
   EXPECT_EQ(services::AppIdentity::deviceUniqueIdentifier(), device);
+}
+
+// The prizes and packs the store holds as owed.
+size_t OwedCount() {
+  const engine::Json owed =
+      engine::Json::parse(engine::Prefs::GetString(economy::ShopManager::kOwedKey, "[]"), nullptr, false);
+  return owed.is_array() ? owed.size() : 0;
+}
+
+// Two quick taps on the full hidden-word bar's loot box, in a level as the player taps it: one
+// box, written down as owed once, granted once when its card is collected.
+TEST_F(HubTest, TwoQuickTapsOnTheHiddenWordLootBoxOpenOneBox) {
+  Boot();
+  engine::GameObject* play = testing_frames::FindActive("PlayButton");
+  ASSERT_NE(play, nullptr);
+  ui->popupManager->CloseAll();
+  ASSERT_TRUE(PumpUntil([play] { return engine::ui::UI::HitTest(play->position()) == play; }));
+  testing_frames::Tap(play);
+  ASSERT_TRUE(PumpUntil([this] { return ui->currentState == shell::UIState::InGame; }));
+  engine::App::Advance(2.5);
+  ui->popupManager->CloseAll();
+  engine::App::Advance(0.5);
+  GameManager::hidenWordLevel = 0;
+  GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde();
+  ui->UpdateProgressbar(GameManager::findHidenWord.get());
+  engine::GameObject* box = ui->giveLootBoxBtn;
+  ASSERT_TRUE(box->activeInHierarchy());
+  ASSERT_TRUE(PumpUntil([box] { return engine::ui::UI::HitTest(box->position()) == box; }));
+  const int boxesBefore = GameManager::source_hidden_count.get();
+  testing_frames::Tap(box);
+  testing_frames::Tap(box);
+  engine::App::Advance(1);
+  EXPECT_EQ(OwedCount(), 1u) << "one box owed";
+  engine::GameObject* collect = testing_frames::FindActive("Collect");
+  ASSERT_NE(collect, nullptr);
+  testing_frames::Tap(collect);
+  engine::App::Advance(1.5);
+  EXPECT_FALSE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
+  EXPECT_EQ(GameManager::source_hidden_count.get(), boxesBefore + 1);
+  EXPECT_EQ(GameManager::findHidenWord.get(), 0);
+  EXPECT_EQ(GameManager::hidenWordLevel.get(), 1);
+  EXPECT_EQ(OwedCount(), 0u);
+  // The next full bar opens the next box.
+  GameManager::findHidenWord = GameManager::hidenWordsToGetRewarde();
+  ui->UpdateProgressbar(GameManager::findHidenWord.get());
+  ASSERT_TRUE(PumpUntil([box] { return engine::ui::UI::HitTest(box->position()) == box; }));
+  testing_frames::Tap(box);
+  engine::App::Advance(1);
+  EXPECT_TRUE(ui->popupManager->IsOpen(shell::PopupType::lootBox));
 }

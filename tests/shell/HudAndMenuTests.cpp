@@ -1,3 +1,4 @@
+#include "EconomySavesRecorded.h"
 #include "GameFixture.h"
 #include "FrameDriver.h"
 #include "ShellFixture.h"
@@ -86,15 +87,14 @@ TEST_F(MenuTest, TheLeaderboardPageUploadsAndItsCallbackFiresOncePerArrival) {
   int arrivals = 0;
   pager->callbacks.push_back({1, {}});
   pager->callbacks.back().OnComplete.Add([&] { ++arrivals; });
-  std::vector<std::string> saved;
-  ShellLinks::Get().CosmeticSave = [&] { saved.push_back("cosmetics"); };
+  auto saved = EconomySavesRecorded::Install(ui);
   GameManager::lastLevel = 30;  // past the leaderboard's gate
   pager->SwitchToPage({1, -1});
   EXPECT_TRUE(ui->inLeaderboard);
   EXPECT_FALSE(ui->alreadyMainMenu);
   engine::App::Advance(0.5);
   EXPECT_EQ(arrivals, 1);
-  EXPECT_EQ(saved, (std::vector<std::string>{"cosmetics"}));
+  EXPECT_EQ(*saved, (std::vector<std::string>{"cosmetics"}));
   EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, -720);
   pager->SwitchToPage({1, -1});  // already there: nothing
   engine::App::Advance(0.5);
@@ -130,6 +130,48 @@ TEST_F(MenuTest, AShortDragSlidesBackAndALongOneTurnsThePage) {
     EXPECT_EQ(pager->currentPageIndex, c.page) << c.drag;
   }
   EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, -720);
+}
+
+// The player drags the home page's background: the page turns. While the strip slides, a press
+// and drag on it grabs nothing (the slide ends on its page); once it rests, a drag turns it again.
+TEST_F(MenuTest, APageDraggedByHandTurnsAndASlidingStripCannotBeGrabbed) {
+  using engine::ui::UI;
+  Boot();
+  GameManager::lastLevel = 30;  // past the leaderboard's gate
+  shell::ScrollMenu* pager = ui->pager();
+  engine::GameObject* back = ui->mainMenuPanel->Find("Pager/BackCollider");
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(pager->backCollider, back->GetComponent<engine::ui::Collider>());
+  const engine::Vec2 spot{-150, 350};  // bare background on the home and the leaderboard page
+  ASSERT_EQ(UI::HitTest(spot), back);
+  auto drag = [](engine::Vec2 from, float dx, int frames) {
+    UI::InjectPointerDown(from.x, from.y);
+    engine::App::Step();
+    for (int i = 1; i <= frames; ++i) {
+      UI::InjectPointerMove(from.x + dx * static_cast<float>(i) / static_cast<float>(frames), from.y);
+      engine::App::Step();
+    }
+    UI::InjectPointerUp(from.x + dx, from.y);
+    engine::App::Step();
+  };
+  drag(spot, -100, 5);
+  EXPECT_EQ(pager->currentPageIndex, 1);
+  ASSERT_TRUE(pager->tweenPosition->enabled());  // sliding the rest of the way
+  EXPECT_FALSE(back->GetComponent<engine::ui::Collider>()->enabled());
+  // Grabbed half-way and pulled back toward home, past the slide's end.
+  drag(spot, 200, 30);
+  engine::App::Advance(0.5);
+  EXPECT_EQ(pager->currentPageIndex, 1);
+  EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, -720);
+  EXPECT_TRUE(ui->inLeaderboard);
+  // At rest the background takes drags again.
+  EXPECT_TRUE(back->GetComponent<engine::ui::Collider>()->enabled());
+  ASSERT_EQ(UI::HitTest(spot), back);
+  drag(spot, 100, 5);
+  engine::App::Advance(0.5);
+  EXPECT_EQ(pager->currentPageIndex, 0);
+  EXPECT_FLOAT_EQ(pager->menuToScroll->localPosition().x, 0);
+  EXPECT_TRUE(ui->alreadyMainMenu);
 }
 
 TEST_F(MenuTest, TheShopLockNamesTheLevelBeforeTheGate) {

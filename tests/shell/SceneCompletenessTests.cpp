@@ -1,14 +1,16 @@
-// The real game scene, built whole, against what it leaves empty: every ShellLinks slot and
-// every scene reference of the hub, the screen controller, the level controller and the sound
-// is either filled by the time the main menu shows, or named in the waiting list below with
-// the subsystem that will fill it. An empty slot does nothing, silently, so without this list
-// a button can look wired and do nothing in the game.
+// The real game scene, built whole, against what it leaves empty: every ShellLinks slot, every
+// port of a later subsystem (and what the economy's scene parts handed to theirs) and every
+// scene reference of the hub, the screen controller, the level controller and the sound is
+// either filled by the time the main menu shows, or named in the waiting list below with the
+// subsystem that will fill it. An empty slot or port does nothing, silently, so without this
+// list a button can look wired and do nothing in the game.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "core/AudioManager.h"
+#include "economy/EconomyShellPort.h"
 #include "engine/core/GameObject.h"
 #include "puzzle/Dictionary.h"
 #include "puzzle/ObjectiveController.h"
@@ -28,33 +30,6 @@ const std::map<std::string, std::string> kWaiting = {
 // ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
 
 #define SHELL_LINK_SLOTS(X) \
-  X(AdsInit) \
-  X(ShopInit) \
-  X(GiftsUI_Init) \
-  X(SetAdButtonsActive) \
-  X(StartAd) \
-  X(ChangeShop) \
-  X(bookShop) \
-  X(clearBookShop) \
-  X(ReplaceCharacter) \
-  X(RedressCharacter) \
-  X(CosmeticSave) \
-  X(ShowInvitePopup) \
-  X(ShowInviteReward) \
-  X(invitedGiftAmount) \
-  X(GetGift) \
-  X(ShowLootBox) \
-  X(InitHintDiscount) \
-  X(GrantGift) \
-  X(ShowSeasonGift) \
-  X(StartAdFor) \
-  X(CheckAds) \
-  X(ShowAllScreenAd) \
-  X(ShowNativeSmallBanner) \
-  X(ToggleShowBanner) \
-  X(ShareInviteCode) \
-  X(SetLastOfferAdTimer) \
-  X(SetLastOfferAdTimerText) \
   X(ChallengeInit) \
   X(CheckChallenges) \
   X(challengeIndex) \
@@ -300,6 +275,17 @@ std::vector<Seen> LookAtTheScene() {
   UI_REFS(SEE_UI)
   // Every port of a later subsystem has that subsystem's implementation registered.
   for (const auto& answer : ui->ports.Answers()) seen.push_back({"Port." + answer.port, answer.answered});
+  // The economy's port has what each of its scene parts built.
+  auto* economy = dynamic_cast<economy::EconomyShellPort*>(&ui->ports.economy());
+  seen.push_back({"EconomyPort.gifts", economy && economy->giftsPart.gifts});
+  seen.push_back({"EconomyPort.ads", economy && economy->adsPart.ads});
+  seen.push_back({"EconomyPort.freeCoinPage", economy && economy->freeCoinPart.page});
+  seen.push_back({"EconomyPort.invites", economy && economy->freeCoinPart.invites});
+  seen.push_back({"EconomyPort.videoRow", economy && economy->freeCoinPart.videoRow});
+  seen.push_back({"EconomyPort.shop", economy && economy->shopPart.shop});
+  seen.push_back({"EconomyPort.characters", economy && economy->shopPart.characters});
+  seen.push_back({"EconomyPort.wardrobe", economy && economy->shopPart.wardrobe});
+  seen.push_back({"EconomyPort.lastOffer", economy && economy->shopPart.lastOffer});
 #define SEE_GM(n) seen.push_back({"GameManager." #n, gm->n != nullptr});
   GM_REFS(SEE_GM)
   if (auto* wpm = gm->wordPuzzleManager) {

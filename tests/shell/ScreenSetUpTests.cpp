@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EconomySavesRecorded.h"
 #include "GameFixture.h"
 #include "core/TimeManager.h"
 #include "puzzle/StoryManager.h"
@@ -13,7 +14,6 @@
 using core::GameManager;
 using shell::GameSetting;
 using shell::ScreenRatio;
-using shell::ShellLinks;
 using shell::UIManager;
 
 TEST(ScreenSetUp, TheShapeDecidesTheResolutionList) {
@@ -131,16 +131,14 @@ TEST_F(PlayButtonTest, APauseSavesAndTellsThePlugInAndAResumeTakesTheReminderOff
   services::AndroidServices::SetBridgeFactory(
       [this] { return std::make_unique<RunningBridge>(engine::DataDir::PathOf("timers.json"), &told); });
   Boot();
-  std::vector<std::string> calls;
-  auto& l = ShellLinks::Get();
-  l.CosmeticSave = [&] { calls.push_back("cosmetics"); };
+  auto calls = EconomySavesRecorded::Install(ui);
   // Not connected to the realtime service: nothing to disconnect.
   struct Online : shell::OnlinePort {
     std::vector<std::string>* calls;
     explicit Online(std::vector<std::string>* c) : calls(c) {}
     void Disconnect() override { calls->push_back("disconnect"); }
   };
-  ui->ports.Register(std::make_unique<Online>(&calls));
+  ui->ports.Register(std::make_unique<Online>(calls.get()));
   // The hint-help reminder: the pause asks the level controller to arm it (it notes the
   // reminder's length), the resume takes it off.
   gm->storyManager->lastActiveSeason = 1;
@@ -148,7 +146,7 @@ TEST_F(PlayButtonTest, APauseSavesAndTellsThePlugInAndAResumeTakesTheReminderOff
   gm->timeManager->AddTimer(core::Timer("HintHelp", 600, 600, "", "", false, std::nullopt));
   told.clear();
   engine::App::Pause(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"cosmetics"}));
+  EXPECT_EQ(*calls, (std::vector<std::string>{"cosmetics"}));
   EXPECT_TRUE(engine::Prefs::HasKey(puzzle::WordPuzzleManager::kHelpTimerDuration));
   EXPECT_EQ(gm->timeManager->FindTimerWithName("HintHelp"), -1);
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
