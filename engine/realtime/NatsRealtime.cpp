@@ -361,7 +361,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       jo.Wait = 2000;
       s = natsConnection_JetStream(&js, nc, &jo);
     }
-    if (s == NATS_OK) s = EnsureBucketAndStream(&jerr);
+    if (s == NATS_OK) s = Patiently([&] { return EnsureBucketAndStream(&jerr); });
     if (s != NATS_OK) {
       std::string why = "cannot connect to " + settings.url + ": " + StatusText(s);
       CloseConnection();
@@ -376,7 +376,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
   }
 
   natsStatus EnsureBucketAndStream(jsErrCode* jerr) {
-    natsStatus s = js_KeyValue(&kv, js, kBucket);
+    natsStatus s = kv ? NATS_OK : js_KeyValue(&kv, js, kBucket);
     if (s != NATS_OK) {
       kvConfig kc;
       kvConfig_Init(&kc);
@@ -414,9 +414,32 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     return s;
   }
 
+  bool Stopping() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return stopping;
+  }
+
+  // A busy server can take longer than one request's wait to answer (the room list, a record,
+  // a new consumer): a request that timed out is asked again while the connection is up, for
+  // at most kPatienceSeconds in all, so a slow spell is not taken for "no room". Nobody was
+  // heard meanwhile, so nobody's silence counts for that time.
+  static constexpr int kPatienceSeconds = 12;
+  template <typename Request> natsStatus Patiently(Request&& request) {
+    const auto until = Clock::now() + std::chrono::seconds(kPatienceSeconds);
+    natsStatus s = request();
+    bool waited = false;
+    while (s == NATS_TIMEOUT && Clock::now() < until && !flags->down && !Stopping()) {
+      waited = true;
+      s = request();
+    }
+    if (waited)
+      for (auto& [player, heard] : lastHeard) heard = Clock::now();
+    return s;
+  }
+
   bool ReadRoom(const std::string& name, RoomRecord& out, uint64_t& revision) {
     kvEntry* e = nullptr;
-    if (kvStore_Get(&e, kv, ("r." + name).c_str()) != NATS_OK) return false;
+    if (Patiently([&] { return kvStore_Get(&e, kv, ("r." + name).c_str()); }) != NATS_OK) return false;
     std::string text(static_cast<const char*>(kvEntry_Value(e)), kvEntry_ValueLen(e));
     revision = kvEntry_Revision(e);
     kvEntry_Destroy(e);
@@ -550,7 +573,7 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       return;
     }
     kvKeysList keys{};
-    natsStatus s = kvStore_Keys(&keys, kv, nullptr);
+    natsStatus s = Patiently([&] { return kvStore_Keys(&keys, kv, nullptr); });
     std::vector<std::string> names;
     if (s == NATS_OK) {
       for (int i = 0; i < keys.Count; ++i) {
@@ -561,12 +584,14 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     }
     Player me = Me(nick, props);
     for (const auto& name : names) {
+      bool in = false;  // a write of ours that timed out may have landed
       bool won = UpdateRoom(name, [&](RoomRecord& r) {
-        if (!Joinable(r, expected, maxPlayers)) return false;
+        in = r.Has(id);
+        if (in || !Joinable(r, expected, maxPlayers)) return false;
         r.players.push_back(me);
         return true;
       });
-      if (won && EnterRoom(name)) return;
+      if ((won || in) && EnterRoom(name)) return;
     }
     ToMain([](Impl& s) { s.busy = false; });
     Report([](Listener& l) { l.OnJoinRandomFailed("no match found"); });
@@ -586,7 +611,12 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     r.lobby = std::move(lobby);
     r.players.push_back(Me(nick, playerProps));
     std::string text = r.Dump();
-    natsStatus s = kvStore_CreateString(nullptr, kv, ("r." + r.name).c_str(), text.c_str());
+    natsStatus s = Patiently([&] { return kvStore_CreateString(nullptr, kv, ("r." + r.name).c_str(), text.c_str()); });
+    if (s != NATS_OK) {  // an earlier try whose answer was lost may have made it
+      RoomRecord made;
+      uint64_t rev = 0;
+      if (ReadRoom(r.name, made, rev) && made.Has(id)) s = NATS_OK;
+    }
     if (s != NATS_OK || !EnterRoom(r.name)) {
       std::string why = StatusText(s);
       ToMain([](Impl& st) { st.busy = false; });
@@ -599,9 +629,9 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
     RoomRecord r;
     uint64_t rev = 0;
     if (!ReadRoom(name, r, rev)) return false;
-    natsStatus s = SubscribeCalls(name);
+    natsStatus s = Patiently([&] { return SubscribeCalls(name); });
     if (s == NATS_OK) s = natsConnection_SubscribeSync(&hbSub, nc, ("wghb." + name + ".*").c_str());
-    if (s == NATS_OK) s = kvStore_Watch(&watcher, kv, ("r." + name).c_str(), nullptr);
+    if (s == NATS_OK) s = Patiently([&] { return kvStore_Watch(&watcher, kv, ("r." + name).c_str(), nullptr); });
     if (s != NATS_OK) {
       Log::Warning("realtime: cannot follow room " + name + ": " + StatusText(s));
       DropSubscriptions();

@@ -33,6 +33,7 @@ class NatsServer {
   std::string url() const { return "nats://127.0.0.1:" + std::to_string(port_); }
 
   void Stop() {
+    if (staller_.joinable()) staller_.join();
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     int status = 0;
@@ -43,6 +44,15 @@ class NatsServer {
   void Restart() {
     Stop();
     Start();
+  }
+  // The server stops answering for `seconds`, as on a loaded machine, then goes on.
+  void Stall(double seconds) {
+    if (pid_ <= 0 || staller_.joinable()) return;
+    kill(pid_, SIGSTOP);
+    staller_ = std::thread([pid = pid_, seconds] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+      kill(pid, SIGCONT);
+    });
   }
 
   // A port the kernel never hands out on its own: below the range it takes the local ports of
@@ -137,4 +147,5 @@ class NatsServer {
   std::string auth_;
   pid_t pid_ = -1;
   bool ready_ = false;
+  std::thread staller_;  // the end of a stall (joined before the server stops)
 };

@@ -83,14 +83,13 @@ class NatsCredentialsTest : public ::testing::Test {
   std::unique_ptr<NatsRealtime> Client(Recorder& rec, bool withToken = true) {
     NatsSettings s;
     s.url = server.url();
-    s.presenceTimeout = 3.0;
-    s.connectTimeout = 1.0;
     auto c = std::make_unique<NatsRealtime>(s);
     c->SetListener(&rec);
     c->SetLocalProperties({{"gameVersion", "1.0.0.1"}});
     if (withToken) c->SetCredentials(keys.UserJwt(c->localId(), "player"));
     c->Connect();
     EXPECT_TRUE(PumpUntil([&] { return rec.connected + rec.disconnected == 1; }));
+    if (withToken) EXPECT_EQ(rec.connected, 1) << "a client with a valid token was refused";
     return c;
   }
 };

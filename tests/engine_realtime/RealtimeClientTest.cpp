@@ -330,6 +330,23 @@ TEST_F(NatsRealtimeTest, TheLastLeaveAndTheCloseForTheComputerKeepAJoinerWhoCame
   }
 }
 
+// A server that stops answering for a while (a loaded machine) is waited for: a join asked
+// meanwhile gets into the room that waits for it instead of reporting that there is none.
+TEST_F(NatsRealtimeTest, AJoinAskedWhileTheServerStallsGetsIntoTheWaitingRoom) {
+  Recorder ra, rb;
+  auto a = Client(ra, 6.0);
+  auto b = Client(rb, 6.0);
+  a->CreateRoom(2, kLobby, kLobbyNames);
+  ASSERT_TRUE(PumpUntil([&] { return ra.joined == 1; }));
+  server.Stall(3.0);
+  b->JoinRandomRoom(kLobby, 2);
+  ASSERT_TRUE(PumpUntil([&] { return rb.joined + rb.joinFailed > 0; }));
+  EXPECT_EQ(rb.joinFailed, 0) << "the slow answer was taken for no room";
+  ASSERT_EQ(rb.joined, 1);
+  EXPECT_EQ(b->roomName(), a->roomName());
+  EXPECT_TRUE(PumpUntil([&] { return ra.entered == 1; }));
+}
+
 TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {
   Recorder ra, rb;
   auto a = Client(ra);
