@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "OnlineFixture.h"
+#include "app/Options.h"
 #include "competitions/ChallengeManager.h"
 #include "core/Utils.h"
 #include "competitions/GiftHallManager.h"
@@ -348,6 +349,20 @@ TEST_F(PeerMatchTest, WithTheRemoteSwitchOffAMatchIsPlayedAgainstTheComputerWith
   EXPECT_TRUE(c().ai_Player);
   EXPECT_FALSE(vl().client->InRoom());
   EXPECT_EQ(peer->PlayerCount(), 1) << "nobody joined the waiting player";
+}
+
+// --realtime plays through the server (ForceConnection, as above) unless the stored remote
+// switch is off, and its help says so.
+TEST(RealtimeOptionTest, TheHelpOfRealtimeSaysAStoredSwitchOffStillWins) {
+  const std::string usage = app::Usage();
+  const size_t at = usage.find("  --realtime URL");
+  ASSERT_NE(at, std::string::npos);
+  const std::string text = usage.substr(at, usage.find("\n  --", at + 1) - at);
+  EXPECT_NE(text.find("unless the remote switch \"connection\" is false"), std::string::npos) << text;
+  std::string error;
+  auto options = app::ParseOptions({"--realtime", "nats://127.0.0.1:4222"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->realtime, "nats://127.0.0.1:4222");
 }
 
 TEST_F(PeerMatchTest, AnUnplayableCrosswordIsRefusedAndANewOneAskedFor) {
@@ -817,5 +832,27 @@ TEST_F(OverlayTest, AConnectionLostInAMatchCountsDownOnTheReconnectionOverlay) {
     EXPECT_TRUE(InMatch()) << "the match against the computer goes on";
     EXPECT_TRUE(c().lastResult.empty());
     core::Utils::SetConnectivityOverride({});
+  }
+}
+
+// The name the other player sees: the stored name, else "Guest_" and the first half of the
+// client id the backend gave this device ("Guest_" alone before it gave one).
+TEST_F(PeerMatchTest, TheOtherPlayerSeesTheStoredNameOrAGuestNameFromTheClientId) {
+  struct Case {
+    const char* name;
+    const char* clientId;
+    const char* seen;
+  };
+  for (const Case& k : {Case{"Sara", "abcdef12", "Sara"}, Case{"", "abcdef12", "Guest_abcd"},
+                        Case{"", "abc", "Guest_a"}, Case{"", "", "Guest_"}}) {
+    SCOPED_TRACE(std::string(k.name) + "/" + k.clientId);
+    engine::Prefs::SetInt("name_Fixture", 1);  // the first start's clearing of the name is behind
+    engine::Prefs::SetString("name", k.name);
+    engine::Prefs::SetString("client_id", k.clientId);
+    ears = PeerEars{};
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    auto others = peer->OtherPlayers();
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others.front().nickname, k.seen);
   }
 }
