@@ -42,6 +42,7 @@
 #include "shell/PopupManager.h"
 #include "shell/ShellGameplayHost.h"
 #include "shell/ShellLinks.h"
+#include "shell/ScrollMenu.h"
 #include "shell/UIManager.h"
 
 namespace online {
@@ -519,6 +520,17 @@ void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
     shop->emojiShopInitialize = [em, alive] {
       if (!alive.expired()) em->ShopInitialize();
     };
+  }
+  // Each arrival at the shop page shows the prices of the remote configuration as it stands
+  // then (it comes from the server after the scene is built).
+  if (shell::ScrollMenu* pager = ctx.ui ? ctx.ui->pager() : nullptr) {
+    shell::ScrollMenu::Callbacks arrive;
+    arrive.trigger = pager->shopPageNo;
+    auto alive = em->lifetime();
+    arrive.OnComplete.Add([em, alive] {
+      if (!alive.expired()) em->ShopInitialize();
+    });
+    pager->callbacks.push_back(std::move(arrive));
   }
   em->CreateAndUpdateShop();
   if (wpm) {

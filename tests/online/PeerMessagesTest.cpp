@@ -604,18 +604,32 @@ TEST_F(PeerMatchTest, TheComputerPlaysTheSelectedCharacterAndLeavesARematchOneTi
 }
 
 TEST_F(PeerMatchTest, TheEmojiShopShowsThePricesOfTheRemoteConfigurationAsItIsWhenItOpens) {
-  ToLobby();
-  // The remote configuration arrives after the scene was built.
-  std::string costs = "[";
-  for (size_t i = 0; i < emojis().emojis.size(); ++i) costs += (i ? "," : "") + std::to_string(70 + i);
-  core::GameManager::instance->appConfig.data = R"({"emojis_costs":")" + costs + "]\"}";
-  engine::GameObject* shopButton = panel().selectGamePanel->parent()->Find("EmojiShopButton");
-  ASSERT_NE(shopButton, nullptr);
-  Tap(shopButton);
-  ASSERT_FALSE(emojis().shopEmoji.empty());
-  online::UIEmoji* tile = emojis().shopEmoji.front();
-  EXPECT_EQ(emojis().emojis[static_cast<size_t>(tile->index)].price, 70 + tile->index);
-  EXPECT_NE(tile->costLbl->text().find(std::to_string(70 + tile->index)), std::string::npos) << tile->costLbl->text();
+  // Through the lobby's emoji button and through the main menu's shop page.
+  for (bool lobby : {true, false}) {
+    SCOPED_TRACE(lobby ? "the lobby" : "the shop page");
+    ToMainMenuFast();
+    // The remote configuration arrives after the scene was built.
+    const int base = lobby ? 70 : 40;
+    std::string costs = "[";
+    for (size_t i = 0; i < emojis().emojis.size(); ++i) costs += (i ? "," : "") + std::to_string(base + i);
+    core::GameManager::instance->appConfig.data = R"({"emojis_costs":")" + costs + "]\"}";
+    if (lobby) {
+      Tap(&shell::UIManager::instance->onlineBtnButton->gameObject());
+      ASSERT_TRUE(PumpUntil([this] { return LobbyOpen() && panel().selectGamePanel->activeSelf(); }));
+      engine::GameObject* shopButton = panel().selectGamePanel->parent()->Find("EmojiShopButton");
+      ASSERT_NE(shopButton, nullptr);
+      Tap(shopButton);
+    } else {
+      engine::GameObject* tab = FindActive("ShopTab");
+      ASSERT_NE(tab, nullptr);
+      Tap(tab);
+      engine::App::Advance(1);
+    }
+    ASSERT_FALSE(emojis().shopEmoji.empty());
+    online::UIEmoji* tile = emojis().shopEmoji.front();
+    EXPECT_EQ(emojis().emojis[static_cast<size_t>(tile->index)].price, base + tile->index);
+    EXPECT_NE(tile->costLbl->text().find(std::to_string(base + tile->index)), std::string::npos) << tile->costLbl->text();
+  }
 }
 
 TEST_F(PeerMatchTest, BothCharactersAreDressedAndThePeersLookIsCheckedPieceByPiece) {
