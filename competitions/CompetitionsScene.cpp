@@ -40,6 +40,7 @@
 #include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
+#include "shell/WordSpliter.h"
 
 namespace competitions {
 
@@ -331,7 +332,7 @@ void BuildLeaderboardPage(GameObject* page, GameObject* uiRoot, LeaderBoard* lb,
   // The registration's notice: over the popups and the pager, so it is still read when the
   // panel closes and the menu slides home.
   if (uiRoot) {
-    GameObject* notice = Node(uiRoot, "RegisterNotice", {0, 330});
+    GameObject* notice = Node(uiRoot, "RegisterNotice", {0, 470});  // above a popup's card
     notice->AddComponent<Panel>(380);
     Pic(notice, "notice_plate", {560, 84}, Color{0.12f, 0.16f, 0.26f, 0.92f}, 0);
     lb->registerNoticeLbl = Text(notice, "Text", "", 30, {}, 1);
@@ -434,10 +435,12 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
   if (ui && ui->popupManager) {
     if (auto* e = ui->popupManager->Entry(shell::PopupType::dailyCrossword); e && e->popup && e->popup->childCount() > 0)
       BuildPanel(e->popup->child(0), daily, panel, ui);
-    if (auto* e = ui->popupManager->Entry(shell::PopupType::prepareCrossword); e && e->popup && e->popup->childCount() > 0)
-      Text(e->popup->child(0), "Notice", engine::text::Shape(kPreparing), 30, {0, 0}, 4, kCardText);
-    if (auto* e = ui->popupManager->Entry(shell::PopupType::crosswordLock); e && e->popup && e->popup->childCount() > 0)
-      Text(e->popup->child(0), "Notice", engine::text::Shape(kLocked), 30, {0, 0}, 4, kCardText);
+    // Each notice in rows of a few words inside its card (on one row it ran past the card's edges).
+    for (auto [kind, text] : {std::pair{shell::PopupType::prepareCrossword, kPreparing},
+                              std::pair{shell::PopupType::crosswordLock, kLocked}})
+      if (auto* e = ui->popupManager->Entry(kind); e && e->popup && e->popup->childCount() > 0)
+        FitText(Text(e->popup->child(0), "Notice", shell::WordSpliter().SplitTheWord(text, 4), 30, {0, 0}, 4, kCardText),
+                {520, 300});
   }
   if (!daily->dailyCrosswordPanel) {
     panel->dailyCrossword = daily;

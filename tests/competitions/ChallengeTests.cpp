@@ -493,6 +493,7 @@ TEST_F(ChallengeTest, OnScreen) {
     engine::App::Advance(0.4);
   };
   RegisterName("سارا");
+  shot("1a-registered");  // the notice over whatever the registration opened
   ASSERT_TRUE(Pump([&] { return lb->isDailyUpdated && lb->c_generate == 0 && lb->generatedBoard.size() >= 4; }));
   closeAll();
   ui->pager()->SwitchToPage({1, -1});

@@ -4,6 +4,7 @@
 #include "engine/text/Shaper.h"
 #include "Contrast.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include <algorithm>
 
 using competitions::DailyCrossword;
@@ -89,7 +90,13 @@ TEST_F(CompetitionsTest, SigningUpSaysSoAndThenTheDailyButtonOpensTheDailyCrossw
   ASSERT_NE(layer, nullptr);
   for (auto kind : {shell::PopupType::dailyCrossword, shell::PopupType::prepareCrossword, shell::PopupType::ads})
     if (auto* e = ui->popupManager->Entry(kind); e && e->popup)
-      if (auto* p = e->popup->GetComponent<engine::ui::Panel>()) EXPECT_GT(layer->depth(), p->depth());
+      if (auto* p = e->popup->GetComponent<engine::ui::Panel>()) {
+        EXPECT_GT(layer->depth(), p->depth());
+        // Over the card's top edge, not over its title.
+        if (ui->popupManager->IsOpen(kind) && e->popup->childCount() > 0)
+          if (auto* card = e->popup->child(0)->GetComponent<engine::ui::Sprite>())
+            EXPECT_GT(notice->worldRect().yMin, card->worldRect().yMax - 20);
+      }
   engine::App::Advance(4.0);
   EXPECT_FALSE(notice->gameObject().activeInHierarchy()) << "the notice stays for good";
   // The daily button, once signed up.
