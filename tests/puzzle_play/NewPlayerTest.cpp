@@ -240,6 +240,7 @@ class NewPlayerTest : public GameSceneFixture {
   }
   std::set<int> backChecked;
   bool inDaily = false;
+  bool ignoredTried = false;  // a word the create-word prompt does not ask for was spelled
 
   // Popups over the game screen.
   void HandleGamePopups(int level) {
@@ -331,6 +332,21 @@ class NewPlayerTest : public GameSceneFixture {
       }
       std::shared_ptr<puzzle::BoardWord> next;
       const std::string expected = wpm().ExpectedTutorialWord();
+      // Once, another board word than the prompt asks for: let go without a verdict, it stays
+      // dark, and the prompt's word is taken next.
+      if (!expected.empty() && !ignoredTried) {
+        for (const auto& w : l.boardWords)
+          if (w && w->word != expected) {
+            ignoredTried = true;
+            const std::vector<Harf> letters = Letters(w->word);
+            EXPECT_EQ(Spell(letters), WordType::None) << "level " << level << ": " << w->word;
+            engine::App::Advance(0.5);
+            EXPECT_FALSE(w->isOn);
+            EXPECT_EQ(wpm().resultWordString, " " + w->word) << "the word let go stays shown";
+            break;
+          }
+        continue;
+      }
       for (const auto& w : l.boardWords)
         if (w && !w->isOn && (expected.empty() || w->word == expected)) {
           bool lit = true;
@@ -390,6 +406,7 @@ TEST_F(NewPlayerTest, LevelsOneToThirtyWithEveryTutorialOnTheWay) {
   EXPECT_TRUE(puzzle::TutorialManager::Done("creatWord1TutorialIsDon") && puzzle::TutorialManager::Done("creatWord2TutorialIsDon"));
   EXPECT_TRUE(seenBirdCards.count({static_cast<int>(PopupType::babyHint), 15})) << "the baby bird's card at 15";
   EXPECT_TRUE(seenBirdCards.count({static_cast<int>(PopupType::motherHint), 25})) << "the mother bird's card at 25";
+  EXPECT_TRUE(ignoredTried);
   EXPECT_GE(wordsTakenAfterTutorials, 8);
   EXPECT_EQ(wheelCheckDue, false);
   EXPECT_GE(GameManager::source_hidden_count, 1);
