@@ -107,17 +107,12 @@ int ChallengeManager::Count(const std::string& text) {
   return 0;
 }
 
-std::set<std::string>& ChallengeManager::OnlineModeNames() {
-  static std::set<std::string> names;
-  return names;
-}
-
-bool ChallengeManager::IsActionName(const std::string& name) {
+bool ChallengeManager::IsActionName(const std::string& name) const {
   static const std::set<std::string> kActions = {"hint",       "b_hint",     "m_hint",        "gem",
                                                   "objective",  "turn_base_objective",        "spend_coin",
                                                   "spend_magic", "invite_friend", "e_win_game", "m_win_game",
                                                   "h_win_game", "time"};
-  return kActions.count(name) > 0 || OnlineModeNames().count(name) > 0;
+  return kActions.count(name) > 0 || onlineModeNames_.count(name) > 0;
 }
 
 // ---- stored progress ----
@@ -131,7 +126,7 @@ int ChallengeManager::gh_point() { return Prefs::GetInt("gh_point", 0); }
 int ChallengeManager::challenge_timer() { return Prefs::GetInt("challenge_timer", 0); }
 void ChallengeManager::setChallenge_timer(int v) { Prefs::SetInt("challenge_timer", v); }
 
-int ChallengeManager::Counter(const std::string& action) {
+int ChallengeManager::Counter(const std::string& action) const {
   return IsActionName(action) ? Prefs::GetInt(action, 0) : 0;
 }
 

@@ -91,11 +91,11 @@ class ChallengeManager : public engine::Component {
   engine::RoutineId C_ChallengeLevelComplete = 0, C_ChallengeCompleteNotif = 0;
   bool completionNoticeStarted = false;
 
-  // The action names that are counted: the senders' table, and the online modes' names (the
-  // online mode adds them). A remote condition naming anything else is never counted, so a
-  // remote text never picks a store key.
-  static bool IsActionName(const std::string& name);
-  static std::set<std::string>& OnlineModeNames();
+  // The action names that are counted: the senders' table, and the online modes' names of this
+  // scene (the online mode adds them). A remote condition naming anything else is never
+  // counted, so a remote text never picks a store key.
+  bool IsActionName(const std::string& name) const;
+  void AddOnlineMode(const std::string& modeName) { onlineModeNames_.insert(modeName); }
 
   // Stored progress.
   static int challeng_level();
@@ -106,8 +106,8 @@ class ChallengeManager : public engine::Component {
   static int gh_point();
   static int challenge_timer();
   static void setChallenge_timer(int v);
-  static int Counter(const std::string& action);
-  static void SetCounter(const std::string& action, int value);
+  int Counter(const std::string& action) const;
+  void SetCounter(const std::string& action, int value);
   void StoreCollectedGifts();
   // Gifts counted as collected whose grant has not run yet (the app may quit meanwhile).
   static std::vector<std::string> PendingGifts();
@@ -155,6 +155,8 @@ class ChallengeManager : public engine::Component {
   void EndChallenge();
   void ResetGiftHall();
   void EndGiftHall();
+
+  std::set<std::string> onlineModeNames_;
 };
 
 }  // namespace competitions

@@ -488,8 +488,9 @@ void BuildOnlineScenePart(shell::GameSceneContext& ctx) {
   // A won match counts toward challenge steps and earns gift-hall points under its tier's name
   // (the points help lists what each tier is worth).
   auto* points = ctx.hub ? ctx.hub->GetComponentInChildren<competitions::GiftHallManager>(true) : nullptr;
+  auto* challenges = ctx.hub ? ctx.hub->GetComponentInChildren<competitions::ChallengeManager>(true) : nullptr;
   for (const auto& m : GameModeInfo::ParseList(c->tempGameconfig)) {
-    competitions::ChallengeManager::OnlineModeNames().insert(m.modeName);
+    if (challenges) challenges->AddOnlineMode(m.modeName);
     if (points)
       points->AddPlace(m.modeName, std::string("برد ") + GameMode::TierName(m.modeName) + (m.turnBase() ? " نوبتی" : ""), 3);
   }

@@ -294,16 +294,16 @@ TEST_F(ChallengeTest, SelectionAndCountingRules) {
   EXPECT_FALSE(cm->challengeActive);
   cm->SetChallengeWinConditions(true);
   cm->CheckChallengeWinConditions("hint", 1);
-  EXPECT_EQ(ChallengeManager::Counter("hint"), 0);
+  EXPECT_EQ(cm->Counter("hint"), 0);
   // Started: three hints complete nothing; the second objective completes the step.
   cm->challenges = {ev("challenge", "b", 0, 4, Json::array({Step({{"hint", "3"}, {"objective", "2"}}, {}), Step({{"gem", "1"}}, {})}))};
   for (int i = 0; i < 3; ++i) cm->CheckChallengeWinConditions("hint", 1);
-  EXPECT_EQ(ChallengeManager::Counter("hint"), 3);
+  EXPECT_EQ(cm->Counter("hint"), 3);
   cm->CheckChallengeWinConditions("objective", 1);
   EXPECT_EQ(cm->lastCompleteChallenge, -1);
   cm->CheckChallengeWinConditions("objective", 1);
   EXPECT_EQ(cm->lastCompleteChallenge, 0);
-  EXPECT_EQ(ChallengeManager::Counter("hint"), 0);
+  EXPECT_EQ(cm->Counter("hint"), 0);
   ASSERT_TRUE(Pump([&] { return ChallengeManager::challeng_level() == 1; }));
   // A remote condition naming a store key is never counted nor stored.
   cm->challenges = {ev("challenge", "c", 0, 4, Json::array({Step({{"coin", "1"}, {"../../prefs", "1"}}, {})}))};
