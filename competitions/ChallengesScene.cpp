@@ -1,10 +1,11 @@
 // The challenge, the gift hall, their popups, the main menu's two buttons and the gift-hall
-// badge of the win panel, wired to the shell through its links.
+// badge of the win panel, answering the shell through the competitions' port.
 #include <memory>
 
 #include "competitions/SavedCrosswords.h"
 #include "competitions/ChallengeManager.h"
 #include "competitions/CompetitionsScene.h"
+#include "competitions/CompetitionsShellPort.h"
 #include "competitions/DailyCrossword.h"
 #include "competitions/GiftHallManager.h"
 #include "competitions/SceneWidgets.h"
@@ -30,7 +31,6 @@
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellGameplayHost.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace competitions {
@@ -40,7 +40,6 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace engine::ui;
 using namespace widgets;
-using L = shell::ShellLinks;
 
 namespace {
 
@@ -432,47 +431,8 @@ void BuildChallengesAndGiftHall(shell::GameSceneContext& ctx) {
     };
   }
 
-  auto& l = L::Get();
-  auto alive = root->lifetime();
-  auto guard = [alive](auto f) {
-    return [alive, f](auto&&... a) {
-      if (!alive.expired()) f(std::forward<decltype(a)>(a)...);
-    };
-  };
-  l.ChallengeInit = guard([cm, ui] {
-    cm->Init();
-    // The screens' set-up shows their buttons; the shell's unlock levels still hold.
-    if (ui) {
-      const int level = core::GameManager::lastLevel.get() + 1;
-      if (ui->ChallengeBtn) ui->ChallengeBtn->SetActive(level >= ui->challengeEnableLevel && cm->challengeIndex != -1);
-      if (ui->giftHallBtn) ui->giftHallBtn->SetActive(level >= ui->giftHallEnableLevel && cm->giftHullIndex != -1);
-    }
-  });
-  l.CheckChallenges = guard([cm] { cm->CheckChallenges(); });
-  l.challengeIndex = [cm, alive] { return alive.expired() ? -1 : cm->challengeIndex; };
-  l.giftHullIndex = [cm, alive] { return alive.expired() ? -1 : cm->giftHullIndex; };
-  l.vipPanelOpen = [cm, alive] { return !alive.expired() && cm->vipPanelOpen; };
-  l.CloseVIP = guard([hall] { hall->CloseVIP(); });
-  l.bookReward = [cm, alive] { return !alive.expired() && cm->bookReward; };
-  l.clearBookReward = guard([cm] { cm->bookReward = false; });
-  l.CheckChallengeWinConditions = guard([cm](const std::string& key, int amount) {
-    cm->CheckChallengeWinConditions(key, amount);
-  });
-  l.CheckGiftHallCondition = guard([cm](int amount) { cm->CheckGiftHallCondition(amount); });
-  l.GiftHallAddPoint = [points, alive](const std::string& id) { return alive.expired() ? -1 : points->AddPoint(id); };
-  l.UpdateGiftHallPoint = [points, alive](int added, std::function<void()> done) {
-    if (alive.expired()) {
-      if (done) done();
-      return;
-    }
-    points->StartRoutine([](GiftHallManager* p, int a, std::function<void()> d) -> engine::Routine {
-      co_await p->UpdatePoint_UI(a);
-      if (d) d();
-    }(points, added, std::move(done)));
-  };
-  l.HideGiftHallPoint = guard([points] {
-    if (points->getPoint) points->getPoint->SetActive(false);
-  });
+  if (auto* port = CompetitionsShellPort::Of(ui))
+    port->Answer(CompetitionsShellPort::Events{cm, points, hall, ui, root->lifetime()});
 }
 
 }  // namespace competitions

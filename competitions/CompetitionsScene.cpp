@@ -3,6 +3,7 @@
 #include "competitions/SavedCrosswords.h"
 
 #include "competitions/CompetitionTexts.h"
+#include "competitions/CompetitionsShellPort.h"
 #include "competitions/DailyCrossword.h"
 #include "competitions/DailyCrosswordProgress.h"
 #include "competitions/DailySpecialItem.h"
@@ -37,7 +38,6 @@
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
 #include "shell/ShellGameplayHost.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "shell/UITab.h"
 #include "shell/WordSpliter.h"
@@ -48,7 +48,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using namespace engine::ui;
-using L = shell::ShellLinks;
 using namespace widgets;
 
 namespace {
@@ -490,32 +489,8 @@ void BuildDailyAndLeaderboards(shell::GameSceneContext& ctx) {
     ui->pager()->callbacks.push_back(std::move(arrive));
   }
 
-  auto& l = L::Get();
-  auto alive = root->lifetime();
-  auto guard = [alive](auto f) {
-    return [alive, f](auto&&... a) {
-      if (!alive.expired()) f(std::forward<decltype(a)>(a)...);
-    };
-  };
-  l.UpdateCrosswordButtonUI = guard([daily](bool getReward) { daily->UpdateCrosswordButtonUI(getReward); });
-  l.GetLeaderboardDailyDeposit = guard([daily] { daily->GetLeaderboardDailyDeposit(); });
-  l.DailyPanelInit = guard([panel] { panel->DailyPanelInit(); });
-  l.dailyEnableLevelIndex = [daily, alive] { return alive.expired() ? 5 : daily->enableLevelIndex; };
-  l.EnableCrosswordButton = guard([daily](bool enabled) {
-    if (daily->crosswordBtn)
-      if (auto* c = daily->crosswordBtn->GetComponent<Collider>()) c->setEnabled(enabled);
-  });
-  l.CreatCrosswords = guard([daily] { daily->CreatCrosswords(); });
-  l.DailyCrosswordLastHourNotif = guard([daily] { daily->DailyCrosswordLastHourNotif(); });
-  l.ResetDailyScoreHolder = [] { DailyCrossword::setDailyScoreHolder(0); };
-  l.HideLeaderboardNewIcons = guard([panel] {
-    if (panel->leaderBoardNewIcon && panel->leaderBoardNewIcon->activeSelf()) {
-      panel->leaderBoardNewIcon->SetActive(false);
-      if (panel->leaderBoardNewIcon2) panel->leaderBoardNewIcon2->SetActive(false);
-    }
-  });
-  l.ResetDailyCrosswords = guard([daily] { daily->ResetDailyCrosswords(); });
-  l.RefreshLeaderboard = guard([board] { board->UnlockStep(); });
+  if (auto* port = CompetitionsShellPort::Of(ui))
+    port->Answer(CompetitionsShellPort::Daily{daily, panel, board, root->lifetime()});
 }
 
 }  // namespace competitions

@@ -12,12 +12,11 @@
 #include "puzzle/BoardTile.h"
 #include "puzzle/GameplayHost.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "shell/ShellLinks.h"
+#include "shell/UIManager.h"
 
 namespace competitions {
 
 using puzzle::GameTyp;
-using L = shell::ShellLinks;
 
 void DailySpecialItem::Update() {
   puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
@@ -91,7 +90,7 @@ engine::Routine DailySpecialItem::CollectObjective(int serial) {
   if (!score || !score->activeSelf()) co_return;
   collecting_ = true;
   puzzle::WordPuzzleManager* wpm = wordPuzzleManager;
-  L::Call(L::Get().CheckChallengeWinConditions, std::string("gem"), 1);
+  shell::PortsOf(dailyCrossword ? dailyCrossword->ui : nullptr).competitions().CheckChallengeWinConditions("gem", 1);
   engine::Prefs::SetInt(puzzle::WordPuzzleManager::kCollectScoreCoin, puzzle::WordPuzzleManager::collectScoreCoin() + 1);
   ++collected;
   if (scoreShine && specialItem) {

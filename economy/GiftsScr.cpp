@@ -21,13 +21,11 @@
 #include "puzzle/StoryManager.h"
 #include "puzzle/TutorialManager.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
 using core::GameManager;
-using L = shell::ShellLinks;
 
 GiftsScr* GiftsScr::instance = nullptr;
 
@@ -176,7 +174,7 @@ void AddSpins(int amount) {
   else GiftsScr::dailyGiftCount += amount;
 }
 
-bool GiftHallRuns() { return L::Ask<int>(L::Get().giftHullIndex, -1) != -1; }
+bool GiftHallRuns() { return shell::UIManager::ScenePorts().competitions().giftHullIndex() != -1; }
 
 Gift GiftsScr::GetGift() {
   if (gifts_B.empty()) return Gift{};
@@ -404,7 +402,7 @@ void GiftsScr::GrantItem(const Gift& gift) {
     case GiftType::B_HintDiscount: InitDiscount(gift.giftType, gift.timer, gift.amount); break;
     case GiftType::bookPart: BuyBookPart(gift.amount); break;
     case GiftType::spin: AddSpins(gift.amount); break;
-    case GiftType::point: L::Call(L::Get().CheckGiftHallCondition, gift.amount); break;
+    case GiftType::point: shell::UIManager::ScenePorts().competitions().CheckGiftHallCondition(gift.amount); break;
     default: break;
   }
 }

@@ -14,13 +14,11 @@
 #include "services/JsonUtills.h"
 #include "services/NuvekServices.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace economy {
 
 using core::GameManager;
-using L = shell::ShellLinks;
 
 InviteRewards* InviteRewards::instance = nullptr;
 
@@ -107,7 +105,7 @@ void InviteRewards::GetInviteReward() {
 
 engine::Routine InviteRewards::ShowInviteReward(int invited) {
   if (invited > 0) {
-    L::Call(L::Get().CheckChallengeWinConditions, std::string("invite_friend"), invited);
+    shell::UIManager::ScenePorts().competitions().CheckChallengeWinConditions("invite_friend", invited);
     GameManager::invite_friend_count += invited;
     // Counted: a start that finds the same report again (offline, no new login) adds nothing.
     core::PlayerData::Save("invited", 0, true);

@@ -21,7 +21,6 @@
 #include "puzzle/LevelJson.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace online {
@@ -519,7 +518,7 @@ engine::Routine OnlineWordPuzzleManager::OpenEndGamePanel(bool win, bool even) {
   ++matchesEnded;
   Log::Info("online: match " + mode + " ended: " + lastResult);
   if (win) {
-    shell::ShellLinks::Call(shell::ShellLinks::Get().CheckChallengeWinConditions, mode, 1);
+    shell::PortsOf(ui).competitions().CheckChallengeWinConditions(mode, 1);
     int reward = gameModeInfo.reward();
     core::GameManager::source_online_win_magic += reward;
     if (gm) gm->AddMagic(reward);

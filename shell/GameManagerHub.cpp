@@ -40,15 +40,11 @@
 #include "shell/GameManagerHub.h"
 #include "shell/PopupManager.h"
 #include "shell/SceneRef.h"
-#include "shell/ShellLinks.h"
 #include "shell/ShellTexts.h"
 #include "shell/UIManager.h"
 #include "shell/UIPopup.h"
 
 namespace core {
-
-using shell::ShellLinks;
-using L = shell::ShellLinks;
 
 // The desktop's plug-in serves timers' notifications and push gifts as a phone's does.
 bool GameManager::onAndroid = true;
@@ -82,9 +78,6 @@ services::AndroidServices* Android() {
 void Resource(const std::string& currency, int amount, const std::string& type, const std::string& id) {
   engine::platform::AnalyticsLog::Resource(true, currency, amount, type, id);
 }
-
-// The scene's ports, or the neutral ones when the hub runs without a screen controller.
-shell::GamePorts& Ports(shell::UIManager* ui) { return ui ? ui->ports : shell::GamePorts::Neutral(); }
 
 // The level controller's word map is the dictionary of the scene.
 void HandDictionary(puzzle::WordPuzzleManager* wpm) {
@@ -176,7 +169,7 @@ void GameManager::Init() {
 }
 
 void GameManager::ManagersInit() {
-  shell::EconomyPort& economy = Ports(uIManager).economy();
+  shell::EconomyPort& economy = shell::PortsOf(uIManager).economy();
   economy.AdsInit();
   if (storyManager) storyManager->Init();
   economy.ShopInit();
@@ -186,9 +179,9 @@ void GameManager::ManagersInit() {
   if (timeManager) timeManager->InitTimerManager();
   if (audioManager) audioManager->Init();
   if (uIManager) uIManager->SetAdsTimerLbl();
-  LoadLevel([wpm = wordPuzzleManager] {
+  LoadLevel([wpm = wordPuzzleManager, ui = uIManager] {
     if (wpm && wpm->board) wpm->board->Init(wpm);
-    L::Call(L::Get().CreatCrosswords);
+    shell::PortsOf(ui).competitions().CreatCrosswords();
   });
 }
 
@@ -202,13 +195,12 @@ void GameManager::Save(int) {
 }
 
 void GameManager::HubPause(bool pause) {
-  auto& links = L::Get();
   if (pause) {
-    L::Call(links.DailyCrosswordLastHourNotif);
-    Ports(uIManager).economy().CosmeticSave();
+    shell::PortsOf(uIManager).competitions().DailyCrosswordLastHourNotif();
+    shell::PortsOf(uIManager).economy().CosmeticSave();
     if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
     Save(lastLevel.get());
-    if (Ports(uIManager).online().realtimeConnected()) Ports(uIManager).online().Disconnect();
+    if (shell::PortsOf(uIManager).online().realtimeConnected()) shell::PortsOf(uIManager).online().Disconnect();
   } else if (wordPuzzleManager) {
     wordPuzzleManager->RemoveHintHelp();
   }
@@ -216,15 +208,14 @@ void GameManager::HubPause(bool pause) {
 }
 
 void GameManager::HubQuit() {
-  auto& links = L::Get();
-  L::Call(links.DailyCrosswordLastHourNotif);
-  Ports(uIManager).economy().CosmeticSave();
+  shell::PortsOf(uIManager).competitions().DailyCrosswordLastHourNotif();
+  shell::PortsOf(uIManager).economy().CosmeticSave();
   if (wordPuzzleManager) wordPuzzleManager->CreateHintHelp();
   if (storyManager) storyManager->ResetStory();
   Save(lastLevel.get());
   if (timeManager && timeManager->persistence == TimeManager::Persistence::Store) timeManager->SaveTimers();
   if (auto* a = Android()) a->SetGameRunning(false);
-  if (Ports(uIManager).online().realtimeConnected()) Ports(uIManager).online().Disconnect();
+  if (shell::PortsOf(uIManager).online().realtimeConnected()) shell::PortsOf(uIManager).online().Disconnect();
 }
 
 void GameManager::IsConnect(bool connected) { Report(isConnected, connected); }
@@ -242,7 +233,7 @@ std::string GameManager::ExposedName() {
 void GameManager::SaveOnline(std::function<void()> onDone, std::function<void()> OnError) {
   if (!Utils::IsConnected()) return;
   engine::Log::Info("SaveOnline: uploading the profile");
-  L::Call(L::Get().ResetDailyScoreHolder);
+  shell::PortsOf(uIManager).competitions().ResetDailyScoreHolder();
   std::string cosmetics = "{}";
   if (auto parsed = engine::ParseJson(engine::Prefs::GetString("cosmetics", "{}"), "cosmetics");
       parsed && parsed->is_object() && parsed->contains("equipped"))
@@ -336,7 +327,7 @@ void GameManager::ValidateInviteToken() {
             return;
           }
           if (auto* ui = shell::UIManager::instance; ui && ui->popupManager) ui->popupManager->ClosePopup(true);
-          int amount = std::max(0, Ports(uIManager).economy().invitedGiftAmount());
+          int amount = std::max(0, shell::PortsOf(uIManager).economy().invitedGiftAmount());
           AddGoldCoin(amount);
           source_invited_coin += amount;
           Resource("Coin", amount, "Gift", "Invited");
@@ -434,7 +425,7 @@ void GameManager::OpenHidenWordLootBox() {
   // A second tap before the card has granted would draw a second box from the same full bar.
   if (hidenWordLootBoxPending_) return;
   hidenWordLootBoxPending_ = true;
-  shell::EconomyPort& economy = Ports(uIManager).economy();
+  shell::EconomyPort& economy = shell::PortsOf(uIManager).economy();
   auto* ui = shell::UIManager::instance;
   if (ui && ui->hiddenLootBoxTutorial) {
     OffTutorial(tutorialManager);
@@ -455,7 +446,6 @@ void GameManager::OpenHidenWordLootBox() {
 void GameManager::GrantHidenWordGift(int giftType, int amount, int timer) {
   findHidenWord = findHidenWord.get() - hidenWordsToGetRewarde();
   source_hidden_count += 1;
-  auto& l = L::Get();
   switch (giftType) {
     case 1:
       AddGoldCoin(amount);
@@ -470,13 +460,15 @@ void GameManager::GrantHidenWordGift(int giftType, int amount, int timer) {
       break;
     case 4:
     case 5:
-    case 6: Ports(uIManager).economy().InitHintDiscount(static_cast<puzzle::GiftType>(giftType), timer, amount); break;
+    case 6:
+      shell::PortsOf(uIManager).economy().InitHintDiscount(static_cast<puzzle::GiftType>(giftType), timer, amount);
+      break;
     case 9:
       AddMagic(amount);
       source_hidden_magic += amount;
       Resource("Magic", amount, "Gift", "HiddenWords");
       break;
-    case 12: L::Call(l.CheckGiftHallCondition, amount); break;
+    case 12: shell::PortsOf(uIManager).competitions().CheckGiftHallCondition(amount); break;
     default: break;
   }
   hidenWordLevel = hidenWordLevel.get() + 1;
@@ -538,7 +530,7 @@ void GameManager::SetHintDiscount(int price, bool discounted, float amount) {
 void GameManager::ResetGame() {
   engine::Prefs::DeleteAll();
   engine::SecureStore::Delete(PlayerData::kTokenKey);
-  L::Call(L::Get().ResetDailyCrosswords);
+  shell::PortsOf(uIManager).competitions().ResetDailyCrosswords();
   if (storyManager) storyManager->ResetStory();
   GameData::DeleteLevelSAves();
 }

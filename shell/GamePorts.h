@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/CompetitionsPort.h"
 #include "shell/EconomyPort.h"
 #include "shell/OnlinePort.h"
 
@@ -15,8 +16,10 @@ namespace shell {
 
 class GamePorts {
  public:
+  CompetitionsPort& competitions() { return competitions_ ? *competitions_ : neutralCompetitions_; }
   EconomyPort& economy() { return economy_ ? *economy_ : neutralEconomy_; }
   OnlinePort& online() { return online_ ? *online_ : neutralOnline_; }
+  void Register(std::unique_ptr<CompetitionsPort> port) { competitions_ = std::move(port); }
   void Register(std::unique_ptr<EconomyPort> port) { economy_ = std::move(port); }
   void Register(std::unique_ptr<OnlinePort> port) { online_ = std::move(port); }
   // The registered economy implementation, or null (its scene parts fill it in turn).
@@ -27,12 +30,17 @@ class GamePorts {
     std::string port;
     bool answered;
   };
-  std::vector<Answer> Answers() const { return {{"economy", economy_ != nullptr}, {"online", online_ != nullptr}}; }
+  std::vector<Answer> Answers() const {
+    return {
+        {"competitions", competitions_ != nullptr}, {"economy", economy_ != nullptr}, {"online", online_ != nullptr}};
+  }
 
   // The ports of a game without any later subsystem, for callers with no screen controller.
   static GamePorts& Neutral();
 
  private:
+  std::unique_ptr<CompetitionsPort> competitions_;
+  CompetitionsPort neutralCompetitions_;
   std::unique_ptr<EconomyPort> economy_;
   EconomyPort neutralEconomy_;
   std::unique_ptr<OnlinePort> online_;

@@ -179,7 +179,7 @@ void ScrollMenu::FooterSwitch() {
     moveMarker(homePos);
   } else if (currentPageIndex == leaderboardPageNo) {
     if (leaderboardTween) leaderboardTween->PlayForward();
-    L::Call(L::Get().HideLeaderboardNewIcons);
+    ui->ports.competitions().HideLeaderboardNewIcons();
     ui->alreadyMainMenu = false;
     ui->inShop = false;
     ui->inLeaderboard = true;

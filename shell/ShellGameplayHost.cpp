@@ -102,7 +102,7 @@ EconomyPort& ShellGameplayHost::Economy() { return (ui ? ui->ports : GamePorts::
 
 void ShellGameplayHost::ReplaceCharacter() { Economy().ReplaceCharacter(); }
 
-void ShellGameplayHost::RefreshLeaderboard() { ShellLinks::Call(ShellLinks::Get().RefreshLeaderboard); }
+void ShellGameplayHost::RefreshLeaderboard() { PortsOf(ui).competitions().RefreshLeaderboard(); }
 
 engine::GameObject* ShellGameplayHost::CoinDestination() { return ui ? ui->coindistination : nullptr; }
 
@@ -148,16 +148,14 @@ int ShellGameplayHost::TopPopup() const {
 void ShellGameplayHost::SetAdsBtnUI(bool shown) { Economy().SetAdButtonsActive(shown); }
 
 int ShellGameplayHost::GiftHallAddPoint(const std::string& id) {
-  return ShellLinks::Ask<int>(ShellLinks::Get().GiftHallAddPoint, -1, id);
+  return PortsOf(ui).competitions().GiftHallAddPoint(id);
 }
 
 void ShellGameplayHost::UpdateGiftHallPoint(int points, std::function<void()> done) {
-  auto& slot = ShellLinks::Get().UpdateGiftHallPoint;
-  if (slot) slot(points, std::move(done));
-  else done();
+  PortsOf(ui).competitions().UpdateGiftHallPoint(points, std::move(done));
 }
 
-void ShellGameplayHost::HideGiftHallPoint() { ShellLinks::Call(ShellLinks::Get().HideGiftHallPoint); }
+void ShellGameplayHost::HideGiftHallPoint() { PortsOf(ui).competitions().HideGiftHallPoint(); }
 
 // The level's analytics reach the platform's analytics log.
 void ShellGameplayHost::DesignEvent(const std::string& name) { engine::platform::AnalyticsLog::Design(name); }
@@ -189,7 +187,7 @@ bool ShellGameplayHost::TutorialDone(const std::string& flag) { return puzzle::T
 void ShellGameplayHost::SetTutorialDone(const std::string& flag) { puzzle::TutorialManager::SetDone(flag); }
 
 void ShellGameplayHost::CheckChallengeWinConditions(const std::string& action, int amount) {
-  ShellLinks::Call(ShellLinks::Get().CheckChallengeWinConditions, action, amount);
+  PortsOf(ui).competitions().CheckChallengeWinConditions(action, amount);
 }
 
 void ShellGameplayHost::UpdateHintButtonIcon() {

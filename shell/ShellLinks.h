@@ -19,33 +19,6 @@ struct ShellLinks {
   static ShellLinks& Get();
   static void Reset();  // tests
 
-  // ---- competitions ----
-  std::function<void()> ChallengeInit;
-  std::function<void()> CheckChallenges;
-  std::function<int()> challengeIndex;  // -1: none runs
-  std::function<int()> giftHullIndex;
-  std::function<bool()> vipPanelOpen;
-  std::function<void()> CloseVIP;
-  std::function<bool()> bookReward;
-  std::function<void()> clearBookReward;
-  std::function<void(const std::string& key, int amount)> CheckChallengeWinConditions;
-  std::function<void(int points)> CheckGiftHallCondition;
-  std::function<int(const std::string& activity)> GiftHallAddPoint;  // points awarded, -1: none
-  // The win panel's gift-hall points: shown (`done` when they have been; unset: at once), hidden.
-  std::function<void(int points, std::function<void()> done)> UpdateGiftHallPoint;
-  std::function<void()> HideGiftHallPoint;
-  std::function<void(bool animate)> UpdateCrosswordButtonUI;
-  std::function<void()> GetLeaderboardDailyDeposit;
-  std::function<void()> DailyPanelInit;
-  std::function<int()> dailyEnableLevelIndex;
-  std::function<void(bool enabled)> EnableCrosswordButton;
-  std::function<void()> CreatCrosswords;
-  std::function<void()> DailyCrosswordLastHourNotif;
-  std::function<void()> ResetDailyScoreHolder;
-  std::function<void()> HideLeaderboardNewIcons;
-  std::function<void()> ResetDailyCrosswords;
-  std::function<void()> RefreshLeaderboard;  // the leaderboard's unlock step, after a won level
-
   // Helpers: call a slot when it is filled.
   template <typename F, typename... A> static void Call(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);

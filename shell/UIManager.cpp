@@ -24,7 +24,6 @@
 #include "core/Utils.h"
 #include "shell/PopupManager.h"
 #include "shell/ScrollMenu.h"
-#include "shell/ShellLinks.h"
 #include "puzzle/BabyTuti.h"
 #include "puzzle/MotherTuti.h"
 #include "puzzle/StoryManager.h"
@@ -37,7 +36,6 @@
 namespace shell {
 
 using core::GameManager;
-using L = ShellLinks;
 
 UIManager* UIManager::instance = nullptr;
 
@@ -70,7 +68,7 @@ void UIManager::Awake() { ScreenSwitcher::SetCurrent(this); }
 
 void UIManager::Init() { instance = this; }
 
-GamePorts& UIManager::ScenePorts() { return instance ? instance->ports : GamePorts::Neutral(); }
+GamePorts& UIManager::ScenePorts() { return PortsOf(instance); }
 
 int UIManager::nextLevel() const { return GameManager::lastLevel.get() + 1; }
 
@@ -109,7 +107,7 @@ void PlayClose() {
 
 void UIManager::UIStart() {
   InitUI();
-  L::Call(L::Get().ChallengeInit);
+  ports.competitions().ChallengeInit();
   StartRoutine(CheckBookLevels(false));
   lastUIcoin = GameManager::goldCoin.get();
   if (progressBar) progressBarInitWidth = static_cast<int>(progressBar->width());
@@ -126,7 +124,7 @@ void UIManager::UIStart() {
   else if (shown != services::AppIdentity::version()) StartRoutine(ShowNewFeature());
   int invited = engine::Prefs::GetInt("invited", 0);
   if (invited > 0) ports.economy().ShowInviteReward(invited);
-  L::Call(L::Get().DailyPanelInit);
+  ports.competitions().DailyPanelInit();
   StartRoutine(GetOnlinePlayer());
   StartRoutine(TellAboutTheStore());
 }
@@ -134,9 +132,9 @@ void UIManager::UIStart() {
 void UIManager::InitUI() {
   const int level = nextLevel();
   SetActive(storiesBtn, level >= storiesBtnEnableLevel);
-  L::Call(L::Get().CheckChallenges);
-  SetActive(ChallengeBtn, level >= challengeEnableLevel && L::Ask<int>(L::Get().challengeIndex, -1) != -1);
-  SetActive(giftHallBtn, level >= giftHallEnableLevel && L::Ask<int>(L::Get().giftHullIndex, -1) != -1);
+  ports.competitions().CheckChallenges();
+  SetActive(ChallengeBtn, level >= challengeEnableLevel && ports.competitions().challengeIndex() != -1);
+  SetActive(giftHallBtn, level >= giftHallEnableLevel && ports.competitions().giftHullIndex() != -1);
   SetActive(shopBtn, true);
   SetActive(shopLock, level < shopEnableLevel);
   SetActive(shopCommingSoonPage, level < shopEnableLevel);
@@ -155,7 +153,7 @@ void UIManager::InitUI() {
   if (wordPuzzleManager && wordPuzzleManager->babyTuti) wordPuzzleManager->babyTuti->EnableBabyHint();
   SetActive(motherTutiObg, level >= newHintObgEnable);
   if (wordPuzzleManager && wordPuzzleManager->motherTuti) wordPuzzleManager->motherTuti->EnableMotherHint();
-  L::Call(L::Get().UpdateCrosswordButtonUI, false);
+  ports.competitions().UpdateCrosswordButtonUI(false);
   ports.economy().SetAdButtonsActive(level >= adsEnable);
   SetOnlineBtn(level);
   if (onlineRealtimeBtnButton) onlineRealtimeBtnButton->setIsEnabled(level >= onlineRealtimeGameEnable);
@@ -239,7 +237,7 @@ void UIManager::Switch(UIState state) {
       if (lastUiLevel_ == 2 && !puzzle::TutorialManager::Done("startGameDone"))
         ShowTutorial(puzzle::TutorialType::playGame);
       if (wordPuzzleManager) wordPuzzleManager->StopLevelTimer();
-      L::Call(L::Get().GetLeaderboardDailyDeposit);
+      ports.competitions().GetLeaderboardDailyDeposit();
       break;
     case UIState::None:
       break;
@@ -289,7 +287,6 @@ void UIManager::Update() {
 }
 
 void UIManager::Back() {
-  auto& links = L::Get();
   // 1. A tutorial shows.
   if (TutorialShowing()) {
     if (tutorialManager->backgroundOn()) OffTutorial();
@@ -306,8 +303,8 @@ void UIManager::Back() {
       return;
     }
     if (!top.popup || !top.manualClose) return;
-    if (L::Ask<bool>(links.vipPanelOpen, false)) {
-      L::Call(links.CloseVIP);
+    if (ports.competitions().vipPanelOpen()) {
+      ports.competitions().CloseVIP();
       return;
     }
     PopupType kind = top.popup->type;

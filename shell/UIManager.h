@@ -327,4 +327,7 @@ class UIManager : public engine::Component, public core::CurrencyHud, public Scr
   std::mt19937 random_{std::random_device{}()};
 };
 
+// A screen controller's ports, or the neutral ones without one.
+inline GamePorts& PortsOf(UIManager* ui) { return ui ? ui->ports : GamePorts::Neutral(); }
+
 }  // namespace shell

@@ -98,7 +98,7 @@ engine::Routine UIManager::CurrencyUpdate(bool coins, int amount) {
   if (amount > 0) {
     running = StartRoutine(coins ? AddCoinUI(amount) : AddMagicUI(amount));
   } else if (amount < 0) {
-    L::Call(L::Get().CheckChallengeWinConditions, std::string(coins ? "spend_coin" : "spend_magic"), std::abs(amount));
+    ports.competitions().CheckChallengeWinConditions(coins ? "spend_coin" : "spend_magic", std::abs(amount));
     running = StartRoutine(coins ? RedactCoin(amount) : RedactMagic(amount));
   }
   if (running == 0) {

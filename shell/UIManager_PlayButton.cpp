@@ -14,13 +14,11 @@
 #include "puzzle/TutorialManager.h"
 #include "shell/BlackBG.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace shell {
 
 using core::GameManager;
-using L = ShellLinks;
 
 namespace {
 core::AudioManager* Audio() { return GameManager::instance ? GameManager::instance->audioManager : nullptr; }
@@ -55,15 +53,13 @@ engine::Routine UIManager::LevelUiUpdate(bool activAnimation) {
 }
 
 engine::Routine UIManager::CheckTutorial() {
-  auto& links = L::Get();
   if (lastUiLevel_ == 2 && !puzzle::TutorialManager::Done("startGameDone")) {
     if (gameLevel) gameLevel->setText(std::to_string(lastUiLevel_));
     while (add3D_Coin != 0) co_await engine::NextFrame();
     ShowTutorial(puzzle::TutorialType::playGame);
   }
-  int dailyIndex = L::Ask<int>(links.dailyEnableLevelIndex, -100);
-  if (dailyIndex != -100 && lastUiLevel_ == dailyIndex + 1 &&
-      !puzzle::TutorialManager::Done("dailyCrosswordTutorialIsDon"))
+  const std::optional<int> dailyIndex = ports.competitions().dailyEnableLevelIndex();
+  if (dailyIndex && lastUiLevel_ == *dailyIndex + 1 && !puzzle::TutorialManager::Done("dailyCrosswordTutorialIsDon"))
     ShowTutorial(puzzle::TutorialType::DailyCrossword);
 }
 
@@ -102,13 +98,12 @@ void UIManager::EnableDisableCollider(bool enable) {
   if (levelPageButtonCollider) levelPageButtonCollider->setEnabled(enable);
   if (playButton)
     if (auto* c = playButton->GetComponent<engine::ui::Collider>()) c->setEnabled(enable);
-  L::Call(L::Get().EnableCrosswordButton, enable);
+  ports.competitions().EnableCrosswordButton(enable);
 }
 
 engine::Routine UIManager::StorylootBox(bool enable) {
   while (currentState != UIState::MainMenu) co_await engine::NextFrame();
   auto* gm = GameManager::instance;
-  auto& links = L::Get();
   if (!enable) {
     if (bookEdgeParticle) bookEdgeParticle->SetActive(false);
     UpdateBookProgress();
@@ -116,12 +111,12 @@ engine::Routine UIManager::StorylootBox(bool enable) {
     co_return;
   }
   bool bookShown = playButtonBook && playButtonBook->activeSelf();
-  if (bookShown || ports.economy().bookShop() || L::Ask<bool>(links.bookReward, false)) {
+  if (bookShown || ports.economy().bookShop() || ports.competitions().bookReward()) {
     C_AddStoryPart = StartRoutine(AddStoryPart());
     while (C_AddStoryPart != 0 && engine::Routines::IsRunning(C_AddStoryPart)) co_await engine::NextFrame();
   }
   ports.economy().clearBookShop();
-  L::Call(links.clearBookReward);
+  ports.competitions().clearBookReward();
   if (bookEdgeParticle) bookEdgeParticle->SetActive(true);
   UpdateBookProgress();
   if (gm) gm->c_StoryBox = 0;

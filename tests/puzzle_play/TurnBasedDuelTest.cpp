@@ -108,10 +108,13 @@ TEST_F(TurnBasedDuelTest, TurnsPassWithWordsAndClocksAndAWordOnTheItemKeepsTheTu
 
   // The word on the item keeps the turn (and here ends the duel). Its verdict is taken by the
   // result label still waiting since the ignored word, so the lighting tells.
-  std::vector<std::string> reports;
-  shell::ShellLinks::Get().CheckChallengeWinConditions = [&reports](const std::string& key, int) {
-    reports.push_back(key);
+  struct Reports : shell::CompetitionsPort {
+    std::vector<std::string> keys;
+    void CheckChallengeWinConditions(const std::string& key, int) override { keys.push_back(key); }
   };
+  auto recorder = std::make_unique<Reports>();
+  const std::vector<std::string>& reports = recorder->keys;
+  shell::UIManager::instance->ports.Register(std::move(recorder));
   Enter({Harf::Beh, Harf::Alef, Harf::Reh});
   ASSERT_TRUE(RunUntil([&] { return finished == 1; }, 4.0));
   EXPECT_TRUE(wpm().myTurn);

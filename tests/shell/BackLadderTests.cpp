@@ -11,7 +11,6 @@
 #include "shell/ScrollMenu.h"
 
 using shell::PopupType;
-using shell::ShellLinks;
 using shell::UIState;
 
 namespace {
@@ -24,6 +23,14 @@ struct RecordingOnline : shell::OnlinePort {
   bool connected = false;
   bool onlineConnected() const override { return connected; }
   void LeaveRoom() override { calls->push_back("LeaveRoom"); }
+};
+
+// The gift hall's VIP card open or not; closing it is recorded.
+struct RecordingCompetitions : shell::CompetitionsPort {
+  std::vector<std::string>* calls = nullptr;
+  bool vipOpen = false;
+  bool vipPanelOpen() const override { return vipOpen; }
+  void CloseVIP() override { calls->push_back("CloseVIP"); }
 };
 
 // One rung of the back key: the situation, and what must happen.
@@ -47,6 +54,7 @@ class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCas
   puzzle::BabyTuti* baby = nullptr;
   std::vector<std::string> calls;
   RecordingOnline* online = nullptr;
+  RecordingCompetitions* competitions = nullptr;
 
   void BuildLevelSide() {
     auto* go = engine::GameObject::Create("LevelSide");
@@ -64,12 +72,14 @@ class BackTable : public ShellTest, public ::testing::WithParamInterface<BackCas
     level->babyTuti = baby;
     ui->tutorialManager = tutorials;
     ui->wordPuzzleManager = level;
-    auto& l = ShellLinks::Get();
-    l.CloseVIP = [this] { calls.push_back("CloseVIP"); };
     auto port = std::make_unique<RecordingOnline>();
     port->calls = &calls;
     online = port.get();
     ui->ports.Register(std::move(port));
+    auto events = std::make_unique<RecordingCompetitions>();
+    events->calls = &calls;
+    competitions = events.get();
+    ui->ports.Register(std::move(events));
   }
   void ShowTutorial(bool closesOnTap) {
     tutorials->currentTutorial = puzzle::TutorialType::shop;
@@ -120,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  UIState::MainMenu, {}, {3}, UIState::MainMenu},
         BackCase{"the VIP panel closes first",
                  [](BackTable& t) {
-                   ShellLinks::Get().vipPanelOpen = [] { return true; };
+                   t.competitions->vipOpen = true;
                    t.popups->OpenPopup(PopupType::shop);
                  },
                  UIState::MainMenu, {"CloseVIP"}, {16}, UIState::MainMenu},

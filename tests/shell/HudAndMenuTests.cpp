@@ -39,8 +39,13 @@ class MenuTest : public GameTest {
 
 TEST_F(MenuTest, AGainFliesAtMostTenItemsAndAddsTheRestAtOnce) {
   Boot();
-  std::vector<std::pair<std::string, int>> spent;
-  ShellLinks::Get().CheckChallengeWinConditions = [&](const std::string& k, int a) { spent.push_back({k, a}); };
+  struct Spending : shell::CompetitionsPort {
+    std::vector<std::pair<std::string, int>> counted;
+    void CheckChallengeWinConditions(const std::string& k, int a) override { counted.push_back({k, a}); }
+  };
+  auto recorder = std::make_unique<Spending>();
+  const auto& spent = recorder->counted;
+  ui->ports.Register(std::move(recorder));
   gm->AddGoldCoin(25);
   engine::App::Advance(1.6);  // the badge shows, then items start
   int most = 0;

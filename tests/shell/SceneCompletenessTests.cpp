@@ -1,14 +1,15 @@
-// The real game scene, built whole, against what it leaves empty: every ShellLinks slot, every
-// port of a later subsystem (and what the economy's scene parts handed to theirs) and every
-// scene reference of the hub, the screen controller, the level controller and the sound is
-// either filled by the time the main menu shows, or named in the waiting list below with the
-// subsystem that will fill it. An empty slot or port does nothing, silently, so without this
-// list a button can look wired and do nothing in the game.
+// The real game scene, built whole, against what it leaves empty: every port of a later
+// subsystem (and what each subsystem's scene parts handed to theirs) and every scene reference
+// of the hub, the screen controller, the level controller and the sound is either filled by the
+// time the main menu shows, or named in the waiting list below with the subsystem that will
+// fill it. An empty port does nothing, silently, so without this list a button can look wired
+// and do nothing in the game.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "competitions/CompetitionsShellPort.h"
 #include "core/AudioManager.h"
 #include "economy/EconomyShellPort.h"
 #include "engine/core/GameObject.h"
@@ -27,33 +28,7 @@ namespace {
 const std::map<std::string, std::string> kWaiting = {
 };
 
-// ---- what the test looks at (a slot added to ShellLinks.h must be added here too) ----
-
-#define SHELL_LINK_SLOTS(X) \
-  X(ChallengeInit) \
-  X(CheckChallenges) \
-  X(challengeIndex) \
-  X(giftHullIndex) \
-  X(vipPanelOpen) \
-  X(CloseVIP) \
-  X(bookReward) \
-  X(clearBookReward) \
-  X(CheckChallengeWinConditions) \
-  X(CheckGiftHallCondition) \
-  X(GiftHallAddPoint) \
-  X(UpdateGiftHallPoint) \
-  X(HideGiftHallPoint) \
-  X(UpdateCrosswordButtonUI) \
-  X(GetLeaderboardDailyDeposit) \
-  X(DailyPanelInit) \
-  X(dailyEnableLevelIndex) \
-  X(EnableCrosswordButton) \
-  X(CreatCrosswords) \
-  X(DailyCrosswordLastHourNotif) \
-  X(ResetDailyScoreHolder) \
-  X(HideLeaderboardNewIcons) \
-  X(ResetDailyCrosswords) \
-  X(RefreshLeaderboard)
+// ---- what the test looks at ----
 
 #define UI_REFS(X) \
   X(mainMenuPanel) \
@@ -265,9 +240,6 @@ struct Seen {
 
 std::vector<Seen> LookAtTheScene() {
   std::vector<Seen> seen;
-  const auto& links = shell::ShellLinks::Get();
-#define SEE_SLOT(n) seen.push_back({"ShellLinks." #n, static_cast<bool>(links.n)});
-  SHELL_LINK_SLOTS(SEE_SLOT)
   auto* ui = shell::UIManager::instance;
   auto* gm = core::GameManager::instance;
   if (!ui || !gm) return seen;
@@ -286,6 +258,10 @@ std::vector<Seen> LookAtTheScene() {
   seen.push_back({"EconomyPort.characters", economy && economy->shopPart.characters});
   seen.push_back({"EconomyPort.wardrobe", economy && economy->shopPart.wardrobe});
   seen.push_back({"EconomyPort.lastOffer", economy && economy->shopPart.lastOffer});
+  // Two scene parts fill the competitions' port: the daily crossword's half and the events'.
+  auto* competitions = dynamic_cast<competitions::CompetitionsShellPort*>(&ui->ports.competitions());
+  seen.push_back({"CompetitionsPort.daily", competitions && competitions->answersDaily()});
+  seen.push_back({"CompetitionsPort.events", competitions && competitions->answersEvents()});
 #define SEE_GM(n) seen.push_back({"GameManager." #n, gm->n != nullptr});
   GM_REFS(SEE_GM)
   if (auto* wpm = gm->wordPuzzleManager) {
@@ -305,18 +281,11 @@ std::vector<Seen> LookAtTheScene() {
   return seen;
 }
 
-constexpr int Count(std::initializer_list<int> l) { return static_cast<int>(l.size()); }
-#define ONE(n) 1,
-
 }  // namespace
-
-// Every std::function has the same size, so the struct's size counts its slots.
-static_assert(sizeof(shell::ShellLinks) == sizeof(std::function<void()>) * Count({SHELL_LINK_SLOTS(ONE)}),
-              "a ShellLinks slot is missing from SHELL_LINK_SLOTS");
 
 class SceneCompletenessTest : public GameTest {};
 
-TEST_F(SceneCompletenessTest, EverySlotAndSceneReferenceIsFilledOrWaitsForANamedSubsystem) {
+TEST_F(SceneCompletenessTest, EveryPortAndSceneReferenceIsFilledOrWaitsForANamedSubsystem) {
   Start();
   ASSERT_TRUE(PumpUntil(AtMainMenu));
   engine::App::Advance(0.5);
