@@ -13,7 +13,6 @@
 #include "puzzle/LevelData.h"
 #include "puzzle/SeededRandom.h"
 #include "puzzle/WordPuzzleManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace competitions {

@@ -41,7 +41,6 @@
 #include "shell/GameSceneParts.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellGameplayHost.h"
-#include "shell/ShellLinks.h"
 #include "shell/ScrollMenu.h"
 #include "shell/UIManager.h"
 

@@ -3,7 +3,7 @@
 // builder (see game/Game.h), and the shell runs them in the order registered, after its own
 // screens, popups and overlays exist and after the level-play links are filled, before the
 // first screen is shown. A builder registers (or fills) its subsystem's port in the screen
-// controller's GamePorts, or fills the ShellLinks slots it answers. Main thread only.
+// controller's GamePorts. Main thread only.
 #pragma once
 #include <functional>
 #include <string>

@@ -10,13 +10,11 @@
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenGroup.h"
 #include "engine/ui/TweenPosition.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace shell {
 
 using core::GameManager;
-using L = ShellLinks;
 
 ScrollMenu::ScrollMenu() {
   Answers("SwitchToPage", [this](const engine::MessageArg& a) {

@@ -8,7 +8,6 @@
 #include "engine/ui/ParticleEffect.h"
 #include "puzzle/TutorialManager.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 #include "services/NuvekServices.h"
 #include "shell/PopupType.h"

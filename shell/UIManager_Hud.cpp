@@ -21,13 +21,11 @@
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/BlackBG.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 namespace shell {
 
 using core::GameManager;
-using L = ShellLinks;
 
 namespace {
 

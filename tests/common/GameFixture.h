@@ -31,7 +31,6 @@
 #include "services/NuvekServices.h"
 #include "game/Game.h"
 #include "shell/Scenes.h"
-#include "shell/ShellLinks.h"
 #include "shell/Startup.h"
 #include "shell/UIManager.h"
 #include "tools/backend/BackendServer.h"
@@ -76,9 +75,7 @@ class GameTest : public ::testing::Test {
     puzzle::TutorialManager::enabled = false;
   }
 
-  bool tearingDown = false;
   void TearDown() override {
-    tearingDown = true;
     Close();
     if (backendServer) backendServer->Stop();
     services::AndroidServices::SetBridgeFactory({});
@@ -99,18 +96,14 @@ class GameTest : public ::testing::Test {
     engine::ui::UI::Install();
     ASSERT_TRUE(engine::Prefs::Open(dir.file("prefs.db")));
     engine::SecureStore::SetFolder(dir.file("secure"));
-    shell::ShellLinks::Reset();
     game::RegisterGame();
   }
   // The process ends: the quit callbacks, then everything goes.
   void Close() {
-    // Links a test filled may point at its locals, which are gone by the time it tears down.
-    if (tearingDown) shell::ShellLinks::Reset();
     engine::App::Quit();
     engine::App::Reset();
     engine::ui::UI::Reset();
     engine::Prefs::Close();
-    shell::ShellLinks::Reset();
   }
 
   void Start() { engine::SceneManager::LoadScene(shell::kLoaderScene); }

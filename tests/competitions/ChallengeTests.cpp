@@ -263,7 +263,6 @@ TEST_F(ChallengeTest, AChallengeCrosswordInPlaySurvivesAKillWithItsClock) {
   engine::App::Reset();
   engine::ui::UI::Reset();
   engine::Prefs::Close();
-  shell::ShellLinks::Reset();
   Open();
   BootEvents(30);
   screen = cm->challengeUI;

@@ -24,7 +24,6 @@
 #include "puzzle/BabyTuti.h"
 #include "puzzle/WordPuzzleManager.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 using core::GameManager;
@@ -101,7 +100,6 @@ class PaidGoodsTest : public GameTest {
     engine::App::Reset();
     engine::ui::UI::Reset();
     engine::Prefs::Close();
-    shell::ShellLinks::Reset();
   }
   void Restart() {
     Kill();

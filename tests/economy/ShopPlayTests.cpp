@@ -104,7 +104,6 @@ class ShopPlayTest : public GameTest {
     engine::App::Reset();
     engine::ui::UI::Reset();
     engine::Prefs::Close();
-    shell::ShellLinks::Reset();
   }
   const economy::ShopPack& Pack(const std::string& id) { return *ShopManager::instance->FindPack(id); }
   std::string History() {

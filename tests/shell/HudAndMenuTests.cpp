@@ -20,7 +20,6 @@
 
 using core::GameManager;
 using shell::PopupType;
-using shell::ShellLinks;
 using shell::UIManager;
 
 class MenuTest : public GameTest {

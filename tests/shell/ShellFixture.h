@@ -15,7 +15,6 @@
 #include "engine/ui/UI.h"
 #include "shell/BlackBG.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellLinks.h"
 #include "shell/UIManager.h"
 
 class ShellTest : public ::testing::Test {
@@ -30,13 +29,11 @@ class ShellTest : public ::testing::Test {
     engine::ui::UI::Reset();
     engine::ui::UI::Install();
     engine::Prefs::OpenInMemory();
-    shell::ShellLinks::Reset();
   }
   void TearDown() override {
     engine::App::Reset();
     engine::ui::UI::Reset();
     engine::Prefs::Close();
-    shell::ShellLinks::Reset();
   }
 
   void BuildStack(std::initializer_list<shell::PopupType> kinds) {
