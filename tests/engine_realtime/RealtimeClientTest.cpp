@@ -48,7 +48,8 @@ class RealtimeBoth : public ::testing::TestWithParam<std::string> {
     if (server_) {
       NatsSettings settings;
       settings.url = server_->url();
-      settings.presenceTimeout = 2.0;
+      // The client's own silence limit: a loaded machine can hold a heartbeat up a second or two.
+      settings.presenceTimeout = 6.0;
       s->client = std::make_unique<NatsRealtime>(settings);
     } else {
       s->client = std::make_unique<InProcessRealtime>(service_);
@@ -166,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Implementations, RealtimeBoth, ::testing::Values("inpro
 class NatsRealtimeTest : public ::testing::Test {
  protected:
   NatsServer server;
-  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 2.0, double grace = 5.0,
+  // The client's own silence limit unless a test is about silence: a loaded machine can hold a
+  // heartbeat up a second or two, which a shorter limit takes for a player gone.
+  std::unique_ptr<NatsRealtime> Client(Recorder& rec, double presence = 6.0, double grace = 5.0,
                                        const std::function<void(NatsSettings&)>& tune = nullptr) {
     NatsSettings s;
     s.url = server.url();
@@ -349,8 +352,8 @@ TEST_F(NatsRealtimeTest, AJoinAskedWhileTheServerStallsGetsIntoTheWaitingRoom) {
 
 TEST_F(NatsRealtimeTest, APlayerThatGoesSilentIsReportedAsLeft) {
   Recorder ra, rb;
-  auto a = Client(ra);
-  auto b = Client(rb);
+  auto a = Client(ra, 2.0);
+  auto b = Client(rb, 2.0);
   Meet(*a, ra, *b, rb);
   b->Vanish();
   ASSERT_TRUE(PumpUntil([&] { return ra.others == 1; }));
