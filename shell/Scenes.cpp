@@ -766,6 +766,16 @@ void BuildPopups(GameObject* uiRoot, UIManager* ui, GameObject* hub) {
       {PopupType::waitGiftHall, "WaitGiftHall"}, {PopupType::giftHall, "GiftHall"},
       {PopupType::onlineBack, "OnlineBack"}, {PopupType::wheelFixture, "WheelFixture"}};
   for (auto& [kind, name] : others) card(kind, name);
+  // The wait overlays show the dark layer's picture and caption (their owners' texts) over a
+  // clear sheet that swallows taps: no card, no close button.
+  for (PopupType kind : {PopupType::ads, PopupType::onlineBack}) {
+    stack->Entry(kind)->blur = false;  // the caption is below the popups: a blur would hide it
+    GameObject* root = stack->Entry(kind)->popup;
+    root->child(0)->SetActive(false);
+    GameObject* sheet = Node(root, "Sheet");
+    AddSprite(sheet, "dark", {720, 1280}, Color::Clear(), 0);
+    sheet->AddComponent<Collider>();
+  }
   // Lists with nothing in them yet say so (whoever fills one hides its note).
   for (auto [kind, note] : {std::pair{PopupType::message, texts::kNoMessages}, std::pair{PopupType::events, texts::kNoEvents}})
     AddLabel(stack->Entry(kind)->popup->child(0), "EmptyNote", engine::text::Shape(note), 34, {0, 0}, 4, kCardText);

@@ -774,6 +774,10 @@ TEST_F(OverlayTest, TheOnlineButtonWaitsOnTheWaitOverlayUntilTheServerAnswersOrT
   Tap(button);
   ASSERT_TRUE(Top(shell::PopupType::ads));
   EXPECT_EQ(Says(), Shaped(online::texts::kPleaseWait));
+  // The text shows: no card over it, no blur of the layer it is on.
+  auto* entry = ui().popupManager->Entry(shell::PopupType::ads);
+  EXPECT_FALSE(entry->popup->child(0)->activeSelf()) << "a card covers the wait text";
+  EXPECT_FALSE(entry->blur);
   ui().Back();  // the back key does not take the wait away
   EXPECT_TRUE(Top(shell::PopupType::ads));
   // No answer within the time-out: the notice on the same overlay, then it closes.
