@@ -124,7 +124,8 @@ engine::Routine Utils::TimerGo(float seconds, std::function<void(float)> onProgr
   while (remaining > 0) {
     remaining -= engine::Time::deltaTime();
     if (onProgress) onProgress(seconds - remaining);
-    co_await engine::NextFrame();
+    // Without a progress to show, a window may sleep until the time is up.
+    co_await engine::NextFrame(onProgress ? 0.0f : remaining);
   }
   if (onDone) onDone();
 }

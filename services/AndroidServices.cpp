@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/core/App.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -215,9 +216,12 @@ std::string AndroidServices::GetTextFromDownloads(const std::string& fileName) {
 
 void AndroidServices::Update() {
   // The plug-in's own clock: once a real second.
-  if (!bridge_ || engine::Time::realtimeSinceStartup() < nextTick_) return;
-  nextTick_ = engine::Time::realtimeSinceStartup() + 1.0;
-  bridge_->Tick();
+  if (!bridge_) return;
+  if (engine::Time::realtimeSinceStartup() >= nextTick_) {
+    nextTick_ = engine::Time::realtimeSinceStartup() + 1.0;
+    bridge_->Tick();
+  }
+  engine::App::WakeIn(nextTick_ - engine::Time::realtimeSinceStartup());
 }
 
 }  // namespace services

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/App.h"
 #include "engine/core/MainThreadQueue.h"
 #include "services/Crypt.h"
 #include "services/Network.h"
@@ -93,7 +94,7 @@ engine::Routine Post::Timeout(float seconds, std::function<void()> callback) {
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(std::max(0.0f, seconds)));
-  co_await engine::Until([deadline] { return std::chrono::steady_clock::now() >= deadline; });
+  co_await engine::UntilClock(deadline);
   if (callback) callback();
 }
 
@@ -232,6 +233,7 @@ engine::Routine Post::WWW2(std::string url, Callback onComplete, Callback onErro
           delivery->response = r;
         }
         delivery->ready.store(true, std::memory_order_release);
+        engine::App::Wake();  // a window asleep between frames reads it now
       },
       url, Crypt::Encrypt(JsonUtills::ToJson(fields), key), "Application/Text");
   // The frame keeps `delivery` alive; the condition only borrows it (a shared_ptr captured in

@@ -42,4 +42,5 @@ for ((i = 0; i < runs; i++)); do
   delays+=("$((menu - waits))")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+echo "startup: first frames ${firsts[*]} ms after launch"
 echo "startup: first frame $(median "${firsts[@]}") ms after launch (target < 100); main menu $(median "${delays[@]}") ms after the loader's waits (target < 200); median of ${#firsts[@]} runs"

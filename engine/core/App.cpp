@@ -1,7 +1,9 @@
 #include "engine/core/App.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <thread>
 #include <vector>
@@ -20,6 +22,9 @@ namespace {
 // Taken while the program's statics are made, before main: close enough to the launch.
 const std::chrono::steady_clock::time_point kLaunch = std::chrono::steady_clock::now();
 
+// A loop with nothing due still looks up now and then.
+constexpr double kLongestSleep = 3600;
+
 struct LoopState {
   std::unique_ptr<FrontEnd> frontEnd = std::make_unique<HeadlessFrontEnd>();
   std::map<int, std::pair<App::Phase, std::function<void()>>> phases;
@@ -29,7 +34,12 @@ struct LoopState {
   std::chrono::steady_clock::time_point pausedSince;
   bool quitRequested = false;
   bool quitDone = false;
+  // What the frame in progress (or the last one) asked for: real seconds until the next frame.
+  double wakeIn = std::numeric_limits<double>::infinity();
+  int64_t framesRun = 0;
 };
+
+std::atomic<void (*)()> waker{nullptr};
 
 LoopState& L() {
   static LoopState s;
@@ -65,6 +75,7 @@ bool App::InFrame() { return L().inFrame; }
 
 void App::Step(double realDelta) {
   LoopState& s = L();
+  s.wakeIn = std::numeric_limits<double>::infinity();
   Time::BeginFrame(realDelta);
   s.inFrame = true;
   SceneManager::SetInFrame(true);
@@ -147,13 +158,32 @@ double App::MillisecondsSinceLaunch() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunch).count();
 }
 
+void App::KeepAwake() { L().wakeIn = 0; }
+void App::WakeIn(double seconds) { L().wakeIn = std::min(L().wakeIn, std::max(0.0, seconds)); }
+
+void App::Wake() {
+  if (auto w = waker.load()) w();
+}
+void App::SetWaker(void (*w)()) { waker.store(w); }
+
+double App::SecondsToNextDue() {
+  const double due = L().wakeIn;
+  if (due <= 0 || MainThreadQueue::Pending() > 0 || SceneManager::HasPendingWork()) return 0;
+  return std::min(due, Routines::SecondsToNextDue());
+}
+
+int64_t App::framesRun() { return L().framesRun; }
+
 void App::Run() {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   bool first = true;
+  // The longest step: a long stall (a debugger, a suspended laptop) must not become one giant
+  // step, but a sleep the loop chose (nothing was due) is game time like any other.
+  double longest = 0.25;
   while (!L().quitRequested && !L().frontEnd->QuitRequested()) {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-    auto frameLen = std::chrono::duration<double>(1.0 / fps);
+    const double frameLen = 1.0 / fps;
     if (L().paused) {
       // Paused: only the window's events (the one that ends the pause among them).
       L().frontEnd->PollInput();
@@ -164,15 +194,20 @@ void App::Run() {
     auto now = clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    // A long stall (a debugger, a suspended laptop) must not become one giant step.
-    Step(std::clamp(dt, 0.0, 0.25));
+    Step(std::clamp(dt, 0.0, longest));
+    ++L().framesRun;
     if (first) {
       first = false;
       Log::Write(LogLevel::Info, "App: the first frame is on the screen " +
                                      std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms after launch");
     }
-    auto spent = clock::now() - now;
-    if (spent < frameLen) L().frontEnd->WaitFor(std::chrono::duration<double>(frameLen - spent).count());
+    const double spent = std::chrono::duration<double>(clock::now() - now).count();
+    // Busy: the next frame at the frame rate. Something due sooner than that: then. Nothing
+    // due: a sleep until it is (input and posted work wake the window sooner).
+    const double due = SecondsToNextDue();
+    const double wait = std::min(due <= 0 ? frameLen - spent : due, kLongestSleep);
+    longest = std::max(0.25, wait + 0.25);
+    if (wait > 0 && !L().quitRequested && !L().frontEnd->QuitRequested()) L().frontEnd->WaitFor(wait);
   }
   Quit();
 }
@@ -196,6 +231,8 @@ void App::Reset() {
   s.paused = false;
   s.quitRequested = false;
   s.quitDone = false;
+  s.wakeIn = std::numeric_limits<double>::infinity();
+  s.framesRun = 0;
   s.frontEnd = std::make_unique<HeadlessFrontEnd>();
   Time::Reset();
 }

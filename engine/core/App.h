@@ -21,6 +21,11 @@ class FrontEnd {
   virtual void WaitFor(double seconds);
 };
 
+// A real-time run sleeps between frames while nothing is due: no input, no routine whose wait
+// could end, no running tween, nothing posted from another thread. What else must see frames
+// says so during each frame (an animation in progress, a clock polled in Update); a frame that
+// changed the picture keeps the next one coming too.
+
 class HeadlessFrontEnd : public FrontEnd {
  public:
   bool headless() const override { return true; }
@@ -62,6 +67,20 @@ class App {
   static bool Screenshot(const std::string& path);
   // Real milliseconds since the process started (for the start-up figures in the log).
   static double MillisecondsSinceLaunch();
+
+  // During a frame: the next frame is needed at once (something moves).
+  static void KeepAwake();
+  // During a frame: a frame is needed within `seconds` of real time (a clock is polled).
+  static void WakeIn(double seconds);
+  // Any thread: a sleeping loop wakes now (main-thread work was posted). The window front-end
+  // installs how (an event of its own); without one this does nothing.
+  static void Wake();
+  static void SetWaker(void (*waker)());
+  // Real seconds from now until a frame is due, as the frame just run left things: 0 when the
+  // next one is needed at once, infinity while nothing is due at all.
+  static double SecondsToNextDue();
+  // Frames run by Run so far, and how many of them came after a sleep with nothing due (tests).
+  static int64_t framesRun();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,8 +19,11 @@ std::vector<std::function<void()>>& Queue() {
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> work) {
-  std::lock_guard<std::mutex> lock(Mutex());
-  Queue().push_back(std::move(work));
+  {
+    std::lock_guard<std::mutex> lock(Mutex());
+    Queue().push_back(std::move(work));
+  }
+  App::Wake();  // a window sleeping between frames runs it now
 }
 
 int MainThreadQueue::Drain() {

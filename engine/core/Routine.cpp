@@ -1,5 +1,7 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -78,7 +80,10 @@ void RealSeconds::await_suspend(Routine::Handle h) const noexcept {
   SetWait(h, RoutineWait::Kind::RealSeconds, Time::realtimeSinceStartup() + seconds);
 }
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-  SetWait(h, RoutineWait::Kind::NextFrame, 0);
+  SetWait(h, RoutineWait::Kind::NextFrame, idleFor > 0 ? Time::time() + idleFor : 0);
+}
+void UntilClock::await_suspend(Routine::Handle h) const noexcept {
+  SetWait(h, RoutineWait::Kind::Clock, std::chrono::duration<double>(at.time_since_epoch()).count());
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
   SetWait(h, RoutineWait::Kind::EndOfFrame, 0);
@@ -111,6 +116,8 @@ Scheduler& S() {
 
 constexpr double kEps = 1e-9;
 
+double SteadyNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
 Routine::Handle Leaf(Routine::Handle h) {
   while (h.promise().child) h = h.promise().child;
   return h;
@@ -127,6 +134,7 @@ bool Ready(const RoutineWait& w, bool endOfFrame) {
     case K::GameSeconds: return frame > w.setFrame && Time::time() + kEps >= w.target;
     case K::RealSeconds: return frame > w.setFrame && Time::realtimeSinceStartup() + kEps >= w.target;
     case K::Until: return frame > w.setFrame && (!w.until || w.until());
+    case K::Clock: return frame > w.setFrame && SteadyNow() >= w.target;
   }
   return true;
 }
@@ -226,6 +234,37 @@ int Routines::Count() {
   for (auto& e : S().entries)
     if (!e->dead) ++n;
   return n;
+}
+
+double Routines::SecondsToNextDue() {
+  double due = std::numeric_limits<double>::infinity();
+  using K = RoutineWait::Kind;
+  auto inGameSeconds = [&](double target) {
+    if (Time::timeScale() > 0) due = std::min(due, (target - Time::time()) / Time::timeScale());
+  };
+  std::vector<const RoutineWait*> conditions;
+  for (auto& e : S().entries) {
+    if (e->dead || e->running) continue;
+    const RoutineWait& w = Leaf(e->top).promise().wait;
+    switch (w.kind) {
+      case K::GameSeconds: inGameSeconds(w.target); break;
+      case K::RealSeconds: due = std::min(due, w.target - Time::realtimeSinceStartup()); break;
+      case K::Clock: due = std::min(due, w.target - SteadyNow()); break;
+      case K::NextFrame:
+        if (w.target <= 0) return 0;
+        inGameSeconds(w.target);
+        break;
+      case K::Until: conditions.push_back(&w); break;
+      case K::None:
+      case K::EndOfFrame: return 0;
+    }
+  }
+  // Conditions last, and only when nothing else needs the next frame: a busy frame tests none.
+  for (const RoutineWait* w : conditions) {
+    if (!w->until || w->until()) return 0;
+    due = std::min(due, kConditionPoll);
+  }
+  return std::max(0.0, due);
 }
 
 void Routines::ResumeFrame() { Pass(false); }

@@ -7,6 +7,7 @@
 //   Routine Blink(Widget* w) { while (true) { w->Toggle(); co_await Seconds(0.5f); } }
 //   co_await OtherRoutine();   // runs the other routine to its end first
 #pragma once
+#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@ namespace engine {
 class Component;
 
 struct RoutineWait {
-  enum class Kind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until };
+  enum class Kind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until, Clock };
   Kind kind = Kind::None;
   double target = 0;
   int64_t setFrame = 0;
@@ -83,7 +84,13 @@ struct RealSeconds {   // real seconds
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
+// The next frame, whenever it comes. `idleFor` (game seconds) tells a real-time run that sleeps
+// while nothing is due that this routine needs no frame before then (a countdown that only
+// subtracts each frame's time); 0: the next frame is needed at once.
 struct NextFrame {
+  float idleFor = 0;
+  NextFrame() = default;
+  explicit NextFrame(float idleForSeconds) : idleFor(idleForSeconds) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
@@ -99,6 +106,15 @@ struct Until {         // tested once a frame from the next frame on
   explicit Until(F&& c) : condition(std::forward<F>(c)) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
+  void await_resume() const noexcept {}
+};
+// Waits until the steady (wall) clock reaches a time, tested once a frame from the next frame
+// on: real time however fast a headless run steps its frames.
+struct UntilClock {
+  std::chrono::steady_clock::time_point at;
+  explicit UntilClock(std::chrono::steady_clock::time_point when) : at(when) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
 // Waits while the condition holds (tested from the next frame).
@@ -121,6 +137,14 @@ class Routines {
   static void ResumeFrame();
   // Frame loop: resume the routines that wait for the end of this frame.
   static void ResumeEndOfFrame();
+  // Real seconds from now until a routine's wait could end, for a loop that sleeps while nothing
+  // is due: 0 when one needs the next frame (NextFrame, EndOfFrame, a condition that holds
+  // already), infinity when none waits. Game seconds count at the time scale. A condition that
+  // does not hold yet can only change with something that wakes the loop anyway (input, posted
+  // work, another routine's frame), but in case it reads a clock it is tested again within
+  // kConditionPoll.
+  static double SecondsToNextDue();
+  static constexpr double kConditionPoll = 0.25;
   // Frame loop: end routines whose owner's object is inactive.
   static void StopInactive();
   static void Clear();

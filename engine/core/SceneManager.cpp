@@ -167,6 +167,11 @@ void SceneManager::ProcessPendingLoads() {
   for (auto& [name, additive] : loads) BuildScene(name, additive);
 }
 
+bool SceneManager::HasPendingWork() {
+  const State& s = S();
+  return !s.pendingLoads.empty() || !s.async.empty();
+}
+
 void SceneManager::TickAsync() {
   State& s = S();
   // Only the first pending operation advances, as loads queue one after another.

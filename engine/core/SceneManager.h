@@ -66,6 +66,8 @@ class SceneManager {
   static void SetInFrame(bool inFrame);
   static void ProcessPendingLoads();   // start of a frame
   static void TickAsync();             // end of a frame
+  // A load waits for the next frame or an asynchronous operation is under way.
+  static bool HasPendingWork();
   static void FlushDestroyed();        // end of a frame
   static void CollectActiveComponents(std::vector<Component*>& out);
   static void NotifyPause(bool paused);

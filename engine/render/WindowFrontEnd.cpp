@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,6 +45,17 @@ std::vector<std::string> Existing(const std::vector<std::string>& paths) {
     if (std::filesystem::exists(p)) out.push_back(p);
   return out;
 }
+// The event that wakes a window sleeping between frames (work posted from another thread).
+std::atomic<Uint32> wakeEvent{0};
+
+void PushWake() {
+  const Uint32 type = wakeEvent.load();
+  if (type == 0 || type == static_cast<Uint32>(-1)) return;
+  SDL_Event e{};
+  e.type = type;
+  SDL_PushEvent(&e);
+}
+
 // Read ahead of the window by PrepareBackdrop; the window's Open then takes it as read.
 bool themeReadAhead = false;
 
@@ -71,6 +84,7 @@ struct WindowFrontEnd::Impl {
   bool quit = false;
   bool textInput = false;
   bool minimized = false;
+  bool buttonDown = false;
   int64_t framesDrawn = 0;
 
   void UpdateSize() {
@@ -139,6 +153,7 @@ WindowFrontEnd::WindowFrontEnd(WindowOptions options) : impl_(std::make_unique<I
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+  if (impl_->renderer) App::SetWaker(nullptr);
   ui::Label::SetMeasurer(nullptr);
   impl_->painter.reset();
   impl_->fonts.reset();
@@ -241,6 +256,8 @@ bool WindowFrontEnd::Open(std::string* error) {
   if (themeReadAhead) themeReadAhead = false;
   else ReadTheme();
   SDL_StopTextInput();
+  if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
+  App::SetWaker(PushWake);
   return true;
 }
 
@@ -256,9 +273,15 @@ void WindowFrontEnd::PollInput() {
   }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // What input changes is looked at again in the next frame.
+    if (e.type != wakeEvent.load()) App::KeepAwake();
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) m.buttonDown = true;
+    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) m.buttonDown = false;
     switch (e.type) {
       case SDL_QUIT: m.quit = true; break;
       case SDL_WINDOWEVENT:
+        // Left over from a window closed before this one opened (tests open many): not ours.
+        if (e.window.windowID && e.window.windowID != SDL_GetWindowID(m.window)) break;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateSize();
         // Minimised or hidden is the game's pause; shown again is the resume. The focus going
         // to another window is not: on a desktop the game stays in view and keeps its clock
@@ -299,9 +322,12 @@ void WindowFrontEnd::PollInput() {
           ui::UI::InjectKey(static_cast<char32_t>(e.key.keysym.sym));  // SDL names printable keys by their character
         break;
       case SDL_TEXTINPUT: ui::UI::InjectText(e.text.text); break;
-      default: break;
+      default: break;  // the wake event among them: it only ends the wait
     }
   }
+  // A finger held down may be timed (a long press, a held drag), a text field shows its caret:
+  // frames go on until they end.
+  if (m.buttonDown || m.textInput) App::KeepAwake();
 }
 
 bool WindowFrontEnd::QuitRequested() const { return impl_->quit; }
@@ -313,6 +339,7 @@ void WindowFrontEnd::Present() {
   if (m.painter->DrawFrameIfChanged()) {
     SDL_RenderPresent(m.renderer);
     ++m.framesDrawn;
+    App::KeepAwake();  // what moved this frame may move in the next
   }
 }
 
@@ -327,8 +354,9 @@ int64_t WindowFrontEnd::framesDrawn() const { return impl_->framesDrawn; }
 
 void WindowFrontEnd::WaitFor(double seconds) {
   if (!impl_->renderer || seconds <= 0) return FrontEnd::WaitFor(seconds);
-  // Wakes early for input; the event stays queued for the next frame's PollInput.
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+  // Wakes early for input; the event stays queued for the next frame's PollInput. Rounded up, so
+  // a frame meant for a due time does not come just before it.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(std::ceil(seconds * 1000), 3.6e6)));
 }
 
 bool WindowFrontEnd::SaveScreenshot(const std::string& path) {

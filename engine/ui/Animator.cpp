@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -179,7 +181,42 @@ void Animator::Start() {
   }
 }
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::Update() {
+  Advance(Time::deltaTime());
+  const double next = SecondsToNextChange();
+  if (next <= 0) App::KeepAwake();
+  else if (std::isfinite(next) && Time::timeScale() > 0) App::WakeIn(next / Time::timeScale());
+}
+
+double Animator::SecondsToNextChange() const {
+  if (!triggers_.empty()) return 0;
+  double next = std::numeric_limits<double>::infinity();
+  for (const Layer& l : layers_) {
+    if (!l.fadeTo.empty()) return 0;
+    if (!l.state) {
+      if (!l.defaultState.empty()) return 0;
+      continue;
+    }
+    const State& s = *l.state;
+    const float speed = StateSpeed(s);
+    if (s.length <= 0 || speed == 0) continue;
+    // A clip that samples moves while it plays (a loop for ever); one that samples nothing
+    // changes nothing until it ends, when an exit transition may leave it (or, for one that
+    // does not loop, a normalised time of 1 is reached).
+    const bool playing = s.loop || l.time < s.length;
+    if (playing && !s.samplers.empty()) return 0;
+    bool exits = false;
+    for (const Transition& t : transitions_)
+      if (t.trigger.empty() && t.from == l.current) exits = true;
+    if (!s.loop && l.time >= s.length) {
+      if (exits) return 0;
+      continue;
+    }
+    if (s.loop && !exits) continue;
+    next = std::min(next, static_cast<double>(speed > 0 ? s.length - l.time : l.time) / std::fabs(speed));
+  }
+  return std::max(0.0, next);
+}
 
 void Animator::Advance(float seconds) {
   for (int i = 0; i < layerCount(); ++i) Step(i, seconds);

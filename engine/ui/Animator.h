@@ -104,6 +104,10 @@ class Animator : public Component {
     float fadeLeft = 0;
     float fadeTime = 0;  // where the incoming state is
   };
+  // Game seconds until a layer's clip changes anything (0: it does every frame; infinity: a
+  // loop that samples nothing, or a clip at its end that stays there), so a window with
+  // nothing else due may sleep until then.
+  double SecondsToNextChange() const;
   Layer* LayerFor(int layer);
   const Layer* LayerFor(int layer) const;
   void Enter(int layer, const std::string& state, float time);

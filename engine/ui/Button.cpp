@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Collider.h"
@@ -112,6 +113,7 @@ void Button::Update() {
       const float k = 1 + (pressScale - 1) * std::sin(1.5707963f * sink_);
       shownScale_ = restScale_ * k;
       o.setLocalScale(shownScale_);
+      if (sink_ < 1) App::KeepAwake();
     }
   }
   if (blend_ >= 1) return;
@@ -121,6 +123,7 @@ void Button::Update() {
   if (blend_ > 1) blend_ = 1;
   Color c = Color::Lerp(from_, to_, blend_);
   if (blend_ >= 1) c = to_;
+  else App::KeepAwake();
   c.a = w->alpha();
   w->setColor(c);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/App.h"
 #include "engine/core/Time.h"
 
 namespace engine::ui {
@@ -31,7 +32,10 @@ void ParticleEffect::OnEnable() {
 
 void ParticleEffect::OnDisable() { Stop(true); }
 
-void ParticleEffect::Update() { Simulate(Time::deltaTime()); }
+void ParticleEffect::Update() {
+  Simulate(Time::deltaTime());
+  if (isAlive()) App::KeepAwake();
+}
 
 void ParticleEffect::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {

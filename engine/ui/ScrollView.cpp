@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Panel.h"
@@ -156,6 +157,7 @@ void ScrollView::LateUpdate() {
     }
   }
   if (wasMoving && !isMoving()) onStoppedMoving.Invoke();
+  if (isMoving()) App::KeepAwake();
 }
 
 }  // namespace engine::ui

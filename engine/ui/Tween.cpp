@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/App.h"
 #include "engine/core/Time.h"
 
 namespace engine::ui {
@@ -60,7 +61,7 @@ Tween::~Tween() {
 
 Tween* Tween::current() { return Current(); }
 
-void Tween::OnEnable() {}
+void Tween::OnEnable() { App::KeepAwake(); }  // it runs from the next frame on
 
 void Tween::setTweenFactor(float f) { factor_ = Clamp01(f); }
 
@@ -159,6 +160,7 @@ void Tween::AdvanceAll() {
     Tween* t = r[i];
     if (!t || !t->enabled() || !t->isActiveAndEnabled()) continue;
     t->Advance(t->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (t->enabled()) App::KeepAwake();  // still running: the next frame moves it on
   }
 }
 

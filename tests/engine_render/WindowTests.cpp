@@ -18,6 +18,9 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Resources.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SvgSprites.h"
@@ -31,6 +34,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/TweenPosition.h"
 #include "engine/ui/UI.h"
 #include "VirtualDisplay.h"
 
@@ -207,6 +212,112 @@ TEST_F(WindowTest, AFrameInWhichNothingChangesIsNeitherDrawnNorPresented) {
   const uint8_t* p = &img.rgba[(static_cast<size_t>(400) * img.width + 225 + 10) * 4];
   EXPECT_GT(p[2], 150);
   EXPECT_LT(p[0], 80);
+}
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double MsSince(SteadyClock::time_point t) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+// Runs a routine on an object of its own.
+struct RoutineHost : Component {};
+RoutineHost* Host() { return GameObject::Create("host")->AddComponent<RoutineHost>(); }
+
+}  // namespace
+
+// A window at rest sleeps until something is due instead of stepping sixty frames a second:
+// a routine's time, work posted from another thread, a running tween. Each comes on time.
+TEST_F(WindowTest, AWindowAtRestSleepsUntilATimerWorkFromAnotherThreadOrATweenIsDue) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  GameObject* box = GameObject::Create("box");
+  box->AddComponent<ui::Sprite>("test_rest", Vec2{200, 200});
+  RoutineHost* host = Host();
+  // Nothing to do for a second: the first frames draw the box, then the loop sleeps until a
+  // timer 300 ms on and one a second on (the end).
+  const auto start = SteadyClock::now();
+  double firedAt = -1;
+  host->StartRoutine([](double& at, SteadyClock::time_point from) -> Routine {
+    co_await Seconds(0.3f);
+    at = MsSince(from);
+  }(firedAt, start));
+  host->StartRoutine([]() -> Routine {
+    co_await RealSeconds(1.0f);
+    App::RequestQuit();
+  }());
+  App::Run();
+  const double lasted = MsSince(start);
+  EXPECT_LT(App::framesRun(), 10) << "a window with nothing due still stepped its frames";
+  EXPECT_GE(firedAt, 300);
+  EXPECT_LT(firedAt, 300 + 80) << "the timer came late to the sleeping loop";
+  EXPECT_GE(lasted, 1000);
+  EXPECT_LT(lasted, 1000 + 100);
+}
+
+TEST_F(WindowTest, WorkPostedFromAnotherThreadWakesASleepingWindowAtOnce) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  RoutineHost* host = Host();
+  // Nothing at all is due: only the posted work ends the run (the five-second routine is the
+  // test's own way out should it never come).
+  host->StartRoutine([]() -> Routine {
+    co_await RealSeconds(5.0f);
+    App::RequestQuit();
+  }());
+  SteadyClock::time_point posted{};
+  double ranAfter = -1;
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    posted = SteadyClock::now();
+    MainThreadQueue::Post([&] {
+      ranAfter = MsSince(posted);
+      App::RequestQuit();
+    });
+  });
+  App::Run();
+  worker.join();
+  EXPECT_GE(ranAfter, 0) << "the posted work never ran";
+  EXPECT_LT(ranAfter, 50) << "the sleeping loop woke late for the posted work";
+  EXPECT_LT(App::framesRun(), 10);
+}
+
+TEST_F(WindowTest, ARunningTweenKeepsTheFramesComingAndEndsOnTimeThenTheWindowSleepsAgain) {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  ASSERT_TRUE(owned->Open(&why)) << why;
+  App::SetFrontEnd(std::move(owned));
+  GameObject* box = GameObject::Create("box");
+  box->AddComponent<ui::Sprite>("test_rest", Vec2{200, 200});
+  auto* move = box->AddComponent<ui::TweenPosition>();
+  move->from = {0, 0};
+  move->to = {100, 0};
+  move->duration = 0.5f;
+  const auto start = SteadyClock::now();
+  double endedAt = -1;
+  int64_t framesAtEnd = 0;
+  move->onFinished.Add([&] {
+    endedAt = MsSince(start);
+    framesAtEnd = App::framesRun();
+  });
+  move->PlayForward();
+  RoutineHost* host = Host();
+  host->StartRoutine([]() -> Routine {
+    co_await RealSeconds(1.5f);
+    App::RequestQuit();
+  }());
+  App::Run();
+  EXPECT_EQ(box->localPosition().x, 100);
+  EXPECT_GE(endedAt, 500);
+  EXPECT_LT(endedAt, 500 + 80);
+  EXPECT_GE(framesAtEnd, 20) << "the tween did not get its frames";
+  EXPECT_LT(App::framesRun() - framesAtEnd, 10) << "frames went on after the tween ended";
 }
 
 TEST_F(WindowTest, FillsClippingRotationAndAlphaShowInThePicture) {
