@@ -226,17 +226,26 @@ double MsSince(SteadyClock::time_point t) {
 struct RoutineHost : Component {};
 RoutineHost* Host() { return GameObject::Create("host")->AddComponent<RoutineHost>(); }
 
+// A hidden window showing one box; the box, or null when the window did not open.
+GameObject* OpenWindowWithABox() {
+  std::string why;
+  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
+  if (!owned->Open(&why)) {
+    ADD_FAILURE() << why;
+    return nullptr;
+  }
+  App::SetFrontEnd(std::move(owned));
+  GameObject* box = GameObject::Create("box");
+  box->AddComponent<ui::Sprite>("test_rest", Vec2{200, 200});
+  return box;
+}
+
 }  // namespace
 
 // A window at rest sleeps until something is due instead of stepping sixty frames a second:
 // a routine's time, work posted from another thread, a running tween. Each comes on time.
 TEST_F(WindowTest, AWindowAtRestSleepsUntilATimerWorkFromAnotherThreadOrATweenIsDue) {
-  std::string why;
-  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
-  ASSERT_TRUE(owned->Open(&why)) << why;
-  App::SetFrontEnd(std::move(owned));
-  GameObject* box = GameObject::Create("box");
-  box->AddComponent<ui::Sprite>("test_rest", Vec2{200, 200});
+  ASSERT_TRUE(OpenWindowWithABox());
   RoutineHost* host = Host();
   // Nothing to do for a second: the first frames draw the box, then the loop sleeps until a
   // timer 300 ms on and one a second on (the end).
@@ -289,12 +298,8 @@ TEST_F(WindowTest, WorkPostedFromAnotherThreadWakesASleepingWindowAtOnce) {
 }
 
 TEST_F(WindowTest, ARunningTweenKeepsTheFramesComingAndEndsOnTimeThenTheWindowSleepsAgain) {
-  std::string why;
-  auto owned = std::make_unique<WindowFrontEnd>(WindowOptions{.hidden = true});
-  ASSERT_TRUE(owned->Open(&why)) << why;
-  App::SetFrontEnd(std::move(owned));
-  GameObject* box = GameObject::Create("box");
-  box->AddComponent<ui::Sprite>("test_rest", Vec2{200, 200});
+  GameObject* box = OpenWindowWithABox();
+  ASSERT_TRUE(box);
   auto* move = box->AddComponent<ui::TweenPosition>();
   move->from = {0, 0};
   move->to = {100, 0};
