@@ -144,7 +144,7 @@ class Routines {
   // work, another routine's frame), but in case it reads a clock it is tested again within
   // kConditionPoll.
   static double SecondsToNextDue();
-  static constexpr double kConditionPoll = 0.25;
+  static constexpr double kConditionPoll = 1.0;
   // Frame loop: end routines whose owner's object is inactive.
   static void StopInactive();
   static void Clear();

@@ -287,7 +287,11 @@ struct NatsRealtime::Impl : std::enable_shared_from_this<NatsRealtime::Impl> {
       std::deque<std::function<void()>> batch;
       {
         std::unique_lock<std::mutex> lock(mutex);
-        wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopping || !commands.empty(); });
+        auto due = [this] { return stopping || !commands.empty(); };
+        // Connected: the connection is polled every 10 ms. Not connected: nothing to poll, so
+        // the thread sleeps until asked for something (an idle game stays idle).
+        if (nc) wake.wait_for(lock, std::chrono::milliseconds(10), due);
+        else wake.wait(lock, due);
         if (stopping) break;
         batch.swap(commands);
       }
