@@ -490,7 +490,7 @@ engine::Routine ChallengeManager::OpenChallengeCrosswordDonePanel() {
   if (wpm && wpm->birdAniamton) {
     engine::ui::Animator* bird = wpm->birdAniamton;
     const double until = engine::Time::time() + 3.0;
-    engine::Until shown([bird, until] { return bird->gameObject().activeInHierarchy() || engine::Time::time() > until; });
+    engine::Until shown([bird, until] { return bird->gameObject().activeInHierarchy() || engine::Time::time() > until; }, until);
     co_await shown;
     co_await engine::EndOfFrame();
     bird->SetTrigger("Win");

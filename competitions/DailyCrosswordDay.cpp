@@ -193,7 +193,7 @@ engine::Routine DailyCrossword::OpenDailyCrosswordDonePanel(engine::GameObject* 
     engine::ui::Animator* bird = wpm ? wpm->birdAniamton : nullptr;
     if (bird) {
       const double until = engine::Time::time() + 3.0;
-      co_await engine::Until([bird, until] { return bird->gameObject().activeInHierarchy() || engine::Time::time() > until; });
+      co_await engine::Until([bird, until] { return bird->gameObject().activeInHierarchy() || engine::Time::time() > until; }, until);
       co_await engine::EndOfFrame();
       bird->SetTrigger("Win");
     }

@@ -87,7 +87,7 @@ engine::Routine OnlineBotPlayer::Play() {
     co_await engine::Seconds(1);
     // The start-up's requests answered first (the remote tuning decides who may be an opponent).
     const double settled = engine::Time::time() + 20;
-    co_await engine::Until([settled] { return services::Post::InFlight() == 0 || engine::Time::time() > settled; });
+    co_await engine::Until([settled] { return services::Post::InFlight() == 0 || engine::Time::time() > settled; }, settled);
     puzzle::TutorialManager::SetDone("onlineGame");
     if (ui->popupManager) ui->popupManager->CloseAll();
     co_await engine::Seconds(0.5f);
@@ -178,7 +178,7 @@ engine::Routine OnlineBotPlayer::Play() {
         continue;
       }
       const double due = engine::Time::time() + settings.wordDelay;
-      co_await engine::Until([this, due, ended] { return engine::Time::time() >= due || controller->matchesEnded != ended; });
+      co_await engine::Until([this, due, ended] { return engine::Time::time() >= due || controller->matchesEnded != ended; }, due);
       if (controller->matchesEnded != ended || !controller->inMatch()) continue;
       if (wpm->gameTyp == puzzle::GameTyp::turnBase && !wpm->myTurn) continue;
       bool entered = false;
@@ -197,7 +197,7 @@ engine::Routine OnlineBotPlayer::Play() {
       co_await engine::Until([wpm, until] {
         return (wpm->winPanel && wpm->winPanel->activeInHierarchy()) ||
                (wpm->timeUpPanel && wpm->timeUpPanel->activeInHierarchy()) || engine::Time::time() > until;
-      });
+      }, until);
       co_await engine::Seconds(0.5f);
       Shot("end-" + controller->lastResult);
     }

@@ -70,7 +70,7 @@ engine::Routine OnlineWordPuzzleManager::PassTurnWhenSettled() {
     co_await engine::While([&busy, &collected, until, this] {
       collected = collected || wpm->collectObjective != 0;
       return busy() && engine::Time::time() < until;
-    });
+    }, until);
     if (collected) co_await ItemPlacedAnew(item);
   }
   turnPassRoutine_ = 0;
@@ -254,7 +254,7 @@ engine::Routine OnlineWordPuzzleManager::ItemPlacedAnew(engine::Vec2 collectedAt
   // then chooses the new place once the back action is free (bounded: a board with no unlit
   // tile left has no new place).
   const double until = engine::Time::time() + 5;
-  co_await engine::While([this, until] { return wpm->collectObjective != 0 && conected && engine::Time::time() < until; });
+  co_await engine::While([this, until] { return wpm->collectObjective != 0 && conected && engine::Time::time() < until; }, until);
   for (int frames = 0; frames < 30 && wpm->woodPlace.x == collectedAt.x && wpm->woodPlace.y == collectedAt.y; ++frames)
     co_await engine::NextFrame();
 }
@@ -564,7 +564,7 @@ engine::Routine OnlineWordPuzzleManager::OpenEndGamePanel(bool win, bool even) {
     const double until = engine::Time::time() + 2;
     co_await engine::Until([this, until] {
       return !wpm->birdAniamton || wpm->birdAniamton->gameObject().activeInHierarchy() || engine::Time::time() > until;
-    });
+    }, until);
     co_await engine::NextFrame();
     if (wpm->birdAniamton) wpm->birdAniamton->SetTrigger("Win");
     if (host) host->PlaySound("winVocal");

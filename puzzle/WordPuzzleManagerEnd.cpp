@@ -154,7 +154,7 @@ engine::Routine WordPuzzleManager::OpenEndGamePanel() {
       // awaited expression.
       engine::Until birdShown([bird, birdAlive, until] {
         return !engine::Alive(birdAlive) || bird->gameObject().activeInHierarchy() || engine::Time::time() > until;
-      });
+      }, until);
       co_await birdShown;
       co_await engine::NextFrame();
     }

@@ -89,7 +89,7 @@ void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
   SetWait(h, RoutineWait::Kind::EndOfFrame, 0);
 }
 void Until::await_suspend(Routine::Handle h) noexcept {
-  SetWait(h, RoutineWait::Kind::Until, 0);
+  SetWait(h, RoutineWait::Kind::Until, byGameTime);
   h.promise().wait.until = std::move(condition);
 }
 
@@ -254,7 +254,10 @@ double Routines::SecondsToNextDue() {
         if (w.target <= 0) return 0;
         inGameSeconds(w.target);
         break;
-      case K::Until: conditions.push_back(&w); break;
+      case K::Until:
+        conditions.push_back(&w);
+        if (w.target > 0) inGameSeconds(w.target);  // its own time-out
+        break;
       case K::None:
       case K::EndOfFrame: return 0;
     }

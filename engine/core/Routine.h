@@ -100,10 +100,13 @@ struct EndOfFrame {
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
-struct Until {         // tested once a frame from the next frame on
+// Tested once a frame from the next frame on. A condition with a time-out of its own on the game
+// clock names it as `byGameTime`, so that a window sleeping at rest wakes for it on time.
+struct Until {
   std::function<bool()> condition;
+  double byGameTime = 0;  // 0: no time-out of its own
   template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Until>>>
-  explicit Until(F&& c) : condition(std::forward<F>(c)) {}
+  explicit Until(F&& c, double byGameTime = 0) : condition(std::forward<F>(c)), byGameTime(byGameTime) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}
@@ -118,8 +121,8 @@ struct UntilClock {
   void await_resume() const noexcept {}
 };
 // Waits while the condition holds (tested from the next frame).
-template <typename F> Until While(F&& condition) {
-  return Until([c = std::function<bool()>(std::forward<F>(condition))] { return !c(); });
+template <typename F> Until While(F&& condition, double byGameTime = 0) {
+  return Until([c = std::function<bool()>(std::forward<F>(condition))] { return !c(); }, byGameTime);
 }
 
 using RoutineId = uint64_t;
@@ -141,8 +144,8 @@ class Routines {
   // is due: 0 when one needs the next frame (NextFrame, EndOfFrame, a condition that holds
   // already), infinity when none waits. Game seconds count at the time scale. A condition that
   // does not hold yet can only change with something that wakes the loop anyway (input, posted
-  // work, another routine's frame), but in case it reads a clock it is tested again within
-  // kConditionPoll.
+  // work, another routine's frame) or at the time-out it names; in case it reads a clock
+  // otherwise, it is tested again within kConditionPoll.
   static double SecondsToNextDue();
   static constexpr double kConditionPoll = 1.0;
   // Frame loop: end routines whose owner's object is inactive.

@@ -76,6 +76,26 @@ TEST_F(RoutineTest, UntilIsTestedFromTheNextFrame) {
   EXPECT_TRUE(done);
 }
 
+// A window at rest sleeps until the next due wait: a condition that reads the game clock for a
+// time-out of its own names it, so the sleep ends at that time-out instead of a poll later.
+TEST_F(RoutineTest, AConditionsOwnTimeOutIsDueAtItsTime) {
+  App::Step();
+  const double until = Time::time() + 0.3;
+  bool done = false;
+  auto r = [&]() -> Routine {
+    co_await Until([until] { return Time::time() > until; }, until);
+    done = true;
+  };
+  host->StartRoutine(r());
+  EXPECT_NEAR(Routines::SecondsToNextDue(), 0.3, 1e-6);
+  auto plain = [&]() -> Routine { co_await Until([] { return false; }); };
+  host->StartRoutine(plain());
+  EXPECT_NEAR(Routines::SecondsToNextDue(), 0.3, 1e-6);  // the named time-out comes before the poll
+  App::Advance(0.35);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(Routines::SecondsToNextDue(), Routines::kConditionPoll, 1e-6);
+}
+
 TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
   std::vector<int64_t> frames;
   auto r = [&]() -> Routine {
